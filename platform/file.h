@@ -1,0 +1,92 @@
+// Open files, named by DOS paths. Offsets count from 0, nothing is buffered, and a write is complete or
+// an error. A file of 2 GiB or more is refused, so an int holds every size.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/result.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zelto::platform {
+
+// A DOS date and time: local, in steps of two seconds. Later stamps compare greater.
+struct FileStamp {
+    std::uint16_t date = 0;
+    std::uint16_t time = 0;
+
+    auto operator<=>(const FileStamp&) const = default;
+};
+
+FileStamp ToStamp(const DateTime& time);
+DateTime FromStamp(FileStamp stamp);
+
+enum class OpenMode {
+    Read,
+    Update,         // reading and writing a file that exists
+    UpdateOrCreate, // an existing file keeps its bytes and its stamp
+    Create,         // an existing file is emptied
+};
+
+class File {
+public:
+    static Result<File> Open(std::string_view path, OpenMode mode);
+
+    File() = default; // not open
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    int Size() const;
+
+    // Fewer bytes than asked only at the end of the file.
+    Result<int> ReadInto(int offset, std::span<char> buffer) const;
+    Result<std::string> Read(int offset, int count) const;
+
+    Status Write(int offset, std::string_view bytes);
+    Status Append(std::string_view bytes);
+    Status Resize(int size);
+
+    FileStamp Stamp() const;
+    Status SetStamp(FileStamp stamp);
+
+    bool IsSameFile(const File& other) const;
+
+private:
+    friend class Replacement;
+
+    int descriptor_ = -1;
+    std::string path_;
+};
+
+// The one way to rewrite a whole file: the new contents are written beside it, and Commit flushes them and
+// renames them over it, keeping its long host name and its permissions. Without Commit nothing changes.
+class Replacement {
+public:
+    // The file need not exist yet; a read-only one is refused.
+    static Result<Replacement> Begin(std::string_view path);
+
+    Replacement(Replacement&& other) noexcept;
+    Replacement& operator=(Replacement&& other) noexcept;
+    ~Replacement();
+
+    File& Contents();
+    Status Commit();
+
+private:
+    struct State;
+    explicit Replacement(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+Result<std::string> ReadFile(std::string_view path);
+
+// A Replacement in one call.
+Status ReplaceFile(std::string_view path, std::string_view contents);
+
+} // namespace zelto::platform

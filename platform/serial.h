@@ -1,0 +1,37 @@
+// Serial ports: raw, 8 data bits, no parity, 1 stop bit. To wait for bytes, see wait.h.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelto::platform {
+
+enum class PortError { None = 0, Timeout = 24, InputOutput = 57 };
+
+bool SerialPortExists(int number);
+
+class SerialPort {
+public:
+    // Nothing when the port is not mapped or does not open: to the programs, a time-out.
+    static std::optional<SerialPort> Open(int number, int baud);
+
+    SerialPort(SerialPort&& other) noexcept;
+    SerialPort& operator=(SerialPort&& other) noexcept;
+    ~SerialPort();
+
+    // Times out after a second without progress.
+    [[nodiscard]] PortError Write(std::string_view bytes);
+
+    // The bytes that have arrived, perhaps none; nothing when the line has failed.
+    std::optional<std::string> Read(int atMost = 4096);
+
+    int Descriptor() const { return descriptor_; }
+
+private:
+    explicit SerialPort(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_ = -1;
+};
+
+} // namespace zelto::platform
