@@ -4,10 +4,14 @@
 #include "launcher/input/key_event.h"
 #include "platform/keyboard.h"
 
+#include <deque>
+#include <set>
+
 namespace zelto::launcher {
 
 class Keyboard {
 public:
+    // A press of a key that is already down is its auto-repeat.
     void Feed(const KeyEvent& event);
 
     bool Pending() const;
@@ -19,6 +23,35 @@ public:
     void Flush();
     bool TakePrintScreen();
     bool TakePause();
+
+private:
+    enum class Kind { Change, Key, GivenBack, PrintScreen, Pause };
+
+    struct Entry {
+        Kind kind = Kind::Change;
+        platform::Key key;
+        platform::Modifiers modifiers; // as they are once the entry is passed
+
+        bool IsKey() const { return kind == Kind::Key || kind == Kind::GivenBack; }
+    };
+
+    void Press(const KeyEvent& event, bool repeated);
+    void Type(const KeyEvent& event, bool repeated);
+    void QueueChange();
+    platform::Modifiers LiveModifiers() const;
+    platform::Modifiers QueuedModifiers() const;
+
+    // The keyboard under the user's fingers.
+    std::set<KeyPlace> down_;
+    std::uint8_t locks_ = 0;
+    bool altGrTypedSign_ = false;
+
+    // The keyboard as far as the programs have read it.
+    std::deque<Entry> queue_;
+    platform::Modifiers modifiers_;
+    std::optional<Entry> lastKey_;
+    bool printScreen_ = false;
+    bool pause_ = false;
 };
 
 } // namespace zelto::launcher
