@@ -1,0 +1,16 @@
+// A field that one program asks and CORVANT edits: both sides of CAMPO.TMP. The value itself travels as the
+// hand-over argument.
+#pragma once
+
+#include "lib/field/field.h"
+
+namespace zelto {
+
+// A body for the ChiediCampo hook. A run that fails gives Esc.
+EsitoCampo ChiediCampoACorvant(const Campo& campo);
+
+// Nothing when the request is missing or damaged.
+std::optional<Campo> LeggiRichiestaCampo();
+void ScriviRispostaCampo(const EsitoCampo& esito);
+
+} // namespace zelto

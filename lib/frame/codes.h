@@ -1,0 +1,107 @@
+// The programs of the family and the hand-over codes that they send one another.
+#pragma once
+
+#include <string_view>
+
+namespace zelto {
+
+namespace programma {
+inline constexpr std::string_view menuPrincipale = "ZELTOMEN";
+inline constexpr std::string_view vuvoved = "VUVOVED";
+inline constexpr std::string_view corvant = "CORVANT";
+inline constexpr std::string_view farmoldi = "FARMOLDI";
+inline constexpr std::string_view mussardi = "MUSSARDI";
+inline constexpr std::string_view zavaro = "ZAVARO";
+inline constexpr std::string_view tolverna = "TOLVERNA";
+inline constexpr std::string_view redazi = "REDAZI";
+inline constexpr std::string_view rezadiva = "REZADIVA";
+
+// Outside the system.
+inline constexpr std::string_view rovado = "ROVADO";
+inline constexpr std::string_view vazov = "VAZOV";
+inline constexpr std::string_view ziviviv = "ZIVIVIV";
+inline constexpr std::string_view pasturne = "PASTURNE";
+inline constexpr std::string_view fustalpe = "FUSTALPE";
+inline constexpr std::string_view rarured = "RARURED";
+} // namespace programma
+
+namespace codice::menuPrincipale {
+inline constexpr int comeFiglio = 1000;
+} // namespace codice::menuPrincipale
+
+namespace codice::vuvoved {
+inline constexpr int nota = 13;
+inline constexpr int provaTastiera = 15;
+inline constexpr int guidaGenerale = 18;
+inline constexpr int tabellaCaratteri = 111;
+inline constexpr int statoBlocchi = 131;
+inline constexpr int livelloAssistenza = 151;
+inline constexpr int uscitaVocale = 152;
+inline constexpr int porte = 155;
+inline constexpr int stringaModem = 156;
+inline constexpr int sceltaGuida = 161;
+inline constexpr int guidaContesto = 162;
+inline constexpr int orologio = 702;
+inline constexpr int sveglia = 703;
+inline constexpr int descriviCampo = 1000;
+inline constexpr int descriviMenu = 1001;
+inline constexpr int aggiungiZeri = 1007;
+inline constexpr int menuCondizionale = 2000;
+} // namespace codice::vuvoved
+
+namespace codice::corvant {
+inline constexpr int mostraAppunti = 1;
+inline constexpr int nuovaParola = 2;
+inline constexpr int informazioniFile = 3;
+inline constexpr int configuraLettura = 5;
+inline constexpr int riceviTemporaneo = 304;
+inline constexpr int riceviFile = 504;
+inline constexpr int campo = 1000;
+inline constexpr int comandoParola = 1001;
+inline constexpr int copiaAppunti = 1002;
+inline constexpr int correggiTesto = 1003;
+inline constexpr int domanda = 1004;
+} // namespace codice::corvant
+
+namespace codice::farmoldi {
+} // namespace codice::farmoldi
+
+namespace codice::mussardi {
+inline constexpr int menuUso = 310;
+inline constexpr int aggiungiAnteprima = 325;
+} // namespace codice::mussardi
+
+namespace codice::zavaro {
+inline constexpr int stampa = 350;
+inline constexpr int formattaZona = 354;
+inline constexpr int menuConversione = 356;
+inline constexpr int proponiConversione = 357;
+inline constexpr int opzioniEditazione = 358;
+inline constexpr int stampaBlocco = 359;
+inline constexpr int converti = 360;
+inline constexpr int anteprima = 361;
+inline constexpr int convertiAnsi = 362;
+} // namespace codice::zavaro
+
+namespace codice::tolverna {
+} // namespace codice::tolverna
+
+namespace codice::rezadiva {
+} // namespace codice::rezadiva
+
+namespace codice::pasturne {
+inline constexpr int registraConversione = 31;
+} // namespace codice::pasturne
+
+namespace codice::rarured {
+inline constexpr int calcolatrice = 6;
+inline constexpr int continuaCalcolo = 601;
+} // namespace codice::rarured
+
+// What a program that worked on the loaded texts leaves for its caller.
+namespace codice::ritorno {
+inline constexpr int testiCambiati = 3000;
+inline constexpr int segnaliCambiati = 3001;
+} // namespace codice::ritorno
+
+} // namespace zelto

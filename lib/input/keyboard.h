@@ -1,0 +1,49 @@
+// Keys before they become commands: polling, lone taps of Ctrl and Alt, the mouse, and the keys that speech
+// puts back when they interrupt it.
+#pragma once
+
+#include "platform/keyboard.h"
+#include "platform/wait.h"
+
+#include <deque>
+
+namespace zelto {
+
+using TastoGrezzo = platform::Key;
+using platform::Modifier;
+
+inline std::deque<TastoGrezzo> tastiInAttesa;
+
+// The last click, from 1.
+inline int rigaMouse = 0;
+inline int colonnaMouse = 0;
+
+// One poll of keyboard and mouse, which takes at most one event.
+std::optional<TastoGrezzo> LeggiTastiera();
+
+// A key that was put back, else one poll. For loops that watch the modifiers too.
+std::optional<TastoGrezzo> LeggiTasto();
+
+// A key that has already been typed, if there is one, past any changes of the modifiers.
+std::optional<TastoGrezzo> TastoPronto();
+
+// TastoPronto for a long job, which calls it between its steps.
+std::optional<TastoGrezzo> TastoDuranteLavoro();
+
+// Sleeps until a key comes, or until the deadline.
+std::optional<TastoGrezzo> AttendiTasto(std::optional<platform::Instant> scadenza = {});
+
+bool TastoEsc(TastoGrezzo tasto);
+
+void AccodaTasti(TastoGrezzo tasto);
+void SvuotaTastiera();
+
+platform::Modifiers StatoModificatori();
+bool ModificatoreAttivo(Modifier modificatore);
+
+// While blocked, lone taps of Ctrl and Alt are not keys.
+void BloccaTastiIsolati(bool bloccati);
+
+void NascondiMouse();
+
+} // namespace zelto

@@ -1,0 +1,45 @@
+// The items of menus. One is a text followed by optional fields, in this order:
+//     text␁more words␂description␃help name␄key␅kind␆ignored
+// and "ƒ2," anywhere in it stands for the second element of listaStringhe.
+#pragma once
+
+#include "lib/menu/list_kind.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelto {
+
+using VoceMenu = std::string;
+
+inline std::vector<std::string> listaStringhe;
+
+void CopiaLista(std::vector<std::string> stringhe);
+void AzzeraLista();
+std::string EspandiRiferimenti(std::string_view testo);
+
+struct Voce {
+    std::string testo;
+    std::string extra;
+    std::string descrizione;
+    std::string guida;
+    std::string tasto;
+    TipoLista tipo = TipoLista::Semplice; // the list's, unless the item has its own
+};
+
+Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista = TipoLista::Semplice);
+
+// Fetches an item, counted from 1, through the LeggiVoce hook and takes it apart as its kind asks.
+Voce CampiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo);
+
+// A title, a question or a label, and the help that follows its ␂ (with a blank in front).
+struct TestoEAiuto {
+    std::string testo;
+    std::string aiuto;
+};
+
+TestoEAiuto ScomponiCampo(std::string_view definizione);
+
+} // namespace zelto

@@ -1,0 +1,73 @@
+// How the voice speaks: its five tones, its speed and volume, and what may interrupt it.
+#pragma once
+
+#include "lib/input/keyboard.h"
+
+#include <string_view>
+
+namespace zelto {
+
+// Tones 1 to 5.
+enum class Tono { Invariato, Normale, Lettura, Avviso, Etichetta, Enfasi };
+
+// What may interrupt speech, or, above zero, what did.
+enum class Interruzione {
+    InSottofondo = -3, // the resident driver is not waited for
+    SoloEsc = -2,
+    Mai = -1,
+    OgniTasto = 0,
+    DaTasto = 1,
+    DaNota = 2,
+};
+
+inline Interruzione statoInterruzione = Interruzione::OgniTasto;
+
+// Set around speech that is skipped when the voice is Ridotta.
+inline bool parlatoFacoltativo = false;
+
+inline bool ParlatoInterrotto()
+{
+    return statoInterruzione > Interruzione::OgniTasto;
+}
+
+// OgniTasto, Mai or SoloEsc.
+void ModoInterruzione(Interruzione modo);
+
+Tono TonoAttuale();
+void ImpostaTono(Tono tono);
+void Tono1();
+void Tono2();
+void Tono3();
+void Tono4();
+
+// Brings the tone back at the end of the scope, unless that was Etichetta or Enfasi.
+class [[nodiscard]] PilaTono {
+public:
+    PilaTono() = default;
+    ~PilaTono();
+    PilaTono(const PilaTono&) = delete;
+
+private:
+    Tono precedente_ = TonoAttuale();
+};
+
+// Speaks in another tone until the end of the scope; Invariato does nothing at all.
+class [[nodiscard]] CambiaTono {
+public:
+    explicit CambiaTono(Tono tono);
+
+private:
+    std::optional<PilaTono> precedente_;
+};
+
+void CambiaVelocita(int passo);
+void CambiaVolume(int passo);
+void InviaVolume();
+
+// The pause between two characters on a device that gives no feedback; a key ends it.
+std::optional<TastoGrezzo> AttendiParlato();
+
+// When someone who begins to read the text now will have finished.
+platform::Instant ScadenzaParlato(std::string_view testo);
+
+} // namespace zelto

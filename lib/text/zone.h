@@ -1,0 +1,42 @@
+// Choosing what part of the current text to work on, and how wide its lines are.
+#pragma once
+
+#include "lib/menu/menu.h"
+#include "lib/text/units.h"
+
+namespace zelto {
+
+// The unit of text that the reader program handed over, and the zone that it found there.
+inline std::optional<std::string> bufferUnita;
+inline Limiti zonaLettore;
+
+// In the order of the menus SELZONA and SELPARAG.
+enum class Zona { Testo = 1, Paragrafo, Blocco, FinoAlCursore, DalCursore, TuttiITesti };
+
+// The slot that holds the reader's zone or the marked block; 0 when there is neither.
+int TestoDellaZona();
+
+struct RichiestaZona {
+    std::string nome; // follows "zona " in the title
+    bool perParagrafi = false;
+    int scelta = 0;
+    bool soloQuestoTesto = false;
+};
+
+// The choice is a Zona.
+EsitoMenu ScegliZona(const RichiestaZona& richiesta);
+
+struct UnitaEstratta {
+    std::string testo;
+    int posizione = 0;   // as the search left it
+    int scostamento = 1; // its place in the unit
+};
+
+// The unit around a position of bufferUnita.
+UnitaEstratta TestoUnita(int posizione, Unita unita, Direzione direzione = Direzione::Ferma,
+                         Margini margini = Margini::Nessuno);
+
+// Esc gives the current text's stored width.
+int ChiediCaratteriRiga();
+
+} // namespace zelto
