@@ -1,0 +1,167 @@
+// Three threads meet here: the launcher's gives orders, one synthesises a little ahead of what is heard, and
+// the output's takes the frames. None holds the lock while it synthesises or waits, so a stop is immediate.
+#include "launcher/audio/audio.h"
+#include "launcher/audio/output.h"
+#include "launcher/audio/tracks.h"
+
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace zelto::launcher {
+namespace {
+
+// Enough to outlast a busy host, without holding a whole document as sound.
+constexpr std::size_t framesAhead = 2 * platform::framesPerSecond;
+
+class ThreadedAudio : public LiveAudio {
+public:
+    explicit ThreadedAudio(const std::optional<std::filesystem::path>& recording)
+    {
+        StartSynthesiser();
+        const FrameSource source = [this](std::span<platform::Frame> frames) { Mix(frames); };
+        if (!recording)
+            output_ = OpenSoundCard(source);
+        if (!recording && !output_)
+            std::cerr << "zelto: nessuna scheda audio, la voce non si sentirà\n";
+        if (!output_)
+            output_ = OpenPacedOutput(source, recording);
+        speaker_ = std::jthread([this](const std::stop_token& stop) { SpeakStretches(stop); });
+    }
+
+    ~ThreadedAudio() override
+    {
+        speaker_ = {};
+        output_.reset();
+        close(descriptor_);
+    }
+
+    void Say(std::string_view text, const platform::VoiceSettings& settings) override
+    {
+        const std::lock_guard lock(mutex_);
+        stretches_.push_back({.text = std::string(text), .settings = settings});
+        changed_.notify_one();
+    }
+
+    void StopSpeech() override
+    {
+        const std::lock_guard lock(mutex_);
+        stretches_.clear();
+        speech_.Clear();
+        synthesising_.reset();
+        changed_.notify_one();
+    }
+
+    std::optional<std::size_t> SpeechPosition() override
+    {
+        const std::lock_guard lock(mutex_);
+        return Position();
+    }
+
+    void Tone(double hertz, platform::Seconds duration) override
+    {
+        const std::lock_guard lock(mutex_);
+        tones_.Add(hertz, duration);
+    }
+
+    bool TonesSounding() override
+    {
+        const std::lock_guard lock(mutex_);
+        return tones_.FramesLeft() > 0;
+    }
+
+    int Descriptor() const override { return descriptor_; }
+
+    void Acknowledge() override
+    {
+        eventfd_t endings = 0;
+        eventfd_read(descriptor_, &endings);
+    }
+
+private:
+    struct Stretch {
+        std::string text;
+        platform::VoiceSettings settings;
+    };
+
+    std::optional<std::size_t> Position() const
+    {
+        if (speech_.FramesLeft() > 0)
+            return speech_.Position();
+        if (synthesising_ || stretches_.empty())
+            return synthesising_;
+        return 0;
+    }
+
+    void SpeakStretches(const std::stop_token& stop)
+    {
+        std::unique_lock lock(mutex_);
+        while (changed_.wait(lock, stop, [&] { return !stretches_.empty(); }) && !stop.stop_requested()) {
+            const Stretch stretch = std::move(stretches_.front());
+            stretches_.pop_front();
+            synthesising_ = 0;
+
+            lock.unlock();
+            Synthesise(stretch.text, stretch.settings,
+                       [&](SpeechChunk chunk) { return Accept(std::move(chunk), stop); });
+            lock.lock();
+
+            synthesising_.reset();
+            if (!Position())
+                AnnounceEnd();
+        }
+    }
+
+    bool Accept(SpeechChunk chunk, const std::stop_token& stop)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, stop, [&] { return speech_.FramesLeft() < framesAhead; });
+        if (!synthesising_ || stop.stop_requested())
+            return false;
+        synthesising_ = chunk.position;
+        speech_.Add(std::move(chunk));
+        return true;
+    }
+
+    void Mix(std::span<platform::Frame> frames)
+    {
+        const std::lock_guard lock(mutex_);
+        if (speech_.FramesLeft() > 0) {
+            speech_.MixInto(frames);
+            changed_.notify_one();
+            if (!Position())
+                AnnounceEnd();
+        }
+        if (tones_.FramesLeft() > 0) {
+            tones_.MixInto(frames);
+            if (tones_.FramesLeft() == 0)
+                AnnounceEnd();
+        }
+    }
+
+    void AnnounceEnd() const { eventfd_write(descriptor_, 1); }
+
+    int descriptor_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<Stretch> stretches_;
+    std::optional<std::size_t>
+        synthesising_; // the word reached in the stretch under way, until it is stopped
+    SpeechTrack speech_;
+    ToneTrack tones_;
+    std::unique_ptr<Output> output_;
+    std::jthread speaker_;
+};
+
+} // namespace
+
+std::unique_ptr<LiveAudio> OpenLiveAudio(const std::optional<std::filesystem::path>& recording)
+{
+    return std::make_unique<ThreadedAudio>(recording);
+}
+
+} // namespace zelto::launcher

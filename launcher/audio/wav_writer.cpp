@@ -1,0 +1,76 @@
+#include "launcher/audio/wav_writer.h"
+
+#include <bit>
+#include <iostream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zelto::launcher {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "frames are written as they lie in memory");
+
+constexpr std::uint32_t largestSize = 0xFFFF'0000;
+
+std::string Number(std::uint32_t value, int width)
+{
+    std::string bytes;
+    for (int byte = 0; byte < width; ++byte)
+        bytes += static_cast<char>(value >> 8 * byte);
+    return bytes;
+}
+
+std::string Header(std::uint32_t dataSize)
+{
+    constexpr int pcm = 1;
+    constexpr int channels = 2;
+    constexpr int bits = 16;
+    constexpr int frameSize = sizeof(platform::Frame);
+    const std::string format = Number(pcm, 2) + Number(channels, 2) + Number(platform::framesPerSecond, 4) +
+                               Number(platform::framesPerSecond * frameSize, 4) + Number(frameSize, 2) +
+                               Number(bits, 2);
+    const std::string chunks = "WAVEfmt " + Number(format.size(), 4) + format + "data" + Number(dataSize, 4);
+    return "RIFF" + Number(chunks.size() + dataSize, 4) + chunks;
+}
+
+bool WriteAll(int descriptor, std::span<const std::byte> bytes)
+{
+    return write(descriptor, bytes.data(), bytes.size()) == std::ssize(bytes);
+}
+
+} // namespace
+
+WavWriter::WavWriter(const std::filesystem::path& path)
+    : descriptor_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666))
+{
+    const std::string header = Header(0);
+    if (descriptor_ < 0 || !WriteAll(descriptor_, std::as_bytes(std::span(header)))) {
+        close(descriptor_);
+        throw std::runtime_error("impossibile creare la registrazione " + path.string());
+    }
+}
+
+WavWriter::~WavWriter()
+{
+    close(descriptor_);
+}
+
+void WavWriter::Write(std::span<const platform::Frame> frames)
+{
+    if (ended_)
+        return;
+    ended_ = frames.size_bytes() > largestSize - size_ || !WriteAll(descriptor_, std::as_bytes(frames));
+    if (ended_) {
+        std::cerr << "zelto: la registrazione è stata interrotta\n";
+        return;
+    }
+
+    // This fails on a pipe, whose reader has had the header already.
+    size_ += frames.size_bytes();
+    const std::string header = Header(size_);
+    std::ignore = pwrite(descriptor_, header.data(), header.size(), 0);
+}
+
+} // namespace zelto::launcher

@@ -1,0 +1,28 @@
+// A recording. Its header is right after every write, so the file is whole however the run ends.
+#pragma once
+
+#include "platform/frame.h"
+
+#include <filesystem>
+#include <span>
+
+namespace zelto::launcher {
+
+class WavWriter {
+public:
+    // Throws std::runtime_error, in Italian, when the file cannot be created.
+    explicit WavWriter(const std::filesystem::path& path);
+    WavWriter(const WavWriter&) = delete;
+    WavWriter& operator=(const WavWriter&) = delete;
+    ~WavWriter();
+
+    // A recording that cannot go on says so once, on standard error: the run goes on without it.
+    void Write(std::span<const platform::Frame> frames);
+
+private:
+    int descriptor_;
+    std::uint32_t size_ = 0;
+    bool ended_ = false;
+};
+
+} // namespace zelto::launcher
