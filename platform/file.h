@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/host/handle.h"
 #include "platform/result.h"
 
 #include <cstdint>
@@ -36,11 +37,8 @@ public:
     static Result<File> Open(std::string_view path, OpenMode mode);
 
     File() = default; // not open
-    File(File&& other) noexcept;
-    File& operator=(File&& other) noexcept;
-    ~File();
 
-    bool IsOpen() const { return descriptor_ >= 0; }
+    bool IsOpen() const { return static_cast<bool>(handle_); }
     int Size() const;
 
     // Fewer bytes than asked only at the end of the file.
@@ -51,6 +49,7 @@ public:
     Status Append(std::string_view bytes);
     Status Resize(int size);
 
+    // Every write stamps the file with LocalTime, so SetStamp comes last.
     FileStamp Stamp() const;
     Status SetStamp(FileStamp stamp);
 
@@ -59,8 +58,13 @@ public:
 private:
     friend class Replacement;
 
-    int descriptor_ = -1;
+    Status CheckWritable(int offset, std::size_t count) const;
+    Status Record(Status status);
+
+    host::Handle handle_;
     std::string path_;
+    bool writable_ = false;
+    Status failure_; // of any write so far
 };
 
 // The one way to rewrite a whole file: the new contents are written beside it, and Commit flushes them and
@@ -75,6 +79,8 @@ public:
     ~Replacement();
 
     File& Contents();
+
+    // Refused once a write to the contents has failed.
     Status Commit();
 
 private:

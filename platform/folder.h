@@ -41,6 +41,7 @@ Result<std::vector<FolderEntry>> Search(std::string_view pattern, SearchFor kind
 // The one file or folder of that name.
 Result<FolderEntry> Find(std::string_view path);
 
+// Only `readOnly` is stored: a hidden file is one whose host name begins with a dot.
 Status SetAttributes(std::string_view path, Attributes attributes);
 Status DeleteFile(std::string_view path);
 
@@ -48,12 +49,15 @@ Status DeleteFile(std::string_view path);
 Status Rename(std::string_view from, std::string_view to);
 
 Status MakeFolder(std::string_view path);
+
+// The current folder of a drive is refused.
 Status RemoveFolder(std::string_view path);
 
 // Whether two paths lead to one existing file or folder, even through different drives.
 bool IsSamePlace(std::string_view first, std::string_view second);
 
-// The full upper-case form, with aliases for long names and "?" for "*". The file need not exist.
+// The full upper-case form, with aliases for long names and "?" for "*". The file need not exist: a long
+// name then stays long. Only the root ends in a backslash.
 Result<std::string> CanonicalPath(std::string_view path);
 
 // CON, NUL, PRN, COM1 and their kin, with any extension.

@@ -1,6 +1,8 @@
 // Serial ports: raw, 8 data bits, no parity, 1 stop bit. To wait for bytes, see wait.h.
 #pragma once
 
+#include "platform/host/handle.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,22 +18,18 @@ public:
     // Nothing when the port is not mapped or does not open: to the programs, a time-out.
     static std::optional<SerialPort> Open(int number, int baud);
 
-    SerialPort(SerialPort&& other) noexcept;
-    SerialPort& operator=(SerialPort&& other) noexcept;
-    ~SerialPort();
-
     // Times out after a second without progress.
     [[nodiscard]] PortError Write(std::string_view bytes);
 
     // The bytes that have arrived, perhaps none; nothing when the line has failed.
     std::optional<std::string> Read(int atMost = 4096);
 
-    int Descriptor() const { return descriptor_; }
+    int Descriptor() const { return line_.Get(); }
 
 private:
-    explicit SerialPort(int descriptor) : descriptor_(descriptor) {}
+    explicit SerialPort(host::Handle line) : line_(std::move(line)) {}
 
-    int descriptor_ = -1;
+    host::Handle line_;
 };
 
 } // namespace zelto::platform

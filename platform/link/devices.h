@@ -18,6 +18,12 @@ struct DriveSlot {
 
 inline constexpr int portCount = 9;
 
+// What the port of that number, from 1, is mapped to; empty when it is not.
+inline std::string_view Mapping(const std::array<HostPath, portCount>& ports, int number)
+{
+    return number >= 1 && number <= portCount ? ports[number - 1].data() : "";
+}
+
 struct Devices {
     std::array<DriveSlot, 26> drives{};
     char currentDrive = 'C';

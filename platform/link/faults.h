@@ -19,6 +19,7 @@ struct Faults {
     bool fired = false; // one of the three has happened: a test that tries every N stops when it has not
 
     // printer=STATUS@BYTE*TIMES: after BYTE bytes, the next TIMES requests get STATUS (hexadecimal).
+    // Left out, BYTE is 0 and TIMES is 1. Both count down.
     std::uint8_t printerStatus = 0;
     int printerAfterBytes = 0;
     int printerTimes = 0;
