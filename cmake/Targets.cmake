@@ -7,6 +7,7 @@
 
 set(ZELTO_PROGRAM_DIR ${PROJECT_BINARY_DIR}/libexec/zelto)
 set(ZELTO_SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/zelto/root)
+set(ZELTO_STUB_DIR ${PROJECT_BINARY_DIR}/stubs)
 
 # zelto_library(name [LINK library...]): every source below this folder but main.cpp.
 function(zelto_library name)
@@ -33,6 +34,11 @@ function(zelto_program name)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZELTO_PROGRAM_DIR})
         install(TARGETS ${name} DESTINATION libexec/zelto)
     endif()
+endfunction()
+
+# zelto_stub(NAME source... [LINK library...]): a program for tests alone; StubPath("NAME") finds it.
+function(zelto_stub name)
+    zelto_program(${name} ${ARGN} FOLDER ${ZELTO_STUB_DIR})
 endfunction()
 
 # zelto_tests(name [LINK library...]): one test executable from the *_test.cpp files of this folder.

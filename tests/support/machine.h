@@ -3,6 +3,8 @@
 // Everything here is UTF-8 but the contents of files, which are bytes. Paths are DOS paths.
 #pragma once
 
+#include "tests/support/host.h"
+
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -69,7 +71,8 @@ public:
     // Maps an empty drive and tells where it is on the host.
     std::filesystem::path AddDrive(char letter);
 
-    // Puts a program of the build, or a stub built by the tests, under another name.
+    // Puts a program of the build, or a stub built by the tests, under another name: see StubPath.
+    // A stub is not installed until this is called, if only under its own name.
     void Install(std::string_view name, const std::filesystem::path& executable);
 
     // Makes a program of the build look not installed.
@@ -79,7 +82,10 @@ public:
     void Write(std::string_view path, std::string_view bytes); // creates the folders too
     std::string Read(std::string_view path) const;
     bool Exists(std::string_view path) const;
-    void Remove(std::string_view path);
+    void Remove(std::string_view path); // from then on the launcher restores no shipped file
+
+    // The launcher's command line for this machine, up to the choice of a console.
+    std::vector<std::string> Command() const;
 
     // Runs the real launcher to its end.
     Transcript Run(const Launch& launch);
@@ -91,7 +97,8 @@ public:
     // While attached: adds steps to the script.
     void Script(std::string_view steps);
 
-    // While attached: the transcript since the last call.
+    // While attached: the transcript since the last call. If only `expect` and `screen` steps are left,
+    // they run first.
     Transcript TakeTranscript();
 
 private:

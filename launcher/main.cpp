@@ -1,0 +1,127 @@
+// The launcher: sets up drive C: and the devices, and then serves the programs until the last has ended.
+#include "launcher/errors.h"
+#include "launcher/live_loop.h"
+#include "launcher/script/script_loop.h"
+#include "launcher/server.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace zelto::launcher {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view course = "REDAZI";
+constexpr std::string_view mainMenu = "ZELTOMEN";
+
+std::string HostVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path Installation()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+// Tests name an empty folder in ZELTO_SHIPPED, so that a file which they have removed stays missing.
+fs::path ShippedFolder()
+{
+    const fs::path chosen = HostVariable("ZELTO_SHIPPED");
+    return chosen.empty() ? Installation() / "share/zelto/root" : chosen;
+}
+
+std::vector<Step> ReadScript(const fs::path& path)
+{
+    std::ifstream file(path);
+    if (!file || fs::is_directory(path))
+        throw WrongUse("impossibile leggere il copione " + path.string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseScript(text.str());
+}
+
+// Chooses the first program and writes its hand-over record.
+Program PrepareFirstProgram(const Options& options, const Root& root)
+{
+    const bool named = !options.program.empty();
+    const std::string name(named ? options.program : root.CourseIsDue() ? course : mainMenu);
+    const auto program = FindProgram(options.programFolders, name);
+    if (!program)
+        throw WrongUse("il programma " + name + " non è installato");
+
+    root.WriteHandOver({.code = options.code,
+                        .secondCode = options.secondCode,
+                        .chain = options.chain.value_or(named && program->name != course ? "SWAP," : ""),
+                        .argument = options.argument});
+    return *program;
+}
+
+std::unique_ptr<Console> OpenConsole(ConsoleKind kind)
+{
+    const bool display = !HostVariable("DISPLAY").empty() || !HostVariable("WAYLAND_DISPLAY").empty();
+    if (kind == ConsoleKind::Window || (kind == ConsoleKind::Automatic && display))
+        return OpenWindow();
+    return OpenTerminal();
+}
+
+int Launch(const Options& options)
+{
+    const bool scripted = options.console == ConsoleKind::Script;
+    const std::vector<Step> steps = scripted ? ReadScript(options.script) : std::vector<Step>();
+    Hardware hardware(options, HostVariable("ZELTO_FAULTS"));
+    Root root(options.root);
+    root.Lock();
+    root.Furnish(ShippedFolder());
+    const Program first = PrepareFirstProgram(options, root);
+
+    CatchEndSignals();
+    const auto run = [&](EventLoop& loop) {
+        return Server(hardware, loop, options.programFolders, std::cerr).RunToEnd(first, options.arguments);
+    };
+    if (scripted) {
+        const auto audio = options.recording ? OpenRecordedAudio(*options.recording) : OpenSilentAudio();
+        ScriptLoop loop(hardware, *audio, root, std::cout, std::cerr);
+        loop.Add(steps);
+        return run(loop);
+    }
+
+    // The audio comes first: a word about a missing sound card would be lost under the terminal console.
+    const auto audio = OpenLiveAudio(options.recording);
+    const auto console = OpenConsole(options.console);
+    LiveLoop loop(hardware, *console, *audio);
+    return run(loop);
+}
+
+int Main(const std::vector<std::string>& words)
+try {
+    Options options = ParseOptions(words);
+    if (options.help || options.version) {
+        std::cout << (options.help ? HelpText() : "zelto " ZELTO_VERSION "\n");
+        return EXIT_SUCCESS;
+    }
+    options.programFolders.push_back(Installation() / "libexec/zelto");
+    return Launch(options);
+} catch (const RunEnded& ended) {
+    return ended.status;
+} catch (const fs::filesystem_error& error) {
+    Complain(std::cerr, "impossibile usare " + error.path1().string() + " (" + error.code().message() + ")");
+    return wrongUseStatus;
+} catch (const std::runtime_error& error) {
+    Complain(std::cerr, error.what());
+    return wrongUseStatus;
+}
+
+} // namespace
+
+} // namespace zelto::launcher
+
+int main(int argc, char** argv)
+{
+    return zelto::launcher::Main({argv + 1, argv + argc});
+}

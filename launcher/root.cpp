@@ -1,0 +1,148 @@
+#include "launcher/root.h"
+
+#include "launcher/errors.h"
+#include "launcher/text.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace zelto::launcher {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view settingsFile = "ZELTO/DATI/CONFIG.DAT";
+constexpr std::string_view progressFile = "ZELTO/DATI/ESERC.DAT";
+constexpr std::string_view handOverFile = "ZELTO/DATI/VARIAB.DAT";
+
+fs::path FindName(const fs::path& folder, const fs::path& name)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder / name, error)))
+        return name;
+
+    std::optional<fs::path> first;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const fs::path candidate = entry.path().filename();
+        if (UpperCase(candidate) == UpperCase(name) && (!first || candidate < *first))
+            first = candidate;
+    }
+    return first.value_or(name);
+}
+
+// A file is made under this name and then renamed, so that an interrupted start leaves no half of it.
+fs::path Draft(const fs::path& file)
+{
+    fs::path draft = file.parent_path() / ".zelto-draft";
+    fs::remove(draft);
+    return draft;
+}
+
+void CopyMissing(const fs::path& from, const fs::path& to)
+{
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path target = to / FindName(to, entry.path().filename());
+        const bool missing = !fs::exists(fs::symlink_status(target));
+        if (entry.is_directory()) {
+            if (missing)
+                fs::create_directory(target);
+            if (fs::is_directory(fs::symlink_status(target)))
+                CopyMissing(entry.path(), target);
+        } else if (missing) {
+            const fs::path draft = Draft(target);
+            fs::copy_file(entry.path(), draft);
+            fs::permissions(draft, fs::perms::owner_write, fs::perm_options::add);
+            fs::rename(draft, target);
+        }
+    }
+}
+
+std::string ReadLine(std::istream& file)
+{
+    std::string line;
+    std::getline(file, line);
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return line;
+}
+
+int ReadNumber(std::istream& file)
+{
+    return std::atoi(ReadLine(file).c_str());
+}
+
+} // namespace
+
+std::string NumberLine(int number)
+{
+    return (number < 0 ? "" : " ") + std::to_string(number) + " \r\n";
+}
+
+fs::path FindIgnoringCase(fs::path folder, const fs::path& relative)
+{
+    for (const fs::path& name : relative)
+        folder /= FindName(folder, name);
+    return folder;
+}
+
+Root::Root(fs::path folder) : folder_(std::move(folder))
+{
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (!fs::is_directory(folder_, error) || access(folder_.c_str(), R_OK | W_OK | X_OK) != 0)
+        throw WrongUse(folder_.string() + " non è una cartella in cui si possa scrivere");
+}
+
+void Root::Lock()
+{
+    lock_ = platform::host::Handle(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (flock(lock_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw WrongUse("ZELTO è già in esecuzione su " + folder_.string());
+}
+
+void Root::Furnish(const fs::path& shipped) const
+{
+    fs::create_directories(FindIgnoringCase(folder_, "TMP"));
+    CopyMissing(shipped, folder_);
+}
+
+bool Root::CourseIsDue() const
+{
+    std::ifstream settings(FindIgnoringCase(folder_, settingsFile));
+    std::ifstream progress(FindIgnoringCase(folder_, progressFile));
+    return settings.peek() == std::ifstream::traits_type::eof() || ReadNumber(progress) == 1;
+}
+
+void Root::WriteHandOver(const HandOver& handOver) const
+{
+    const fs::path path = FindIgnoringCase(folder_, handOverFile);
+    fs::create_directories(path.parent_path());
+    const fs::path draft = Draft(path);
+
+    std::ofstream file(draft, std::ios::binary);
+    file << NumberLine(handOver.code) << NumberLine(handOver.secondCode);
+    file << handOver.chain << "\r\n" << handOver.argument << "\r\n";
+    file << "\r\n" << NumberLine(0); // no macro, none being recorded
+    file << "\r\n" << NumberLine(0); // no time to announce, nobody leaving
+    file.close();
+    if (!file)
+        throw WrongUse("impossibile scrivere " + path.string());
+    fs::rename(draft, path);
+}
+
+HandOver Root::ReadHandOver() const
+{
+    std::ifstream file(FindIgnoringCase(folder_, handOverFile), std::ios::binary);
+    return {.code = ReadNumber(file),
+            .secondCode = ReadNumber(file),
+            .chain = ReadLine(file),
+            .argument = ReadLine(file)};
+}
+
+} // namespace zelto::launcher

@@ -1,0 +1,203 @@
+#include "launcher/server.h"
+
+#include "launcher/errors.h"
+#include "launcher/process.h"
+#include "platform/code_page.h"
+
+#include <sstream>
+
+namespace zelto::launcher {
+
+using platform::RunResult;
+using Outcome = RunResult::Outcome;
+
+namespace {
+
+constexpr int didNotStartStatus = 126;
+constexpr double restHertz = 32767;
+
+} // namespace
+
+Server::Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem::path> programFolders,
+               std::ostream& errors)
+    : hardware_(hardware), loop_(loop), programFolders_(std::move(programFolders)), errors_(errors)
+{
+}
+
+int Server::RunToEnd(const Program& program, const std::vector<std::string>& arguments)
+{
+    const RunResult result = Run(program, arguments);
+    if (result.outcome == Outcome::DidNotStart)
+        Announce("Impossibile avviare il programma " + program.name + ".");
+
+    loop_.Wait({{.speechEnd = true}});
+    loop_.Wait({{.tonesEnd = true}});
+    loop_.NoteEnd(result.exitCode);
+    return result.exitCode;
+}
+
+RunResult Server::Run(Program program, std::vector<std::string> arguments)
+{
+    for (bool first = true;; first = false) {
+        loop_.NoteStart(program.name, arguments);
+        Process process(program.file, std::exchange(arguments, {}), environment_, hardware_.Mapping());
+        if (!process.Running()) {
+            if (first)
+                return {Outcome::DidNotStart, didNotStartStatus};
+            Announce("Impossibile avviare il programma " + program.name + ".");
+            return {Outcome::Crashed, didNotStartStatus};
+        }
+
+        const LastWishes wishes = Serve(process.Connection());
+        const Ending ending = process.Reap();
+        if (ending.killed || wishes.runTimeMessage) {
+            Announce(wishes.runTimeMessage.value_or("Il programma " + program.name +
+                                                    " si è interrotto per un errore."_it));
+            return {Outcome::Crashed, ending.status};
+        }
+        if (!wishes.successor)
+            return {Outcome::Ended, ending.status};
+        program = *wishes.successor;
+    }
+}
+
+Server::LastWishes Server::Serve(int connection)
+{
+    LastWishes wishes;
+    for (;;) {
+        loop_.AwaitRequest(connection);
+        const auto message = platform::link::ReceiveMessage(connection);
+        if (!message)
+            return wishes;
+
+        const Call call{connection, *message, wishes};
+        const auto answer = [&]<typename Kind>(const Kind& request) {
+            typename Kind::Reply reply{};
+            if constexpr (std::is_same_v<typename Kind::Reply, std::monostate>)
+                Handle(request, call);
+            else
+                reply = Handle(request, call);
+            hardware_.PublishInput();
+            platform::link::SendBytes(connection, &reply, sizeof reply);
+        };
+        std::visit(answer, message->request);
+    }
+}
+
+void Server::Say(std::string_view text)
+{
+    loop_.Sound().Say(text, hardware_.State().voice);
+    loop_.NoteSpeech(text);
+}
+
+void Server::StopSpeech()
+{
+    loop_.Sound().StopSpeech();
+    loop_.NoteSpeechStopped();
+}
+
+// The user cannot see a message, and the program that goes on would cut it short: it is heard to its end.
+void Server::Announce(std::string_view trouble)
+{
+    Complain(errors_, platform::ToUtf8(trouble));
+    StopSpeech();
+    Say(trouble);
+    loop_.Wait({{.speechEnd = true}});
+}
+
+platform::Wake Server::Handle(const request::Wait& wait, const Call& call)
+{
+    return loop_.Wait({wait, call.message.descriptor.Get(), call.connection});
+}
+
+std::optional<platform::Key> Server::Handle(request::PollKey, const Call&)
+{
+    return hardware_.Keys().Poll();
+}
+
+std::optional<platform::Key> Server::Handle(request::PeekKey, const Call&)
+{
+    return hardware_.Keys().Peek();
+}
+
+void Server::Handle(request::GiveBackKey, const Call&)
+{
+    hardware_.Keys().GiveBack();
+}
+
+void Server::Handle(request::FlushKeys, const Call&)
+{
+    hardware_.Keys().Flush();
+}
+
+bool Server::Handle(request::TakePrintScreen, const Call&)
+{
+    return hardware_.Keys().TakePrintScreen();
+}
+
+bool Server::Handle(request::TakePause, const Call&)
+{
+    return hardware_.Keys().TakePause();
+}
+
+void Server::Handle(request::PollMouse, const Call&)
+{
+    hardware_.PollMouse();
+}
+
+void Server::Handle(request::LastGlance, const Call&)
+{
+    loop_.NoteLastGlance();
+}
+
+void Server::Handle(request::Say, const Call& call)
+{
+    Say(call.message.payload);
+}
+
+void Server::Handle(request::StopSpeech, const Call&)
+{
+    StopSpeech();
+}
+
+std::optional<std::size_t> Server::Handle(request::SpeechPosition, const Call&)
+{
+    return loop_.Sound().SpeechPosition();
+}
+
+void Server::Handle(const request::Tone& tone, const Call&)
+{
+    loop_.Sound().Tone(tone.hertz == restHertz ? 0 : tone.hertz, tone.duration);
+    loop_.NoteTone(tone.hertz, tone.duration);
+}
+
+bool Server::Handle(request::IsInstalled, const Call& call)
+{
+    return FindProgram(programFolders_, call.message.payload).has_value();
+}
+
+RunResult Server::Handle(request::Run, const Call& call)
+{
+    std::istringstream lines(call.message.payload);
+    std::string name;
+    std::getline(lines, name);
+    std::vector<std::string> arguments;
+    for (std::string argument; std::getline(lines, argument);)
+        arguments.push_back(argument);
+
+    const auto program = FindProgram(programFolders_, name);
+    return program ? Run(*program, std::move(arguments)) : RunResult{.outcome = Outcome::NotInstalled};
+}
+
+bool Server::Handle(request::SetSuccessor, const Call& call)
+{
+    call.wishes.successor = FindProgram(programFolders_, call.message.payload);
+    return call.wishes.successor.has_value();
+}
+
+void Server::Handle(request::Stop, const Call& call)
+{
+    call.wishes.runTimeMessage = call.message.payload;
+}
+
+} // namespace zelto::launcher

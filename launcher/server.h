@@ -1,0 +1,69 @@
+// Runs programs and answers their requests. A child run is served within its parent's request, so the
+// programs that wait for a child are simply the frames of this thread's stack.
+#pragma once
+
+#include "launcher/event_loop.h"
+#include "launcher/programs.h"
+#include "platform/link/wire.h"
+
+#include <ostream>
+
+namespace zelto::launcher {
+
+namespace request = platform::link::request;
+
+class Server {
+public:
+    Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem::path> programFolders,
+           std::ostream& errors);
+
+    // Runs the first program and all that it leads to, lets the sounds finish, and gives the last status.
+    int RunToEnd(const Program& program, const std::vector<std::string>& arguments);
+
+    // What a program has asked to happen after its end.
+    struct LastWishes {
+        std::optional<Program> successor;
+        std::optional<std::string> runTimeMessage;
+    };
+
+    // Answers one program until it closes its connection.
+    LastWishes Serve(int connection);
+
+private:
+    struct Call {
+        int connection;
+        const platform::link::Message& message;
+        LastWishes& wishes;
+    };
+
+    platform::RunResult Run(Program program, std::vector<std::string> arguments);
+    void Say(std::string_view text);
+    void StopSpeech();
+    void Announce(std::string_view trouble);
+
+    platform::Wake Handle(const request::Wait& wait, const Call& call);
+    std::optional<platform::Key> Handle(request::PollKey, const Call&);
+    std::optional<platform::Key> Handle(request::PeekKey, const Call&);
+    void Handle(request::GiveBackKey, const Call&);
+    void Handle(request::FlushKeys, const Call&);
+    bool Handle(request::TakePrintScreen, const Call&);
+    bool Handle(request::TakePause, const Call&);
+    void Handle(request::PollMouse, const Call&);
+    void Handle(request::LastGlance, const Call&);
+    void Handle(request::Say, const Call& call);
+    void Handle(request::StopSpeech, const Call&);
+    std::optional<std::size_t> Handle(request::SpeechPosition, const Call&);
+    void Handle(const request::Tone& tone, const Call&);
+    bool Handle(request::IsInstalled, const Call& call);
+    platform::RunResult Handle(request::Run, const Call& call);
+    bool Handle(request::SetSuccessor, const Call& call);
+    void Handle(request::Stop, const Call& call);
+
+    Hardware& hardware_;
+    EventLoop& loop_;
+    std::vector<std::filesystem::path> programFolders_;
+    std::vector<std::string> environment_ = ProgramEnvironment();
+    std::ostream& errors_;
+};
+
+} // namespace zelto::launcher
