@@ -96,6 +96,15 @@ std::optional<std::string> WayToCurrentFolder(const host::Path& folder)
     return current.starts_with(prefix) ? std::optional(current.substr(prefix.size())) : std::nullopt;
 }
 
+// A file that only changes folder keeps the long name that its alias stands for. One that has an alias for
+// its case alone does not: over there it might take the name of another.
+std::string NewHostName(const host::Entry& entry, const Place& target)
+{
+    const bool keeps = host::UpperCase(target.path.names.back()) == entry.name.dos &&
+                       host::OwnShortName(entry.name.host).value_or(entry.name.dos) == entry.name.dos;
+    return keeps ? entry.name.host : target.HostName();
+}
+
 Status Move(const Place& from, const host::Handle& folder, const std::string& hostName)
 {
     const std::string source = from.HostName();
@@ -194,10 +203,8 @@ Status Rename(std::string_view from, std::string_view to)
         !injected)
         return injected;
 
-    // A file that only changes folder keeps the long name that its alias stands for.
-    const bool sameName = host::UpperCase(target->path.names.back()) == source->entry->name.dos;
     const auto wayDown = WayToCurrentFolder(source->path);
-    const Status moved = Move(*source, target->folder, sameName ? source->HostName() : target->HostName());
+    const Status moved = Move(*source, target->folder, NewHostName(*source->entry, *target));
     if (moved && wayDown)
         static_cast<void>(SetCurrentFolder(target->path.Text() + '\\' + *wayDown));
     return moved;

@@ -52,13 +52,6 @@ bool IsVisible(std::string_view hostName)
     return !hostName.starts_with(reservedPrefix);
 }
 
-std::optional<std::string> OwnShortName(std::string_view hostName)
-{
-    constexpr std::size_t longest = 11 * 3 + 1; // in UTF-8
-    auto name = hostName.size() <= longest ? DosName(hostName) : std::nullopt;
-    return name && IsShortName(*name) ? name : std::nullopt;
-}
-
 // Compares without converting: most names of a folder differ at their first character.
 bool SameButForCase(std::string_view hostName, std::string_view upper)
 {

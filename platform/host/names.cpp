@@ -137,10 +137,10 @@ bool LooksLikeAlias(std::string_view name)
     return IsShortName(name) && base.size() > aliasHashWidth && base[base.size() - aliasHashWidth - 1] == '~';
 }
 
-std::optional<std::string> DosName(std::string_view hostName)
+std::optional<std::string> OwnShortName(std::string_view hostName)
 {
-    const auto name = FromUtf8(hostName);
-    return name ? std::optional(UpperCase(*name)) : std::nullopt;
+    const std::string name = UpperCase(FromUtf8(hostName).value_or(""));
+    return IsShortName(name) ? std::optional(name) : std::nullopt;
 }
 
 std::string Alias(std::string_view hostName)

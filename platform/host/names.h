@@ -16,8 +16,8 @@ bool IsDevice(std::string_view name);
 bool IsShortName(std::string_view name);
 bool LooksLikeAlias(std::string_view name);
 
-// A host name in upper case, if the code page has all its characters.
-std::optional<std::string> DosName(std::string_view hostName);
+// A host name in upper case, if that makes it a short name.
+std::optional<std::string> OwnShortName(std::string_view hostName);
 
 // "Lettera a Luca.text" is LET~xxxx.TEX, where xxxx is a hash of the whole name. Lists store these, so the
 // rule can never change.
