@@ -1,0 +1,108 @@
+#include "lib/frame/settings.h"
+
+#include "lib/files/lines.h"
+#include "lib/frame/folders.h"
+#include "lib/frame/hand_over.h"
+#include "lib/libasm/disk.h"
+#include "lib/screen/messages.h"
+#include "platform/process.h"
+
+#include <algorithm>
+
+namespace zelto {
+namespace {
+
+// The user's choice, while a failed device keeps this program silent.
+std::optional<VoceAttiva> voceSospesa;
+
+std::string FileConfig()
+{
+    return FileDati("CONFIG.DAT");
+}
+
+// These settings pick entries of tables, so a damaged file must not take them out of range.
+template <class T>
+T Entro(int valore, T minimo, T massimo)
+{
+    return std::clamp(static_cast<T>(valore), minimo, massimo);
+}
+
+void LeggiObbligatorie(LettoreRighe& file)
+{
+    config.tipoSintesi = Entro(file.Numero(), TipoSintesi::Nessuna, TipoSintesi::Seriale);
+    config.voceAttiva = Entro(file.Numero(), VoceAttiva::Spenta, VoceAttiva::Ridotta);
+    config.velocita = Entro(file.Numero(), velocitaMinima, velocitaMassima);
+    config.volume = Entro(file.Numero(), volumeMinimo, volumeMassimo);
+    config.livelloAssistenza =
+        Entro(file.Numero(), LivelloAssistenza::Principiante, LivelloAssistenza::Esperto);
+    config.opzioniEco = file.Numero();
+    config.formatoCifre = file.Numero();
+    config.effettiSonori = file.Numero() != 0;
+    config.oraSveglia = file.Riga();
+    config.intervalloOra = file.Numero();
+}
+
+void LeggiFacoltative(LettoreRighe& file)
+{
+    config.colonneSchermo = !file.Finito() && file.Numero() == 40 ? 40 : 80;
+    if (!file.Finito())
+        config.caratteriGrandi = file.Numero() != 0;
+    if (!file.Finito())
+        config.valoreRiservato = file.Numero();
+    if (!file.Finito())
+        config.modoTastiera = static_cast<ModoTastiera>(file.Numero());
+    if (config.modoTastiera == ModoTastiera::FrecceAttive)
+        config.modoTastiera = ModoTastiera::FrecceNeiMenu;
+}
+
+} // namespace
+
+bool ConfigSalvata()
+{
+    return FileNonVuoto(FileConfig());
+}
+
+void CaricaConfig()
+{
+    auto file = LettoreRighe::DaFile(FileConfig());
+    LeggiObbligatorie(file);
+    if (file.Incompleto())
+        platform::Stop("Le impostaziòni màncano, o sono incomplète: "_it + FileConfig());
+    LeggiFacoltative(file);
+    voceSospesa.reset();
+
+    ImpostaColonneVideo(config.colonneSchermo);
+    platform::SetScreenSize({.columns = config.colonneSchermo, .rows = platform::CurrentScreenSize().rows});
+    CaricaVariabili();
+}
+
+void SalvaConfig()
+{
+    const VoceAttiva voce = VoceAccesa() ? config.voceAttiva : voceSospesa.value_or(VoceAttiva::Spenta);
+    const auto salvata = ScrittoreRighe()
+                             .Numero(static_cast<int>(config.tipoSintesi))
+                             .Numero(static_cast<int>(voce))
+                             .Numero(config.velocita)
+                             .Numero(config.volume)
+                             .Numero(static_cast<int>(config.livelloAssistenza))
+                             .Numero(config.opzioniEco)
+                             .Numero(config.formatoCifre)
+                             .Numero(config.effettiSonori)
+                             .Riga(config.oraSveglia)
+                             .Numero(config.intervalloOra)
+                             .Numero(config.colonneSchermo)
+                             .Numero(config.caratteriGrandi)
+                             .Numero(config.valoreRiservato)
+                             .Numero(static_cast<int>(config.modoTastiera))
+                             .Salva(FileConfig());
+    if (!salvata)
+        MessaggioErrore("Attenziòne. Non è stato possìbile salvàre le impostaziòni."_it);
+}
+
+void SospendiVoce()
+{
+    if (VoceAccesa())
+        voceSospesa = std::exchange(config.voceAttiva, VoceAttiva::Spenta);
+}
+
+} // namespace zelto

@@ -1,0 +1,149 @@
+#include "lib/text/loaded_texts.h"
+
+#include "lib/files/lines.h"
+#include "lib/files/record.h"
+#include "lib/frame/folders.h"
+#include "lib/frame/hand_over.h"
+#include "lib/screen/messages.h"
+
+namespace zelto {
+namespace {
+
+// State, current slot, count and a line end: read as raw bytes, since they may look like line ends.
+constexpr std::size_t lunghezzaTestata = 7;
+
+void ScriviVoce(ScrittoreRighe& file, const TestoCaricato& testo)
+{
+    file.Riga(testo.nomeFile)
+        .Riga(testo.titoloTesto)
+        .Riga(testo.fileIndice)
+        .Numeri({static_cast<int>(testo.tipoTesto), testo.recordLista, testo.ultimoImpiego,
+                 testo.posizioneLettura, static_cast<int>(testo.statoIndiceVoci), testo.modifichePendenti,
+                 testo.larghezzaRiga, testo.numeroRighe, testo.numeroParagrafi, testo.numeroPagine})
+        .Riga(testo.testoOrigine);
+}
+
+TestoCaricato LeggiVoceLista(LettoreRighe& file)
+{
+    TestoCaricato testo{.nomeFile = file.Riga(), .titoloTesto = file.Riga(), .fileIndice = file.Riga()};
+    const std::vector<int> numeri = file.Numeri(10);
+    auto numero = numeri.begin();
+    testo.tipoTesto = static_cast<TipoTesto>(*numero++);
+    testo.recordLista = *numero++;
+    testo.ultimoImpiego = *numero++;
+    testo.posizioneLettura = *numero++;
+    testo.statoIndiceVoci = static_cast<StatoIndiceVoci>(*numero++);
+    testo.modifichePendenti = *numero++;
+    testo.larghezzaRiga = *numero++;
+    testo.numeroRighe = *numero++;
+    testo.numeroParagrafi = *numero++;
+    testo.numeroPagine = *numero;
+    testo.testoOrigine = file.Riga();
+    return testo;
+}
+
+} // namespace
+
+std::string CartellaTempBase()
+{
+    return cartellaBase + "TEMP\\";
+}
+
+std::string FileListaTesti()
+{
+    return CartellaTempBase() + "LETFVAR.TMP";
+}
+
+std::string FileSegnali()
+{
+    return CartellaTempBase() + "SEGNALI.TMP";
+}
+
+std::string CodificaLista(const ListaTesti& lista)
+{
+    ScrittoreRighe voci;
+    for (int numero = 1; numero <= lista.NumeroTesti(); ++numero)
+        ScriviVoce(voci, lista.slot[numero]);
+
+    const std::string testata = ScrittoreRecord()
+                                    .Intero<std::uint8_t>(static_cast<int>(lista.statoListaTesti))
+                                    .Intero<std::int16_t>(lista.testoCorrente)
+                                    .Intero<std::int16_t>(lista.NumeroTesti())
+                                    .Contenuto();
+    return testata + aCapo + voci.Contenuto();
+}
+
+std::optional<ListaTesti> DecodificaLista(std::string_view contenuto)
+{
+    if (contenuto.size() < lunghezzaTestata)
+        return std::nullopt;
+
+    LettoreRecord testata(contenuto);
+    ListaTesti lista{.statoListaTesti = static_cast<StatoLista>(testata.Intero<std::uint8_t>()),
+                     .testoCorrente = testata.Intero<std::int16_t>()};
+    const int numeroTesti = testata.Intero<std::int16_t>();
+
+    LettoreRighe voci(std::string(contenuto.substr(lunghezzaTestata)));
+    while (lista.NumeroTesti() < numeroTesti && !voci.Incompleto())
+        lista.slot.push_back(LeggiVoceLista(voci));
+    return voci.Incompleto() ? std::nullopt : std::optional(lista);
+}
+
+void RidimensionaTesti(int numeroTesti)
+{
+    testi.slot.assign(numeroTesti + 1, {});
+}
+
+void DimensionaSegnali()
+{
+    testi.segnalibri = {};
+}
+
+bool LeggiTesti()
+{
+    auto lista = DecodificaLista(platform::ReadFile(FileListaTesti()).ValueOr({}));
+    if (!lista) {
+        MessaggioErrore("Attenziòne. La lista dei testi caricàti manca, o è danneggiàta."_it);
+        return false;
+    }
+    static_cast<ListaTesti&>(testi) = std::move(*lista);
+    LeggiSegnali();
+    return true;
+}
+
+bool SalvaTesti()
+{
+    consegna.argomentoConsegna = testi.Corrente().nomeFile;
+    if (platform::ReplaceFile(FileListaTesti(), CodificaLista(testi)) && SalvaSegnali())
+        return true;
+    MessaggioErrore("Attenziòne. Non è stato possìbile salvàre la lista dei testi caricàti."_it);
+    return false;
+}
+
+void LeggiSegnali()
+{
+    DimensionaSegnali();
+    auto file = LettoreRighe::DaFile(FileSegnali());
+    if (file.Finito())
+        return;
+
+    const std::vector<int> blocco = file.Numeri(4);
+    testi.marcheBlocco = {.inizio = {.slot = blocco[1], .posizione = blocco[0]},
+                          .fine = {.slot = blocco[3], .posizione = blocco[2]}};
+    for (Segnalibro& segnalibro : testi.segnalibri) {
+        const std::vector<int> segno = file.Numeri(2);
+        segnalibro = {.segno = {.slot = segno[0], .posizione = segno[1]}, .nome = file.Riga()};
+    }
+}
+
+platform::Status SalvaSegnali()
+{
+    const auto& [inizio, fine] = testi.marcheBlocco;
+    ScrittoreRighe file;
+    file.Numeri({inizio.posizione, inizio.slot, fine.posizione, fine.slot});
+    for (const auto& [segno, nome] : testi.segnalibri)
+        file.Numeri({segno.slot, segno.posizione}).Riga(nome);
+    return file.Salva(FileSegnali());
+}
+
+} // namespace zelto
