@@ -23,6 +23,8 @@ inline constexpr std::string_view ziviviv = "ZIVIVIV";
 inline constexpr std::string_view pasturne = "PASTURNE";
 inline constexpr std::string_view fustalpe = "FUSTALPE";
 inline constexpr std::string_view rarured = "RARURED";
+inline constexpr std::string_view pirande = "PIRANDE";
+inline constexpr std::string_view malvesto = "MALVESTO";
 } // namespace programma
 
 namespace codice::menuPrincipale {
@@ -64,6 +66,26 @@ inline constexpr int domanda = 1004;
 } // namespace codice::corvant
 
 namespace codice::farmoldi {
+inline constexpr int archiviIndicati = -4; // the argument names them, wildcards allowed
+inline constexpr int testiIndicati = -3;
+inline constexpr int cartellaNonScelta = 2; // the answer to scegliCartella after Esc
+inline constexpr int scegliTesti = 3;
+inline constexpr int scegliArchivi = 4;
+inline constexpr int scegliPerScanner = 9;
+inline constexpr int scegliDatiDaImportare = 24; // the second code tells whose; by default the address book's
+inline constexpr int scegliCartella = 25;
+inline constexpr int dopoGestioneFile = 30;
+inline constexpr int dopoTesti = 100;
+inline constexpr int scegliFileDaImportare = 304;
+inline constexpr int destinazioneBlocco = 305;
+inline constexpr int altroTesto = 306;
+inline constexpr int testoInLista = 307; // with "*" and a mark for each loaded text, makes a group
+inline constexpr int destinazioneTesto = 311;
+inline constexpr int dopoArchivi = 400;
+inline constexpr int destinazioneArchivio = 405;
+inline constexpr int altroArchivio = 406;
+inline constexpr int archivioInLista = 407;
+inline constexpr int dopoScanner = 900;
 } // namespace codice::farmoldi
 
 namespace codice::mussardi {
@@ -92,6 +114,14 @@ namespace codice::rezadiva {
 namespace codice::pasturne {
 inline constexpr int registraConversione = 31;
 } // namespace codice::pasturne
+
+namespace codice::pirande {
+inline constexpr int cercaFile = 500;
+} // namespace codice::pirande
+
+namespace codice::malvesto {
+inline constexpr int esaminaCartella = 502;
+} // namespace codice::malvesto
 
 namespace codice::rarured {
 inline constexpr int calcolatrice = 6;
