@@ -8,9 +8,13 @@ namespace zelto {
 // Also sets the usable rows and large print.
 void InizializzaSintesi();
 
+// With sondaModem, a port on which a modem answers is passed over.
 void ApriPortaSintesi(bool sondaModem);
 void ChiudiPortaSintesi();
 void ProvaSintesi();
+
+// One command, framed as the device wants it. Lost on a device that takes none.
+void InviaSintesi(std::string_view comando);
 
 // Whether a modem answers on the port within four seconds.
 bool ProvaModem(platform::SerialPort& porta);

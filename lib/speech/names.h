@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/input/key_code.h"
+#include "platform/file.h"
 
 #include <optional>
 
@@ -12,6 +13,9 @@ enum class NomeLettere { SecondoEco, Semplice };
 
 // While set, a capital letter is said to be one.
 inline bool segnalaMaiuscole = false;
+
+// The phonetic alphabet that the settings named when it was first needed. Close it to have it chosen again.
+inline platform::File canaleAlfabeto;
 
 std::string NomeCarattere(char carattere);
 

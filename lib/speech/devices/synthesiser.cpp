@@ -1,0 +1,24 @@
+#include "lib/speech/devices/synthesiser.h"
+
+#include "lib/frame/settings.h"
+#include "lib/screen/screen_stack.h"
+
+namespace zelto {
+
+Sintetizzatore& SintesiAttuale()
+{
+    // In the order of TipoSintesi.
+    constexpr std::array dispositivi{sintesi::Nessuna,     sintesi::DriverAComandi, sintesi::DriverResidente,
+                                     sintesi::SoloSchermo, sintesi::Merux,          sintesi::Cantaluce,
+                                     sintesi::Orbanto,     sintesi::Seriale};
+    const auto tipo = static_cast<std::size_t>(config.tipoSintesi);
+    return tipo < dispositivi.size() ? dispositivi[tipo]() : sintesi::Nessuna();
+}
+
+void EcoVideo::Scrivi(std::string_view testo)
+{
+    for (const char carattere : testo)
+        colonna_ = ScriviCarattereVideo(carattere, colonna_);
+}
+
+} // namespace zelto

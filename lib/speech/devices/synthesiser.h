@@ -1,0 +1,67 @@
+// What the library asks of a speech device. Each kind of device is one class in this folder, and overrides
+// only what it can do.
+#pragma once
+
+#include "lib/frame/ports.h"
+#include "lib/speech/voice.h"
+
+namespace zelto {
+
+// What it takes to find a device on a serial port.
+struct DatiSeriali {
+    Dispositivo dispositivo;
+    std::string_view nome;  // as GRULME knows it
+    std::string_view prova; // a harmless command; without one, a port that opens is proof enough
+};
+
+class Sintetizzatore {
+public:
+    virtual ~Sintetizzatore() = default;
+
+    // Speaks a stretch that is not empty, and tells how many of its characters were heard.
+    virtual int Pronuncia(std::string_view tratto) = 0;
+
+    // False when its driver is missing.
+    virtual bool Avvia() { return true; }
+
+    virtual void Invia(std::string_view /*comando*/) {}
+    virtual void InviaTono(Tono /*tono*/) {}
+    virtual void InviaVolume() {}
+    virtual void InviaInterruzione(Interruzione /*modo*/) {}
+
+    virtual bool HaVoce() const { return true; }
+    virtual bool VolumeRegolabile() const { return false; }
+    virtual std::optional<DatiSeriali> Seriale() const { return std::nullopt; }
+};
+
+// The device that the settings name.
+Sintetizzatore& SintesiAttuale();
+
+namespace sintesi {
+Sintetizzatore& Nessuna();
+Sintetizzatore& DriverAComandi();
+Sintetizzatore& DriverResidente();
+Sintetizzatore& SoloSchermo();
+Sintetizzatore& Merux();
+Sintetizzatore& Cantaluce();
+Sintetizzatore& Orbanto();
+Sintetizzatore& Seriale();
+} // namespace sintesi
+
+// Shows what is said in the direct-output area, starting on a new line.
+class EcoVideo {
+public:
+    void Scrivi(std::string_view testo);
+
+private:
+    int colonna_ = 0;
+};
+
+// The row for a tone in a table of the five.
+template <class Riga>
+constexpr const Riga& PerTono(const std::array<Riga, 5>& tabella, Tono tono)
+{
+    return tabella[static_cast<int>(tono) - static_cast<int>(Tono::Normale)];
+}
+
+} // namespace zelto

@@ -1,0 +1,37 @@
+#include "lib/speech/interruption.h"
+
+namespace zelto {
+
+std::optional<TastoGrezzo> TastoCheInterrompe()
+{
+    if (statoInterruzione == Interruzione::Mai)
+        return std::nullopt;
+
+    std::optional<TastoGrezzo> tasto = TastoPronto();
+    while (tasto && statoInterruzione == Interruzione::SoloEsc && !TastoEsc(*tasto))
+        tasto = TastoPronto();
+    return tasto;
+}
+
+std::optional<TastoGrezzo> AttendiInterruzione(platform::WaitFor condizioni)
+{
+    condizioni.input = statoInterruzione != Interruzione::Mai;
+    std::optional<TastoGrezzo> tasto = TastoCheInterrompe();
+    while (!tasto && platform::Wait(condizioni) == platform::Wake::Input)
+        tasto = TastoCheInterrompe();
+    return tasto;
+}
+
+void InterrompiCon(TastoGrezzo tasto)
+{
+    AccodaTasti(tasto);
+    statoInterruzione = Interruzione::DaTasto;
+}
+
+void DimenticaInterruzione()
+{
+    if (ParlatoInterrotto())
+        statoInterruzione = Interruzione::OgniTasto;
+}
+
+} // namespace zelto
