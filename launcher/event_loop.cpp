@@ -7,6 +7,7 @@
 
 #include <poll.h>
 #include <sys/signalfd.h>
+#include <unistd.h>
 
 namespace zelto::launcher {
 

@@ -91,7 +91,7 @@ private:
 
     [[noreturn]] void Reject(const std::string& wanted) const
     {
-        throw WrongUse("l'opzione " + option_ + " vuole " + wanted + ", non '" + text_ + "'");
+        throw WrongUse("l'opzione " + option_ + " vuole " + wanted);
     }
 
     std::string option_;

@@ -1,0 +1,96 @@
+#include "tests/launcher/probe_machine.h"
+
+#include <csignal>
+#include <thread>
+
+namespace zelto::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Processes = ProbeMachine;
+
+template <typename Condition>
+bool Eventually(Condition condition)
+{
+    for (int attempt = 0; attempt < 2000 && !condition(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+bool Alive(const std::string& id)
+{
+    const std::string state = ReadHostFile("/proc/" + id + "/stat");
+    return !state.empty() && state.find(") Z") == std::string::npos;
+}
+
+TEST_F(Processes, AParentCanTellEveryOutcomeOfAChildRun)
+{
+    const ScratchFolder folder;
+    WriteHostFile(folder.Path() / "garbage", "not a program");
+    fs::permissions(folder.Path() / "garbage", fs::perms::owner_all);
+    machine.Install("GARBAGE", folder.Path() / "garbage");
+    machine.Uninstall("ZELTOMEN");
+
+    const Transcript t =
+        Probe({"run:child.com,exit:3", "run:ZELTOMEN", "run:/bin/true", "run:GARBAGE", "run:CHILD,crash",
+               "run:CHILD,stop:Errore già visto.", "run:CHILD,become:GARBAGE"});
+    EXPECT_THAT(t.Lines("say"), ElementsAre("ended 3", "not installed", "not installed", "did not start",
+                                            "Il programma CHILD si è interrotto per un errore.", "crashed",
+                                            "Errore già visto.", "crashed",
+                                            "Impossibile avviare il programma GARBAGE.", "crashed"));
+    EXPECT_EQ(t.exitStatus, 0);
+    EXPECT_FALSE(t.Ok());
+}
+
+TEST_F(Processes, AProgramFolderCanHideWhatALaterOneHas)
+{
+    const Launch launch{.program = "PROBE", .arguments = {"exit:5"}, .options = {"--programs", StubPath("")}};
+    machine.Uninstall("PROBE");
+    EXPECT_EQ(machine.Run(launch).exitStatus, 2);
+    EXPECT_EQ(Machine().Run(launch).exitStatus, 5);
+}
+
+TEST_F(Processes, AChildRunLastsThroughTransfersAndTheScreenOutlivesThem)
+{
+    const Transcript t =
+        Probe({"print:a", "run:CHILD,print:b,become:NESSUNO,become:REDAZI,print:never", "print:d"},
+              "key c Esc\nscreen");
+    EXPECT_TRUE(t.Ok()) << t;
+    EXPECT_EQ(t.Lines("run").back(), "REDAZI 0");
+    EXPECT_EQ(t.Said(), "c ended 0");
+    EXPECT_EQ(t.Lines("row").at(0), "1 abcd");
+}
+
+TEST_F(Processes, TheLastProgramsRunTimeMessageIsShownSpokenAndAFailure)
+{
+    const Transcript t = Probe({"stop:File non trovato."}, "expect File non trovato.\nscreen");
+    EXPECT_GT(t.exitStatus, 2);
+    EXPECT_EQ(t.Lines("row").at(1), "2 File non trovato.");
+    EXPECT_THAT(t.errors, HasSubstr("File non trovato."));
+}
+
+TEST_F(Processes, ARootHasOneLauncherAndNoProgramOutlivesIt)
+{
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        HostProcess launcher(Command({"PROBE", "say:a", "tell-id", "run:CHILD,say:b,tell-id,hang"}));
+        ASSERT_TRUE(Eventually([&] { return std::ranges::count(launcher.Errors(), '\n') == 2; }));
+        std::string parent;
+        std::string child;
+        std::istringstream(launcher.Errors()) >> parent >> child;
+        ASSERT_TRUE(Alive(parent) && Alive(child));
+
+        const Transcript second = Probe({"exit:0"});
+        EXPECT_EQ(second.exitStatus, 2);
+        EXPECT_THAT(second.errors, HasSubstr("già in esecuzione"));
+
+        kill(launcher.Id(), signal);
+        EXPECT_EQ(launcher.Finish(), 128 + signal);
+        EXPECT_TRUE(Eventually([&] { return !Alive(parent) && !Alive(child); }));
+    }
+}
+
+} // namespace
+} // namespace zelto::test
