@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the missing Debian packages and builds, optimised, into build/.
+#
+#   tools/build.sh run     what ZELTO needs
+#   tools/build.sh test    the tests and the benchmarks too
+#   tools/build.sh ci      and the packages of the checks in .ci/run
+#
+# It speaks Italian, since run.sh is the first thing that a user hears of ZELTO.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+purpose=${1:?run, test o ci}
+tests=OFF
+packages=(build-essential cmake ninja-build ccache pkg-config libespeak-ng-dev espeak-ng-data libsdl2-dev
+    libncurses-dev console-setup-linux libfluidsynth-dev timgm6mb-soundfont libadplug-dev hunspell-it witalian)
+if [[ $purpose != run ]]; then
+    tests=ON
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb xdotool sox espeak-ng hunspell
+        debian-reference-it)
+fi
+if [[ $purpose == ci ]]; then
+    packages+=(clang-format clang-tidy-16)
+fi
+
+install_missing() {
+    local package missing=() as_root=()
+    for package in "${packages[@]}"; do
+        if ! dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    echo "Installo i pacchetti che mancano: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+}
+
+if command -v dpkg-query >/dev/null; then
+    install_missing
+else
+    echo "Questo sistema non è Debian: servono gli equivalenti di ${packages[*]}"
+fi
+
+# A screen reader would read out every line of the build, so it is shown only when it fails.
+echo "Preparo ZELTO: la prima volta ci vuole qualche minuto."
+mkdir -p build
+if ! { cmake --preset release -DZELTO_TESTS=$tests && cmake --build build; } >build/build.log 2>&1; then
+    cat build/build.log
+    echo "La compilazione non è riuscita."
+    exit 1
+fi
