@@ -64,6 +64,10 @@ void CambiaVelocita(int passo);
 void CambiaVolume(int passo);
 void InviaVolume();
 
+// Waits until the resident driver is silent or a key interrupts it. Tells how many characters of its stretch,
+// which has that length, were heard.
+int AttendiFineVoce(int lunghezza = 0);
+
 // The pause between two characters on a device that gives no feedback; a key ends it.
 std::optional<TastoGrezzo> AttendiParlato();
 

@@ -35,19 +35,18 @@ std::string_view NumeroIniziale(std::string_view testo)
     return cifre.size() > 1 && cifre.front() != '0' ? cifre : std::string_view();
 }
 
-// Gives the number of characters heard.
+// Follows the device character by character, and gives the number of those heard.
 int AttendiFine(int caratteri)
 {
     const platform::Instant inizio = platform::Now();
-    const platform::Seconds prevista = DurataPrevista(caratteri);
-    const auto tasto = AttendiInterruzione({.deadline = inizio + prevista});
-    if (!tasto)
-        return caratteri;
-
-    const int sentiti = Arrotonda((platform::Now() - inizio) / prevista * caratteri);
-    ScriviRigaSintesi(comandoSilenzio);
-    InterrompiCon(*tasto);
-    return std::min(sentiti, caratteri - 1);
+    for (int sentiti = 0; sentiti < caratteri; ++sentiti) {
+        if (const auto tasto = AttendiInterruzione({.deadline = inizio + DurataPrevista(sentiti + 1)})) {
+            ScriviRigaSintesi(comandoSilenzio);
+            InterrompiCon(*tasto);
+            return sentiti;
+        }
+    }
+    return caratteri;
 }
 
 class Orbanto : public SintesiSeriale {

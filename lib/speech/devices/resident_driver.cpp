@@ -53,21 +53,6 @@ void ParametriDriverVoce(const VoceDriver& voce)
     ComandoDriverVoce(voce.timbro);
 }
 
-// Gives the number of characters heard.
-int AttendiFineVoce(int lunghezza)
-{
-    if (!platform::SpeechPosition())
-        return lunghezza;
-    const auto tasto = AttendiInterruzione({.speechEnd = true});
-    if (!tasto)
-        return lunghezza;
-
-    const auto raggiunti = static_cast<int>(platform::SpeechPosition().value_or(lunghezza));
-    platform::StopSpeech();
-    InterrompiCon(*tasto);
-    return std::min(raggiunti, lunghezza);
-}
-
 class DriverResidente : public Sintetizzatore {
 public:
     int Pronuncia(std::string_view tratto) override
@@ -98,6 +83,20 @@ public:
 };
 
 } // namespace
+
+int AttendiFineVoce(int lunghezza)
+{
+    if (!platform::SpeechPosition())
+        return lunghezza;
+    const auto tasto = AttendiInterruzione({.speechEnd = true});
+    if (!tasto)
+        return lunghezza;
+
+    const auto raggiunti = static_cast<int>(platform::SpeechPosition().value_or(lunghezza));
+    platform::StopSpeech();
+    InterrompiCon(*tasto);
+    return std::min(raggiunti, lunghezza);
+}
 
 Sintetizzatore& sintesi::DriverResidente()
 {

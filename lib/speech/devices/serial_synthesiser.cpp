@@ -71,8 +71,6 @@ bool PausaInterrotta()
     const auto tasto = AttendiParlato();
     if (tasto && statoInterruzione == Interruzione::OgniTasto)
         InterrompiCon(*tasto);
-    else if (tasto && statoInterruzione == Interruzione::InSottofondo)
-        AccodaTasti(*tasto);
     return ParlatoInterrotto();
 }
 
