@@ -65,9 +65,17 @@ Program PrepareFirstProgram(const Options& options, const Root& root)
 std::unique_ptr<Console> OpenConsole(ConsoleKind kind)
 {
     const bool display = !HostVariable("DISPLAY").empty() || !HostVariable("WAYLAND_DISPLAY").empty();
-    if (kind == ConsoleKind::Window || (kind == ConsoleKind::Automatic && display))
+    if (kind == ConsoleKind::Window)
         return OpenWindow();
-    return OpenTerminal();
+    if (kind == ConsoleKind::Terminal || !display)
+        return OpenTerminal();
+    try {
+        return OpenWindow();
+    } catch (const std::runtime_error& error) {
+        // A DISPLAY left over from another session must not lock the user out.
+        Complain(std::cerr, error.what());
+        return OpenTerminal();
+    }
 }
 
 int Launch(const Options& options)
