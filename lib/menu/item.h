@@ -31,6 +31,9 @@ struct Voce {
 
 Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista = TipoLista::Semplice);
 
+// As it is shown: in a list of keys, after the name of its key.
+std::string TestoVoce(const Voce& voce);
+
 // Fetches an item, counted from 1, through the LeggiVoce hook and takes it apart as its kind asks.
 Voce CampiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo);
 

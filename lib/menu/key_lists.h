@@ -8,6 +8,11 @@ namespace zelto {
 // The keys that mean the same everywhere.
 Tasto MenuTastiFissi();
 
+// A dialog's keys, from a menu file or else from its local functions: a list, or with Shift+F2 a menu, whose
+// key is given to be replayed.
+std::optional<Tasto> MenuTasti(std::string_view titolo, const FunzioniLocali& funzioni,
+                               std::string_view nomeMenu, CodiceTasto apertura);
+
 // The request in MENUMULT.TMP; listaStringhe travels with it.
 struct RichiestaMenu {
     std::string titolo;

@@ -19,6 +19,12 @@ struct FunzioniLocali {
 // The key as the caller gets it, if it is one of them.
 std::optional<Tasto> TastoLocale(const Tasto& tasto, const FunzioniLocali& funzioni);
 
+// The entries as menu items with a key field; those that name no key are left out.
+std::vector<std::string> VociDelleFunzioni(const FunzioniLocali& funzioni);
+
+// Whether MenuFunzioniLocali ended on a function.
+bool FunzioneScelta(const Tasto& tasto);
+
 enum class ContestoFunzioni { Domanda = 1, Menu, Campo, Altro, SoloTitolo };
 
 // The functions as a list of keys or as a menu, according to the key that asked for them.

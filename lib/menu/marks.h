@@ -17,6 +17,15 @@ inline constexpr char assente = 'a';
 char Marca(const MarcheMenu& marche, int indice);
 void ImpostaMarca(MarcheMenu& marche, int indice, char valore);
 
+// The first items less those that bear the mark.
+int ContaVisibili(int numeroVoci, const MarcheMenu& marche, char esclusa = marca::assente);
+
+// The index of the item that is shown in that place, counted from 1.
+int VoceVisibile(const MarcheMenu& marche, int posto);
+
+// 0 when every item is absent.
+int UltimaVisibile(int numeroVoci, const MarcheMenu& marche);
+
 // The marks, or none if they hold any other character.
 MarcheMenu MarcheValide(std::string_view marche);
 

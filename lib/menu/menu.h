@@ -21,6 +21,7 @@ enum class ModoMenu {
 struct MisuraMenu {
     int larghezza = 0;
     bool ordinate = false;
+    bool conTasti = false; // some item has a key field
 };
 
 struct Menu {

@@ -1,0 +1,122 @@
+#include "lib/frame/hooks.h"
+#include "lib/menu/open_menu.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/signals.h"
+
+namespace zelto {
+namespace {
+
+void MarcaCorrente(MenuAperto& aperto, bool seleziona)
+{
+    const char nuova = seleziona ? marca::scelta : marca::libera;
+    if (Marca(aperto.marche, aperto.scelta) == nuova) {
+        Messaggio(seleziona ? "Già inserìto"_it : "Già disinserìto"_it);
+        return;
+    }
+    ImpostaMarca(aperto.marche, aperto.scelta, nuova);
+    DisegnaVoci(aperto);
+    Messaggio(seleziona ? "Inserito"_it : "Disinserìto"_it);
+}
+
+void MarcaMolte(MenuAperto& aperto, bool seleziona)
+{
+    agganci.SelezionaVoci({.seleziona = seleziona,
+                           .dallaCorrente = StatoModificatori().Shift(),
+                           .corrente = aperto.scelta,
+                           .voci = aperto.menu.voci,
+                           .tipo = aperto.menu.tipo},
+                          aperto.marche);
+}
+
+void InvertiSelezione(MenuAperto& aperto)
+{
+    for (char& attuale : aperto.marche) {
+        if (attuale != marca::assente)
+            attuale = attuale == marca::scelta ? marca::libera : marca::scelta;
+    }
+    DisegnaVoci(aperto);
+    Messaggio("Seleziòne invertita."_it);
+}
+
+void ElencaPerMarca(const MenuAperto& aperto, char voluta)
+{
+    if (aperto.Selezionate() == aperto.visibili) {
+        Messaggio("Sono selezionate tutte le voci.");
+    } else if (aperto.Selezionate() == 0) {
+        Messaggio("Nessuna voce selezionata.");
+    } else {
+        const std::string titolo = voluta == marca::scelta ? "Voci selezionate" : "Voci non selezionate";
+        Messaggio(titolo + ":");
+        MostraSottolista(aperto, voluta, titolo);
+    }
+}
+
+void VaiAllaSelezionata(MenuAperto& aperto, int passo)
+{
+    const int numeroVoci = aperto.NumeroVoci();
+    for (int distanza = 1; distanza < numeroVoci; ++distanza) {
+        const int inLinea = aperto.scelta + passo * distanza;
+        const int indice = (inLinea + numeroVoci - 1) % numeroVoci + 1;
+        if (Marca(aperto.marche, indice) == marca::scelta) {
+            if (indice != inLinea)
+                Clic();
+            aperto.scelta = indice;
+            return;
+        }
+    }
+}
+
+bool EseguiCarattere(MenuAperto& aperto, std::string_view testo)
+{
+    if (aperto.menu.tipo == TipoLista::Caratteri)
+        return false;
+    if (testo == " ")
+        MarcaCorrente(aperto, Marca(aperto.marche, aperto.scelta) != marca::scelta);
+    else if (testo == "+" || testo == "-")
+        MarcaMolte(aperto, testo == "+");
+    else if (testo == "*")
+        InvertiSelezione(aperto);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+bool EseguiTastoSelezione(MenuAperto& aperto, const Tasto& tasto)
+{
+    using enum CodiceTasto;
+    if (tasto == Carattere)
+        return EseguiCarattere(aperto, tasto.testo);
+
+    if (tasto == Ins || tasto == Canc)
+        MarcaCorrente(aperto, tasto == Ins);
+    else if (tasto == CtrlSopra || tasto == CtrlSotto)
+        VaiAllaSelezionata(aperto, tasto == CtrlSopra ? -1 : 1);
+    else if (tasto == TastoAlt('S') || tasto == TastoAlt('N'))
+        ElencaPerMarca(aperto, tasto == TastoAlt('S') ? marca::scelta : marca::libera);
+    else if (tasto == F8)
+        MenuDaFile("SELEXTMN", {.titolo = "tasti per la seleziòne estesa nel menù"_it,
+                                .modo = ModoMenu::Lista,
+                                .tipo = TipoLista::Tasti});
+    else
+        return false;
+    return true;
+}
+
+void MostraSottolista(const MenuAperto& aperto, char voluta, std::string_view titolo)
+{
+    MarcheMenu marche(aperto.NumeroVoci(), marca::assente);
+    for (int indice = 1; indice <= aperto.NumeroVoci(); ++indice) {
+        if (Marca(aperto.marche, indice) == voluta)
+            ImpostaMarca(marche, indice, marca::libera);
+    }
+    SceltaMenu({.titolo = std::string(titolo),
+                .voci = aperto.menu.voci,
+                .numeroVoci = aperto.menu.numeroVoci,
+                .marche = std::move(marche),
+                .modo = ModoMenu::Lista,
+                .tipo = aperto.menu.tipo});
+}
+
+} // namespace zelto
