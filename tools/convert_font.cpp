@@ -2,8 +2,8 @@
 //
 //     convert_font FONT.psf SPARE.psf TARGET.cpp
 //
-// The spare font lends the pictures of the control bytes. Both are in the first PSF format: a header, the
-// patterns, then the characters that each one shows.
+// The spare font lends the double lines and the pictures of the control bytes. Both are in the first PSF
+// format: a header, the patterns, then the characters that each one shows.
 
 #include "platform/code_page.h"
 
@@ -68,6 +68,8 @@ int main(int argc, char** argv)
     }
     Font font = ReadFont(argv[1]);
     DrawMissingBlocks(font);
+    // It shows double lines as single ones.
+    font.erase(font.lower_bound(U'═'), font.upper_bound(U'╬'));
     font.merge(ReadFont(argv[2]));
     font.emplace(U'►', font[U'▶']);
     font.emplace(U'◄', font[U'◀']);

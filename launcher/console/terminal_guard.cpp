@@ -26,9 +26,8 @@ TerminalGuard::TerminalGuard(const Bell& resized) : resized_(resized)
 
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
         Catch(signal, OnFatalSignal);
-    // Those that the launcher handles itself end it in good order.
-    for (const int signal :
-         {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ}) {
+    // The usual ways to end a process are missing here: the launcher reads those and ends in good order.
+    for (const int signal : {SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ}) {
         if (Unclaimed(signal))
             Catch(signal, OnFatalSignal);
     }
@@ -57,8 +56,7 @@ void TerminalGuard::Catch(int signal, void (*handler)(int))
 
 void TerminalGuard::Restore()
 {
-    // A child has this too, between fork and exec.
-    if (const TerminalGuard* guard = active; guard && guard->process_ == getpid()) {
+    if (const TerminalGuard* guard = active) {
         SendToTerminal(guard->farewell_);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &guard->settings_);
     }

@@ -11,7 +11,7 @@
 
 namespace zelto::launcher {
 
-// There is one at a time. Made before ncurses starts, it also keeps ncurses' own signal handlers out.
+// There is one at a time, made before ncurses starts.
 class TerminalGuard {
 public:
     // Rings the bell whenever the terminal changes size.
@@ -30,7 +30,6 @@ private:
     void Catch(int signal, void (*handler)(int));
 
     const Bell& resized_;
-    pid_t process_ = getpid();
     termios settings_{};
     std::string farewell_;
     std::map<int, struct sigaction> replaced_;

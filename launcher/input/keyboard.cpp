@@ -21,6 +21,10 @@ constexpr std::uint8_t Bit(Modifier modifier)
 constexpr std::uint8_t heldBits =
     Bit(Modifier::RightShift) | Bit(Modifier::LeftShift) | Bit(Modifier::Ctrl) | Bit(Modifier::Alt);
 
+// Repeats stop at this many unread ones, or the program would run on long after the key is let go. A few
+// must pass, because a desktop takes a very quick double letter for a repeat.
+constexpr std::ptrdiff_t repeatBacklog = 4;
+
 std::uint8_t HeldBit(KeyPlace place)
 {
     switch (place) {
@@ -103,13 +107,18 @@ void Keyboard::Type(const KeyEvent& event, bool repeated)
     if (!key)
         return;
 
-    // Repeats do not pile up, or the program would run on long after the key is let go.
-    const bool stillUnread = !queue_.empty() && queue_.back().IsKey() && queue_.back().key == *key;
-    if (repeated && (stillUnread || TogglesInsert(*key)))
+    if (repeated && (UnreadRepeats(*key) >= repeatBacklog || TogglesInsert(*key)))
         return;
     if (TogglesInsert(*key))
         locks_ ^= Bit(Modifier::Insert);
     queue_.push_back({Kind::Key, *key, LiveModifiers()});
+}
+
+std::ptrdiff_t Keyboard::UnreadRepeats(Key key) const
+{
+    return std::find_if(queue_.rbegin(), queue_.rend(),
+                        [&](const Entry& entry) { return entry.key != key; }) -
+           queue_.rbegin();
 }
 
 void Keyboard::QueueChange()

@@ -37,6 +37,7 @@ private:
 
     void Press(const KeyEvent& event, bool repeated);
     void Type(const KeyEvent& event, bool repeated);
+    std::ptrdiff_t UnreadRepeats(platform::Key key) const;
     void QueueChange();
     platform::Modifiers LiveModifiers() const;
     platform::Modifiers QueuedModifiers() const;
