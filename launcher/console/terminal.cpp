@@ -1,9 +1,8 @@
 // The terminal console. ncurses draws; the keys are read past it, since it knows nothing of releases.
 
 #include "launcher/console/display.h"
-#include "launcher/console/substitutes.h"
-#include "launcher/console/terminal_bytes.h"
 #include "launcher/console/terminal_guard.h"
+#include "launcher/console/terminal_input.h"
 #include "platform/code_page.h"
 
 #include <algorithm>
@@ -56,7 +55,6 @@ private:
     void Paint();
     void FollowResize();
     bool Read();
-    std::vector<ConsoleEvent> Decode(bool paused);
 
     Bell bell_;
     TerminalGuard guard_{bell_};
@@ -64,11 +62,9 @@ private:
     int foregrounds_ = 0; // 16, 8 with bold for brightness, or none
     Frame frame_;
 
-    std::string unread_;
+    TerminalInput input_;
     bool awaitingPause_ = false;
     bool hungUp_ = false;
-    Substitutes substitutes_;
-    HostKeyboard keyboard_;
 };
 
 Terminal::Terminal()
@@ -181,8 +177,12 @@ std::vector<ConsoleEvent> Terminal::Wait()
         return {QuitRequest{}};
     }
 
-    std::vector<ConsoleEvent> events = Decode(paused);
-    awaitingPause_ = !paused && !unread_.empty();
+    std::vector<ConsoleEvent> events = input_.Take(paused);
+    for (ConsoleEvent& event : events) {
+        if (auto* mouse = std::get_if<platform::MouseState>(&event))
+            *mouse = frame_.Mouse(mouse->pressed, mouse->row, mouse->column);
+    }
+    awaitingPause_ = !paused && input_.Incomplete();
     return events;
 }
 
@@ -193,27 +193,8 @@ bool Terminal::Read()
     const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count <= 0)
         return count < 0 && (errno == EINTR || errno == EAGAIN);
-    unread_.append(bytes.data(), count);
+    input_.Add({bytes.data(), static_cast<std::size_t>(count)});
     return true;
-}
-
-std::vector<ConsoleEvent> Terminal::Decode(bool paused)
-{
-    std::vector<ConsoleEvent> events;
-    while (!unread_.empty()) {
-        const auto [length, meaning] = DecodeTerminalBytes(unread_, paused);
-        if (length == 0)
-            break;
-        unread_.erase(0, length);
-
-        if (const auto* typed = std::get_if<Stroke>(&meaning)) {
-            for (const Stroke& stroke : substitutes_.Translate(*typed))
-                keyboard_.Report(stroke, events);
-        } else if (const auto* mouse = std::get_if<platform::MouseState>(&meaning)) {
-            events.emplace_back(frame_.Mouse(mouse->pressed, mouse->row, mouse->column));
-        }
-    }
-    return events;
 }
 
 } // namespace

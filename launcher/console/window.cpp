@@ -97,7 +97,6 @@ Window::Window()
                          std::min(room.h, fullHeight), SDL_WINDOW_RESIZABLE);
     if (!window_)
         FailToOpen(SDL_GetError());
-    SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
     SDL_StartTextInput();
 }
 
@@ -160,8 +159,10 @@ void Window::Handle(const SDL_Event& event, std::vector<ConsoleEvent>& events)
         break;
     case SDL_WINDOWEVENT:
         stale_ = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
             keyboard_.MatchLocks(LocksOf(SDL_GetModState()), events);
+        }
         break;
     case SDL_QUIT:
         events.emplace_back(QuitRequest{});
@@ -176,12 +177,13 @@ void Window::HandleKey(const SDL_KeyboardEvent& key, std::vector<ConsoleEvent>& 
     const auto stroke = StrokeOf(key, key.state == SDL_PRESSED ? TakeTypedText() : "");
     if (!stroke)
         return;
-    // With the focus, the keyboard goes back to the desktop.
-    if (stroke->place == KeyPlace::Home && stroke->motion == Motion::Press && stroke->held.ctrl &&
-        stroke->held.alt)
+    const bool leaving = stroke->place == KeyPlace::Home && stroke->held.ctrl && stroke->held.alt;
+    if (leaving && stroke->motion == Motion::Press) {
+        SDL_SetWindowKeyboardGrab(window_, SDL_FALSE);
         SDL_MinimizeWindow(window_);
-    else
+    } else {
         keyboard_.Report(*stroke, events);
+    }
 }
 
 // Text without a key of its own, from a dead accent or an input method.

@@ -1,9 +1,10 @@
 // From the bytes of a terminal to what a program reads. ␛ is Esc, and ␋ is Ctrl+K.
 
-#include "launcher/console/substitutes.h"
-#include "launcher/console/terminal_bytes.h"
+#include "launcher/console/terminal_input.h"
 #include "platform/code_page.h"
 #include "tests/consoles/reading.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,13 @@ std::string WithControlBytes(std::string_view signs)
 // The bytes arrive one by one, as they may over a slow line; the pause comes after the last.
 std::string Typed(std::string_view signs)
 {
-    const std::string bytes = WithControlBytes(signs);
-    Substitutes substitutes;
-    HostKeyboard host;
+    TerminalInput input;
     std::vector<ConsoleEvent> events;
-    std::string unread;
-    for (std::size_t arrived = 1; arrived <= bytes.size(); ++arrived) {
-        for (unread += bytes[arrived - 1]; !unread.empty();) {
-            const auto [length, meaning] = DecodeTerminalBytes(unread, arrived == bytes.size());
-            if (length == 0)
-                break;
-            unread.erase(0, length);
-            if (const auto* typed = std::get_if<Stroke>(&meaning)) {
-                for (const Stroke& stroke : substitutes.Translate(*typed))
-                    host.Report(stroke, events);
-            }
-        }
+    for (const char byte : WithControlBytes(signs)) {
+        input.Add({&byte, 1});
+        std::ranges::copy(input.Take(false), std::back_inserter(events));
     }
+    std::ranges::copy(input.Take(true), std::back_inserter(events));
 
     Keyboard keyboard;
     for (const ConsoleEvent& event : events) {
