@@ -3,14 +3,12 @@
 #include "launcher/audio/audio.h"
 #include "launcher/audio/output.h"
 #include "launcher/audio/tracks.h"
+#include "launcher/bell.h"
 
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
 #include <thread>
-
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace zelto::launcher {
 namespace {
@@ -37,7 +35,6 @@ public:
     {
         speaker_ = {};
         output_.reset();
-        close(descriptor_);
     }
 
     void Say(std::string_view text, const platform::VoiceSettings& settings) override
@@ -74,13 +71,9 @@ public:
         return tones_.FramesLeft() > 0;
     }
 
-    int Descriptor() const override { return descriptor_; }
+    int Descriptor() const override { return ended_.Descriptor(); }
 
-    void Acknowledge() override
-    {
-        eventfd_t endings = 0;
-        eventfd_read(descriptor_, &endings);
-    }
+    void Acknowledge() override { ended_.Silence(); }
 
 private:
     struct Stretch {
@@ -112,7 +105,7 @@ private:
 
             synthesising_.reset();
             if (!Position())
-                AnnounceEnd();
+                ended_.Ring();
         }
     }
 
@@ -134,18 +127,16 @@ private:
             speech_.MixInto(frames);
             changed_.notify_one();
             if (!Position())
-                AnnounceEnd();
+                ended_.Ring();
         }
         if (tones_.FramesLeft() > 0) {
             tones_.MixInto(frames);
             if (tones_.FramesLeft() == 0)
-                AnnounceEnd();
+                ended_.Ring();
         }
     }
 
-    void AnnounceEnd() const { eventfd_write(descriptor_, 1); }
-
-    int descriptor_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    Bell ended_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<Stretch> stretches_;
