@@ -39,6 +39,7 @@ public:
     File() = default; // not open
 
     bool IsOpen() const { return static_cast<bool>(handle_); }
+    const std::string& Path() const { return path_; }
     int Size() const;
 
     // Fewer bytes than asked only at the end of the file.

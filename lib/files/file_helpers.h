@@ -26,6 +26,7 @@ struct TrattoFile {
 [[nodiscard]] EsitoFile CopiaFile(const File& sorgente, TrattoFile tratto, File& destinazione, int posizione);
 
 // Within a drive it is a rename, which never replaces. A failed copy to another drive is told to the user.
+// True once the destination is complete, even if the source could not be deleted.
 [[nodiscard]] bool SpostaFile(std::string_view sorgente, std::string_view destinazione);
 
 // SpostaFile onto a file that may exist, which is at every moment the old one or the new one.

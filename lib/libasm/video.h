@@ -38,6 +38,9 @@ void ImpostaColonneVideo(int colonne);
 // Only the rows above this one may be written; 0 switches writing off.
 void ImpostaRigheVideo(int righe);
 
+// A run of cells of the visible page, which goes on into the next rows. It knows no row limit.
+std::span<platform::Cell> Celle(Punto da, int quante);
+
 // Row 0 is the one after the last row written.
 void ScriviTesto(std::string_view testo, Punto dove, Colore colore);
 

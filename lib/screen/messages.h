@@ -30,6 +30,11 @@ class [[nodiscard]] FinestraDiLavoro {
 public:
     explicit FinestraDiLavoro(std::string_view testo, Tono tono = Tono::Invariato);
     ~FinestraDiLavoro();
+
+private:
+    LivelloSchermo livello_;
+    CambiaTono tono_;
+    platform::Instant scadenza_;
 };
 
 struct Finestra {
@@ -39,6 +44,15 @@ struct Finestra {
     int inizioBordo = 0;
     Colore colore = Colore::Avviso;
 };
+
+struct Impaginato {
+    std::vector<std::string_view> righe;
+    Rettangolo cornice;
+};
+
+// Breaks a text at its CRs and blanks, and places its frame.
+Impaginato DividiRighe(std::string_view testo, const Finestra& finestra);
+void ScriviRighe(const Impaginato& impaginato, Colore colore);
 
 // Wraps, frames and writes a text, and tells where the frame is.
 Rettangolo DisegnaFinestra(std::string_view testo, const Finestra& finestra);

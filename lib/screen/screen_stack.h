@@ -10,6 +10,9 @@ namespace zelto {
 // The usable rows; the status line is on the last.
 inline int righeSchermo = 25;
 
+// The frame of the key box that is on the screen, if any. Each level has its own.
+inline Rettangolo corniceTasti;
+
 enum class Schermo {
     Spingi = -1,          // push a level
     Azzera,               // forget every level and clear
@@ -43,6 +46,9 @@ void ImpostaAttributo(Colore colore);
 
 // One character of direct output. Column 0 starts a new line; gives the next column.
 int ScriviCarattereVideo(char carattere, int colonna);
+
+// Moves the direct output to the start of a row.
+void ImpostaRigaUscita(int riga);
 
 // Shows a percentage and gives it as " 33".
 std::string Percentuale(std::int64_t parte, std::int64_t totale);
