@@ -14,6 +14,8 @@ using platform::Modifier;
 
 inline std::deque<TastoGrezzo> tastiInAttesa;
 
+inline bool tastiIsolatiBloccati = false;
+
 // The last click, from 1.
 inline int rigaMouse = 0;
 inline int colonnaMouse = 0;
@@ -24,6 +26,9 @@ std::optional<TastoGrezzo> LeggiTastiera();
 // A key that was put back, else one poll. For loops that watch the modifiers too.
 std::optional<TastoGrezzo> LeggiTasto();
 
+// Whether LeggiTasto has something to take, be it only a change of the modifiers.
+bool IngressoInAttesa();
+
 // A key that has already been typed, if there is one, past any changes of the modifiers.
 std::optional<TastoGrezzo> TastoPronto();
 
@@ -32,6 +37,9 @@ std::optional<TastoGrezzo> TastoDuranteLavoro();
 
 // Sleeps until a key comes, or until the deadline.
 std::optional<TastoGrezzo> AttendiTasto(std::optional<platform::Instant> scadenza = {});
+
+// How many keys this program has taken from the keyboard.
+unsigned TastiLetti();
 
 bool TastoEsc(TastoGrezzo tasto);
 

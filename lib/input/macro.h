@@ -23,4 +23,10 @@ void RegistraRisposta(std::string_view testo, CodiceTasto tasto);
 // Ends playback, when an answer does not fit its dialog.
 void InterrompiMacro();
 
+// Starts playing DATI\MACRO.DAT, if there is one.
+void EseguiMacro();
+
+// Starts recording, or stops and saves what was recorded.
+void CommutaRegistrazione();
+
 } // namespace zelto

@@ -4,6 +4,7 @@
 
 #include "lib/input/key_code.h"
 #include "lib/speech/unit_reader.h"
+#include "lib/text/strings.h"
 
 namespace zelto {
 
@@ -19,9 +20,10 @@ enum class Avvio {
 // What to do first.
 enum class Preludio {
     Nessuno,
-    LetturaSpezzata,  // read the unit in two parts that meet at the position
-    EseguiTasto,      // act on the key
-    VerificaPosizione // end at once if the position is outside the text
+    LetturaSpezzata,   // read the unit in two parts that meet at the position
+    EseguiTasto,       // act on the key
+    VerificaPosizione, // end at once if the position is outside the text
+    GiaFuori,          // the last call ran past the end: do not report it again, unless its key was Enter
 };
 
 enum class EsitoLettura {
@@ -50,6 +52,10 @@ struct Lettore {
     // What a key leaves for the reading that follows it.
     ModoLettura modoLettura = ModoLettura::Avanza;
     bool giaLetto = false;
+
+    int Ultimo() const { return Lunghezza(testo); }
+    char Corrente() const { return CarattereA(testo, posizione); }
+    bool Documento() const { return opzioni != 0; }
 };
 
 EsitoLettura LeggiTesto(Lettore& lettore, Avvio avvio = Avvio::Dialogo,

@@ -28,6 +28,13 @@ struct UnitaLetta {
     Attributi attributi = 0;
 };
 
+// Whether the attributes show a part in brackets that the options leave out.
+bool ParteSaltata(int opzioni, Attributi attributi);
+
+// Where a byte that leaves these attributes stands towards such a part.
+enum class Parentesi { Fuori, Aperta, Dentro, Chiusa };
+Parentesi ControllaModificatori(bool eraDentro, int opzioni, Attributi attributi);
+
 UnitaLetta LeggiUnita(const Lettura& lettura, const StileLettura& stile = {});
 
 // A whole text, with its signs named.

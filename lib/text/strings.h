@@ -26,6 +26,12 @@ constexpr bool Cifra(char carattere)
     return carattere >= '0' && carattere <= '9';
 }
 
+// A blank or a control byte.
+constexpr bool Bianco(char carattere)
+{
+    return Codice(carattere) <= ' ';
+}
+
 constexpr char Maiuscola(char carattere)
 {
     return carattere >= 'a' && carattere <= 'z' ? static_cast<char>(carattere - 'a' + 'A') : carattere;

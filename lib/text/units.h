@@ -34,6 +34,9 @@ struct UnitaTrovata {
 UnitaTrovata LimitiUnita(std::string_view testo, int posizione, Unita unita,
                          Direzione direzione = Direzione::Ferma, Margini margini = Margini::Nessuno);
 
+// Whether a CR LF begins at the position.
+bool ACapoIn(std::string_view testo, int posizione);
+
 std::string EstraiDaBuffer(std::string_view testo, int posizione, int quanti);
 
 } // namespace zelto

@@ -1,0 +1,30 @@
+#include "lib/input/key_code.h"
+
+#include "lib/text/strings.h"
+
+namespace zelto {
+
+Tasto CodiceDaNomeTasto(std::string_view nome, bool accettaMaiuscolo)
+{
+    using enum CodiceTasto;
+    const int numero = ValoreNumerico(nome);
+    const auto codice = static_cast<CodiceTasto>(numero);
+
+    if (accettaMaiuscolo && codice >= MaiuscF1 && codice <= MaiuscF12)
+        return {static_cast<CodiceTasto>(numero - Numero(MaiuscInvio)), "Maius"};
+    if (numero > 0)
+        return {codice};
+    if (nome.size() == 1)
+        return TastoCarattere(nome.front());
+    if (nome.starts_with('^'))
+        return {CtrlCarattere, std::string(nome)};
+    if (nome.starts_with('*'))
+        return {AltCarattere, std::string(nome)};
+    if (nome == "-2")
+        return {CtrlCarattere, "^"};
+    if (nome == "-3")
+        return AltDaSolo();
+    return {codice, NumeroConSegno(numero) + nome};
+}
+
+} // namespace zelto

@@ -1,0 +1,106 @@
+#include "lib/input/time_signals.h"
+
+#include "lib/frame/hand_over.h"
+#include "lib/frame/scoped_value.h"
+#include "lib/frame/settings.h"
+#include "lib/frame/timing.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/signals.h"
+#include "platform/speaker.h"
+
+#include <tuple>
+
+namespace zelto {
+namespace {
+
+constexpr int squilliDiSeguito = 5;
+constexpr int minutiInUnOra = 60;
+constexpr int secondiInUnMinuto = 60;
+constexpr int oreInUnGiorno = 24;
+constexpr int ultimaOraDelPomeriggio = 20;
+
+// Whether a key answered.
+bool Squilla()
+{
+    platform::Beep();
+    for (int volta = 0; volta < 3; ++volta) {
+        Clic();
+        platform::Beep();
+    }
+    platform::WaitForTones();
+    if (TastoPronto())
+        return true;
+    DiciOra(true);
+    return TastoPronto().has_value();
+}
+
+void SuonaSveglia()
+{
+    const ValoreTemporaneo udibile(config.effettiSonori, true);
+    for (int squilli = 1; !Squilla(); ++squilli) {
+        if (squilli % squilliDiSeguito == 0)
+            AttendiTasto();
+    }
+}
+
+bool AnnuncioDovuto()
+{
+    // Late in the evening, a time just after midnight is tomorrow's.
+    const bool domani =
+        platform::LocalTime().hour > ultimaOraDelPomeriggio && consegna.prossimoAnnuncioOra.starts_with("00");
+    return config.intervalloOra != 0 && !domani && OraCorrente() >= consegna.prossimoAnnuncioOra;
+}
+
+} // namespace
+
+void DiciOra(bool conserva)
+{
+    const platform::DateTime adesso = platform::LocalTime();
+    const std::string ore = adesso.hour == 1 ? "una" : std::to_string(adesso.hour);
+
+    const unsigned lettiPrima = TastiLetti();
+    FinestraParlata("Ore: " + ore + ", e " + std::to_string(adesso.minute) + ".", Tono::Avviso);
+
+    // A key that interrupts speech is put back anyway, but the box keeps an Esc for itself.
+    if (conserva && TastiLetti() != lettiPrima && tastiInAttesa.empty())
+        platform::GiveBackKey();
+}
+
+void ProssimoAnnuncio()
+{
+    if (config.intervalloOra == 0)
+        return;
+
+    const platform::DateTime adesso = platform::LocalTime();
+    Orario prossimo{adesso.hour, (adesso.minute / config.intervalloOra + 1) * config.intervalloOra};
+    if (prossimo.minuti >= minutiInUnOra)
+        prossimo = {(prossimo.ore + 1) % oreInUnGiorno, prossimo.minuti - minutiInUnOra};
+    consegna.prossimoAnnuncioOra = DueCifre(prossimo.ore) + ":" + DueCifre(prossimo.minuti) + ":00";
+
+    // At worst the next program tells the time once more.
+    std::ignore = SalvaVariabili();
+}
+
+void ControllaOrario()
+{
+    // Both signals use up keys, so they let a typist finish first.
+    if (!config.oraSveglia.empty() && OraCorrente() >= config.oraSveglia && !IngressoInAttesa()) {
+        SuonaSveglia();
+        config.oraSveglia.clear();
+        SalvaConfig();
+    }
+    if (AnnuncioDovuto() && !IngressoInAttesa()) {
+        SegnaleErrore();
+        ProssimoAnnuncio();
+        DiciOra(true);
+    }
+}
+
+std::optional<platform::Instant> ProssimoControllo()
+{
+    if (config.oraSveglia.empty() && config.intervalloOra == 0)
+        return std::nullopt;
+    return platform::Now() + platform::Seconds(secondiInUnMinuto - platform::LocalTime().second);
+}
+
+} // namespace zelto
