@@ -9,6 +9,7 @@ namespace zelto {
 // A body for the ChiediCampo hook. A run that fails gives Esc.
 EsitoCampo ChiediCampoACorvant(const Campo& campo);
 
+// CORVANT's side, which takes the value from the hand-over argument and puts it back there.
 // Nothing when the request is missing or damaged.
 std::optional<Campo> LeggiRichiestaCampo();
 void ScriviRispostaCampo(const EsitoCampo& esito);

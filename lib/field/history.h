@@ -7,6 +7,11 @@
 
 namespace zelto {
 
+inline constexpr std::string_view storicoAppunti = "APPUNTI";
+
+// DATI\<nome>.DAT
+std::string FileStorico(std::string_view nome);
+
 // Oldest first.
 std::vector<std::string> IndiceStorico(std::string_view percorso);
 

@@ -158,4 +158,9 @@ void AvvisoAttendere()
     Parla("Attendere,\n");
 }
 
+void AvvisoNonScritto(std::string_view nome)
+{
+    MessaggioErrore("Attenziòne. Non è stato possìbile scrìvere il ≡file: "_it + NomeMarcato(nome) + '.');
+}
+
 } // namespace zelto

@@ -49,4 +49,7 @@ Result<LunghezzaEData> DataOraFile(std::string_view nome);
 // "Attendere,"
 void AvvisoAttendere();
 
+// The error message for a file that could not be written.
+void AvvisoNonScritto(std::string_view nome);
+
 } // namespace zelto

@@ -1,0 +1,81 @@
+#include "lib/field/field_request.h"
+
+#include "lib/files/file_helpers.h"
+#include "lib/files/lines.h"
+#include "lib/frame/chain.h"
+#include "lib/frame/folders.h"
+
+namespace zelto {
+namespace {
+
+constexpr int baseTastoRipetuto = -10'000; // a key to be replayed is written as this less its code
+constexpr int ogniTasto = -1;              // in place of the number of local functions
+
+std::string FileCampo()
+{
+    return FileTemporaneo("CAMPO.TMP");
+}
+
+bool Salva(const ScrittoreRighe& righe)
+{
+    const bool salvato = static_cast<bool>(righe.Salva(FileCampo()));
+    if (!salvato)
+        AvvisoNonScritto(FileCampo());
+    return salvato;
+}
+
+bool ScriviRichiesta(const Campo& campo)
+{
+    ScrittoreRighe righe;
+    righe.Riga(campo.descrittore.Testo());
+    righe.Numero(campo.primoTasto ? baseTastoRipetuto - Numero(campo.primoTasto->codice) : 0);
+    if (campo.funzioniLocali.ogniTasto) {
+        righe.Numero(ogniTasto);
+    } else {
+        righe.Numero(static_cast<int>(campo.funzioniLocali.voci.size()));
+        for (const std::string& voce : campo.funzioniLocali.voci)
+            righe.Riga(voce);
+    }
+    return Salva(righe.Riga(campo.storico));
+}
+
+} // namespace
+
+EsitoCampo ChiediCampoACorvant(const Campo& campo)
+{
+    EsitoCampo annullato{.tasto = {CodiceTasto::Esc}, .valore = campo.valore};
+    if (!ScriviRichiesta(campo))
+        return annullato;
+    const EsitoFiglio figlio = EseguiProgramma(programma::corvant, codice::corvant::campo, campo.valore);
+
+    auto righe = LettoreRighe::DaFile(FileCampo());
+    const EsitoCampo esito{.tasto = {static_cast<CodiceTasto>(righe.Numero()), righe.Riga()},
+                           .valore = figlio.risultatoConsegna,
+                           .modificato = righe.Numero() != 0};
+    // A request that was left unanswered has more lines than an answer.
+    return figlio.eseguito && righe.Finito() && !righe.Incompleto() ? esito : annullato;
+}
+
+std::optional<Campo> LeggiRichiestaCampo()
+{
+    auto righe = LettoreRighe::DaFile(FileCampo());
+    Campo campo{.descrittore = DescrittoreCampo::DaTesto(righe.Riga()), .valore = consegna.argomentoConsegna};
+    if (const int tasto = righe.Numero(); tasto < 0)
+        campo.primoTasto = Tasto{static_cast<CodiceTasto>(baseTastoRipetuto - tasto)};
+
+    const int funzioni = righe.Numero();
+    campo.funzioniLocali.ogniTasto = funzioni == ogniTasto;
+    for (int i = 0; i < funzioni && !righe.Incompleto(); ++i)
+        campo.funzioniLocali.voci.push_back(righe.Riga());
+    campo.storico = righe.Riga();
+    return righe.Incompleto() ? std::nullopt : std::optional(campo);
+}
+
+void ScriviRispostaCampo(const EsitoCampo& esito)
+{
+    consegna.argomentoConsegna = esito.valore;
+    Salva(
+        ScrittoreRighe().Numero(Numero(esito.tasto.codice)).Riga(esito.tasto.testo).Numero(esito.modificato));
+}
+
+} // namespace zelto

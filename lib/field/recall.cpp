@@ -1,0 +1,116 @@
+// Bringing earlier texts into the field: from its own history and from the clipboard.
+
+#include "lib/field/editor.h"
+#include "lib/field/history.h"
+#include "lib/menu/menu_file.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/signals.h"
+
+namespace zelto::editor {
+namespace {
+
+// The items of the menu CAMPOAPP.
+enum VoceAppunti { Copia = 1, Aggiungi, Inserisci, Leggi };
+
+std::size_t NuovoPosto(const Storico& storico, CodiceTasto tasto)
+{
+    const std::size_t inCorso = storico.voci.size();
+    if (tasto == CodiceTasto::PaginaSotto || storico.voci.empty())
+        return inCorso;
+    if (tasto == CodiceTasto::PaginaSopra)
+        return 0;
+    if (tasto == CodiceTasto::Sotto)
+        return std::min(storico.posto + 1, inCorso);
+    if (storico.posto > 0)
+        return storico.posto - 1;
+    Clic();
+    return inCorso - 1;
+}
+
+MarcheMenu VociPossibili(bool campoVuoto, bool appuntiVuoti)
+{
+    const auto Se = [](bool possibile) { return possibile ? marca::libera : marca::assente; };
+    return {Se(!campoVuoto && appuntiVuoti), Se(!campoVuoto && !appuntiVuoti), Se(!appuntiVuoti),
+            Se(!appuntiVuoti)};
+}
+
+void InserisciAppunto(Stato& stato, int piuRecente)
+{
+    const EsitoMenu esito =
+        MenuDaFile(FileStorico(storicoAppunti), {.titolo = "Appunti", .scelta = piuRecente});
+    if (!esito.tasto.Confermato())
+        return;
+
+    stato.valore.insert(stato.posizione - 1, esito.voce);
+    if (Lunghezza(stato.valore) > stato.massimo) {
+        MessaggioErrore("Troncamento, per lunghezza campo superata.");
+        stato.valore.resize(stato.massimo);
+    }
+    stato.modificato = true;
+    Mostra(stato);
+    ParlaValore(stato);
+}
+
+} // namespace
+
+void SfogliaStorico(Stato& stato, CodiceTasto tasto)
+{
+    if (!stato.storico) {
+        stato.storico = Storico{.voci = IndiceStorico(FileStorico(stato.campo.storico))};
+        stato.storico->posto = stato.storico->voci.size();
+    }
+    Storico& storico = *stato.storico;
+    if (storico.posto == storico.voci.size()) {
+        storico.inCorso = stato.valore;
+        storico.modificato = stato.modificato;
+    }
+
+    // The place moves even onto an entry that does not fit, so that the next key gets past it.
+    storico.posto = NuovoPosto(storico, tasto);
+    if (storico.posto == storico.voci.size()) {
+        stato.valore = storico.inCorso;
+        stato.modificato = storico.modificato;
+    } else if (SostituisciTutto(stato, storico.voci[storico.posto])) {
+        stato.modificato = false;
+    } else {
+        return;
+    }
+
+    stato.posizione = 1;
+    Mostra(stato);
+    if (stato.valore.empty())
+        MessaggioErrore("Campo vuoto");
+    else
+        ParlaValore(stato);
+}
+
+void ScambiaConAppunti(Stato& stato)
+{
+    if (stato.campo.storico == storicoAppunti) {
+        MessaggioErrore("Stai già lavorando nel campo di immissione appunti. Il tasto: Còntrol B, qui non ha "
+                        "effetto. Per recuperare appunti precedenti, puoi usare il tasto: Sopra."_it);
+        return;
+    }
+    const int appunti = static_cast<int>(IndiceStorico(FileStorico(storicoAppunti)).size());
+    if (stato.valore.empty() && appunti == 0) {
+        MessaggioErrore("Questo campo, e gli appunti, sono entrambi vuoti.");
+        return;
+    }
+
+    Menu menu{.titolo = "scambio dati tra il campo: " + stato.Titolo() + ", e gli appunti",
+              .marche = VociPossibili(stato.valore.empty(), appunti == 0)};
+    EsitoMenu esito = MenuDaFile("CAMPOAPP", menu);
+    while (esito.tasto.Confermato() && esito.scelta == Leggi) {
+        MenuDaFile(FileStorico(storicoAppunti), {.titolo = "Appunti", .modo = ModoMenu::Lista});
+        menu.scelta = Inserisci;
+        esito = MenuDaFile("CAMPOAPP", menu);
+    }
+    if (!esito.tasto.Confermato())
+        return;
+    if (esito.scelta == Inserisci)
+        InserisciAppunto(stato, appunti);
+    else if (esito.scelta == Copia || esito.scelta == Aggiungi)
+        CopiaAppunti(stato.valore);
+}
+
+} // namespace zelto::editor
