@@ -1,0 +1,71 @@
+#include "lib/text/work_files.h"
+
+#include "lib/files/lines.h"
+#include "lib/frame/folders.h"
+#include "lib/text/loaded_texts.h"
+#include "platform/folder.h"
+
+#include <tuple>
+
+namespace zelto {
+
+std::string FileModifiche()
+{
+    return FileTemporaneo("TESTZELT.TMP");
+}
+
+std::string FileIndicePrivato(int slot)
+{
+    return CartellaTempBase() + "INDIC" + std::to_string(slot) + ".TMP";
+}
+
+std::string FileCopiaTesto(int slot)
+{
+    return CartellaTempBase() + "EDITZELT." + TreCifre(slot);
+}
+
+std::string FileCopiaIndice(int slot)
+{
+    return CartellaTempBase() + "INDIZELT." + TreCifre(slot);
+}
+
+std::string FileTipoPrecedente(int slot)
+{
+    return CartellaTempBase() + "TIPOZELT." + TreCifre(slot);
+}
+
+platform::Status SalvaTipoPrecedente(int slot, TipoTesto tipo)
+{
+    if (LeggiTipoPrecedente(slot))
+        return {};
+    return ScrittoreRighe().Numero(static_cast<int>(tipo)).Salva(FileTipoPrecedente(slot));
+}
+
+std::optional<TipoTesto> LeggiTipoPrecedente(int slot)
+{
+    const auto tipo = static_cast<TipoTesto>(LettoreRighe::DaFile(FileTipoPrecedente(slot)).Numero());
+    if (tipo < TipoTesto::Ascii || tipo > TipoTesto::Html)
+        return std::nullopt;
+    return tipo;
+}
+
+void SpostaTipoPrecedente(int daSlot, int aSlot)
+{
+    if (daSlot == aSlot)
+        return;
+    CancellaTipoPrecedente(aSlot);
+    std::ignore = platform::Rename(FileTipoPrecedente(daSlot), FileTipoPrecedente(aSlot));
+}
+
+void CancellaTipoPrecedente(int slot)
+{
+    std::ignore = platform::DeleteFile(FileTipoPrecedente(slot));
+}
+
+void CancellaCopiaTesto(int slot)
+{
+    std::ignore = platform::DeleteFile(FileCopiaTesto(slot));
+    CancellaTipoPrecedente(slot);
+}
+
+} // namespace zelto
