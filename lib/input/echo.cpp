@@ -10,14 +10,6 @@
 namespace zelto {
 namespace {
 
-constexpr double hertzMaiuscola = 6000;
-
-void SegnalaSeMaiuscola(char carattere)
-{
-    if (carattere != Minuscola(carattere))
-        Segnale(hertzMaiuscola);
-}
-
 // The keyboard has no accented capitals.
 std::string ConBloccoMaiuscole(char carattere)
 {

@@ -11,8 +11,6 @@ namespace {
 
 using enum CodiceTasto;
 
-constexpr double hertzMaiuscola = 6000;
-
 // By the hundreds of a code.
 constexpr std::array modificatori{""_it,
                                   "Maiùscolo, "_it,
@@ -64,7 +62,7 @@ std::string NomeSemplice(CodiceTasto codice)
     return trovato == nomiFissi.end() ? std::string() : std::string(trovato->nome);
 }
 
-// Key lists give a key as a bare text, whose number says nothing about a character.
+// Key lists give a key as a bare text, whose number says nothing about a character; "0" is Enter there.
 CodiceTasto CodiceDalTesto(const Tasto& tasto)
 {
     if (tasto.testo.size() == 1 && tasto.testo != "0")
@@ -89,14 +87,13 @@ std::string NomeTasto(const Tasto& tasto, NomeLettere lettere)
     if (tasto.testo == "-3" || tasto == AltDaSolo())
         return "Alt";
 
-    // The digit 0 is a character when it was typed, and Enter in a key list.
     const auto codice = static_cast<CodiceTasto>(Numero(CodiceDalTesto(tasto)) % 100);
     if (codice >= Invio || codice < CtrlMaiuscCarattere || tasto.testo.empty())
         return NomeSemplice(codice);
 
     const char carattere = tasto.testo.back();
-    if (codice == Carattere && carattere != Minuscola(carattere))
-        Segnale(hertzMaiuscola);
+    if (codice == Carattere)
+        SegnalaSeMaiuscola(carattere);
     return NomeSemplice(codice) + NomeCarattereEco(carattere, lettere);
 }
 

@@ -2,6 +2,7 @@
 
 #include "lib/frame/settings.h"
 #include "lib/input/keyboard.h"
+#include "lib/text/strings.h"
 #include "platform/speaker.h"
 
 namespace zelto {
@@ -17,6 +18,13 @@ void SegnaleErrore()
     SvuotaTastiera();
     if (config.effettiSonori)
         platform::Beep();
+}
+
+void SegnalaSeMaiuscola(char carattere)
+{
+    constexpr double hertzMaiuscola = 6000;
+    if (carattere != Minuscola(carattere))
+        Segnale(hertzMaiuscola);
 }
 
 void Segnale(double hertz, double tick)
