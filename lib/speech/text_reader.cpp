@@ -164,7 +164,7 @@ private:
             --lettore_.posizione;
     }
 
-    // Whether the unit began in a part that is left out, in which case the position is now after that part.
+    // Whether the whole unit lay in a part that is left out, in which case the position is now after it.
     bool PronunciaOSalta(Limiti limiti)
     {
         const bool daSaltare = InParteSaltata() && InAvanti();
@@ -174,12 +174,15 @@ private:
                        {.opzioni = lettore_.opzioni, .attributi = lettore_.attributi});
         lettore_.posizione = letta.posizione;
         lettore_.attributi = letta.attributi;
-        if (!daSaltare || ParlatoInterrotto())
+        if (!daSaltare || ParlatoInterrotto() || !(InParteSaltata() || Contiene(")]", Byte(limiti.fine))))
             return false;
 
-        ++lettore_.posizione;
-        for (; InParteSaltata() && !OltreLaFine(); ++lettore_.posizione)
-            SeguiAttributi({lettore_.posizione, lettore_.posizione});
+        int& posizione = lettore_.posizione;
+        for (posizione = limiti.fine + 1; InParteSaltata() && !OltreLaFine(); ++posizione)
+            SeguiAttributi({posizione, posizione});
+        while (lettore_.unita == Unita::Riga && Contiene(aCapo, Byte(posizione)))
+            ++posizione;
+        lettore_.direzione = Direzione::Avanti;
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include "lib/input/command_loop.h"
 #include "lib/input/echo.h"
 #include "lib/screen/messages.h"
+#include "lib/speech/interruption.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
 
@@ -288,8 +289,7 @@ Parentesi ControllaModificatori(bool eraDentro, int opzioni, Attributi attributi
 
 UnitaLetta LeggiUnita(const Lettura& lettura, const StileLettura& stile)
 {
-    if (ParlatoInterrotto())
-        statoInterruzione = Interruzione::OgniTasto;
+    DimenticaInterruzione();
     if (lettura.limiti == Limiti{})
         return {lettura.posizione, stile.attributi};
 
