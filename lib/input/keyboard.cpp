@@ -1,6 +1,7 @@
 #include "lib/input/keyboard.h"
 
 #include "lib/input/raw_keys.h"
+#include "lib/libasm/devices.h"
 
 namespace zelto {
 namespace {
@@ -45,7 +46,7 @@ unsigned tastiLetti = 0;
 
 std::optional<TastoGrezzo> LeggiMouse()
 {
-    const platform::MouseState mouse = platform::PollMouse();
+    const platform::MouseState mouse = ChiamaMouse();
     platform::ShowMouse(!mouse.pressed);
     if (mouse.pressed == mousePremuto)
         return std::nullopt;

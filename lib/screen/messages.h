@@ -45,6 +45,13 @@ struct Finestra {
     Colore colore = Colore::Avviso;
 };
 
+// Grows a table, keeping what it holds, until that index is valid.
+inline void AllungaVettore(std::vector<int>& vettore, std::size_t ultimo)
+{
+    if (vettore.size() <= ultimo)
+        vettore.resize(ultimo + 1);
+}
+
 struct Impaginato {
     std::vector<std::string_view> righe;
     Rettangolo cornice;

@@ -47,6 +47,11 @@ std::string NomeOperatore(char carattere)
 
 } // namespace
 
+void ChiudiTuttiFile()
+{
+    canaleCaratteri = {};
+}
+
 std::string NomeCarattere(char carattere)
 {
     if (Cifra(carattere) || LetteraAscii(carattere))

@@ -17,6 +17,9 @@ inline bool segnalaMaiuscole = false;
 // The phonetic alphabet that the settings named when it was first needed. Close it to have it chosen again.
 inline platform::File canaleAlfabeto;
 
+// Every other file closes with its owner; that of the character names is opened again when it is needed.
+void ChiudiTuttiFile();
+
 std::string NomeCarattere(char carattere);
 
 // "B, Bologna".
