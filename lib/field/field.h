@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lib/menu/local_functions.h"
+#include "lib/text/strings.h"
 
 namespace zelto {
 
