@@ -26,30 +26,30 @@ constexpr int blinkMilliseconds = 500;
     throw std::runtime_error("impossibile aprire la finestra: " + reason);
 }
 
-// SDL's video subsystem, on a display that can be seen.
-class Video {
-public:
-    Video()
-    {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR,
-                    "0"); // screen magnifiers need the compositor
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            FailToOpen(SDL_GetError());
+void StartVideo()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"); // screen magnifiers need the compositor
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        FailToOpen(SDL_GetError());
 
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (driver == "offscreen" || driver == "dummy") {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            FailToOpen("nessuno schermo grafico");
-        }
-        if (driver == "x11") // where plain copying spares loading OpenGL
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL falls back on these, where nothing could be seen or typed.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy")
+        FailToOpen("nessuno schermo grafico");
+    if (driver == "x11") // where plain copying spares loading OpenGL
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// Undoes StartVideo, however far that came, and frees what SDL keeps for this thread.
+struct VideoCleanup {
+    ~VideoCleanup()
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_TLSCleanup();
     }
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
 // The text that a key press has typed comes right behind it.
@@ -79,7 +79,7 @@ private:
     void HandleText(std::string_view text, std::vector<ConsoleEvent>& events);
     platform::MouseState MouseOf(const SDL_MouseButtonEvent& button) const;
 
-    Video video_;
+    VideoCleanup cleanup_;
     SDL_Window* window_ = nullptr;
     Frame frame_;
     bool blinks_ = false;
@@ -90,6 +90,7 @@ private:
 
 Window::Window()
 {
+    StartVideo();
     SDL_Rect room{.w = fullWidth, .h = fullHeight};
     SDL_GetDisplayUsableBounds(0, &room);
     window_ =

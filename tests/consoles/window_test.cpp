@@ -15,6 +15,19 @@ constexpr std::uint32_t red = 0xAA0000;
 constexpr std::uint32_t blue = 0x0000AA;
 constexpr std::uint32_t yellow = 0xFFFF55;
 
+// The variables that start the launcher on a video driver. They also keep the sanitizers from reporting what
+// is not ours: SDL 2.26 reads past a string when an accented key is let go, and D-Bus keeps a buffer for
+// ever.
+std::vector<std::string> OnDriver(const std::string& driver, const ScratchFolder& folder)
+{
+    const std::string reads = folder.Path() / "reads";
+    const std::string leaks = folder.Path() / "leaks";
+    WriteHostFile(reads, "interceptor_via_lib:libSDL2\n");
+    WriteHostFile(leaks, "leak:libdbus\n");
+    return {"SDL_VIDEODRIVER=" + driver, "ASAN_OPTIONS=abort_on_error=1:suppressions=" + reads,
+            "LSAN_OPTIONS=suppressions=" + leaks};
+}
+
 class Window : public testing::Test {
 protected:
     void SetUp() override
@@ -23,7 +36,9 @@ protected:
         ASSERT_TRUE(Eventually([&] { return server_.Output().ends_with('\n'); })) << server_.Errors();
         display_ = "DISPLAY=:" + std::to_string(std::stoi(server_.Output()));
         Run("setxkbmap it");
-        run_.emplace(std::vector<std::string>{display_, "SDL_VIDEODRIVER=x11"}, "--window");
+        std::vector<std::string> variables = OnDriver("x11", folder_);
+        variables.push_back(display_);
+        run_.emplace(variables, "--window");
         ASSERT_EQ(run_->Read("ready"), "ready");
         ASSERT_TRUE(Shows(2, 2, red));
         Run("xdotool search --class zelto windowfocus --sync");
@@ -52,7 +67,7 @@ protected:
     bool Shows(int x, int y, std::uint32_t colour) const
     {
         return Eventually([&] {
-            std::ifstream screen(frames_.Path() / "Xvfb_screen0", std::ios::binary);
+            std::ifstream screen(folder_.Path() / "Xvfb_screen0", std::ios::binary);
             screen.seekg(((y - 800) * 1280 + x) * 4, std::ios::end);
             std::uint32_t dot = 0;
             screen.read(reinterpret_cast<char*>(&dot), 3);
@@ -60,10 +75,10 @@ protected:
         });
     }
 
-    ScratchFolder frames_;
+    ScratchFolder folder_;
     // Without auto-repeat, which a key would set off if the machine stalled while it is down.
     HostProcess server_{{"Xvfb", "-displayfd", "1", "-noreset", "-r", "-screen", "0", "1280x800x24", "-fbdir",
-                         frames_.Path()}};
+                         folder_.Path()}};
     std::string display_;
     std::optional<LiveRun> run_;
 };
@@ -109,7 +124,8 @@ TEST_F(Window, ThePictureAndTheMouseFollowItsSize)
 
 TEST(NoWindow, WithoutADisplayTheLauncherRefusesToStart)
 {
-    LiveRun run({"SDL_VIDEODRIVER=offscreen"}, "--window");
+    const ScratchFolder folder;
+    LiveRun run(OnDriver("offscreen", folder), "--window");
     EXPECT_EQ(run.Launcher().Finish(), 2);
 }
 
