@@ -1,0 +1,141 @@
+#include "lib/frame/chain.h"
+#include "lib/frame/settings.h"
+#include "lib/frame/start_up.h"
+#include "lib/screen/screen_stack.h"
+#include "lib/speech/voice.h"
+#include "tests/lib/frame/relay.h"
+#include "tests/support/machine.h"
+
+#include <gmock/gmock.h>
+
+namespace zelto {
+namespace {
+
+namespace staffetta = test::staffetta;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Chain : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"STAFFETTA", "UNO", "DUE", "ZELTOMEN"})
+            machine.Install(name, test::StubPath("STAFFETTA"));
+    }
+
+    void Attach(const std::string& faults = {})
+    {
+        machine.Attach({.code = 99, .argument = "mio", .chain = "UNO,SWAP,", .faults = faults});
+        AvviaProgramma("PROVA");
+    }
+
+    // The programs that start, in order.
+    std::string Road(const test::Launch& launch)
+    {
+        std::string road;
+        for (const std::string& line : machine.Run(launch).Lines("run"))
+            road += PrimaDi(line, ' ') + ' ';
+        return road;
+    }
+
+    test::Machine machine;
+};
+
+TEST_F(Chain, AReturnGoesToTheNamedCallerButNeverPastTheBorderOfAChildRun)
+{
+    const auto returnTo = [&](const char* name, const char* chain) {
+        return Road({.program = "STAFFETTA", .code = staffetta::tornaA, .argument = name, .chain = chain});
+    };
+    EXPECT_EQ(returnTo("", "UNO,DUE,SWAP,"), "STAFFETTA UNO DUE ");
+    EXPECT_EQ(returnTo("DUE", "UNO,DUE,SWAP,"), "STAFFETTA DUE ");
+    EXPECT_EQ(returnTo("DUE", "UNO,SWAP,DUE,"), "STAFFETTA ");
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\DATI\\VARIAB.DAT"), HasSubstr("\r\nDUE,\r\n"));
+    EXPECT_EQ(returnTo("", "ASSENTE,UNO,SWAP,"), "STAFFETTA UNO ");
+
+    machine.Uninstall("ZELTOMEN");
+    const auto transcript =
+        machine.Run({.program = "STAFFETTA", .code = staffetta::tornaA, .argument = "DUE", .chain = "UNO,"});
+    EXPECT_EQ(transcript.Lines("run").size(), 2U);
+    EXPECT_EQ(transcript.Said(), "Il programma: ZELTOMEN, non è installàto.");
+}
+
+TEST_F(Chain, ACallRemembersTheCallerUnlessTheProgramIsMissing)
+{
+    EXPECT_EQ(machine.Run({.program = "STAFFETTA", .code = staffetta::chiama, .argument = "UNO"}).Said(),
+              "catena STAFFETTA,SWAP,");
+
+    Attach();
+    const StatoConsegna prima = consegna;
+    ChiamaProgramma("ASSENTE", {.codice = 5, .argomento = "altro"});
+    EXPECT_EQ(consegna, prima);
+    EXPECT_THAT(machine.TakeTranscript().Lines("say"),
+                ElementsAre("Il programma: ASSENTE, non è installàto."));
+}
+
+TEST_F(Chain, AChildAnswersAndLeavesTheCallerAsItWas)
+{
+    Attach();
+    ScriviTesto("qui", {2, 3}, Colore::Inverso);
+    Tono2();
+
+    const EsitoFiglio esito = EseguiProgramma("STAFFETTA", staffetta::rispondi, "così"_it);
+    EXPECT_TRUE(esito.eseguito);
+    EXPECT_EQ(esito.codiceRitorno, staffetta::fatto);
+    EXPECT_EQ(esito.risultatoConsegna, "fatto così"_it);
+    EXPECT_EQ(consegna, (StatoConsegna{99, 7, "UNO,SWAP,", "mio"}));
+    EXPECT_EQ(config.velocita, 15);
+    EXPECT_EQ(TonoAttuale(), Tono::Lettura);
+    EXPECT_EQ(platform::Page()[82], (platform::Cell{'q', 0x70}));
+}
+
+TEST_F(Chain, AChildThatFailsIsAnnouncedOnceAndLeavesNoBorderBehind)
+{
+    Attach("write=1,path=VARIAB");
+    const StatoConsegna prima = consegna;
+    const std::pair<const char*, int> failures[] = {
+        {"STAFFETTA", staffetta::rispondi}, {"ASSENTE", 1}, {"STAFFETTA", staffetta::muori}};
+    for (const auto& [name, code] : failures) {
+        const EsitoFiglio esito = EseguiProgramma(name, code, "richiesta");
+        EXPECT_FALSE(esito.eseguito);
+        EXPECT_EQ(esito.risultatoConsegna, "richiesta");
+        EXPECT_EQ(consegna, prima);
+        EXPECT_EQ(machine.TakeTranscript().Lines("say").size(), 1U);
+    }
+
+    EXPECT_TRUE(EseguiProgramma("STAFFETTA", staffetta::esci).eseguito);
+    EXPECT_EQ(consegna, prima);
+}
+
+TEST_F(Chain, ACommandThatDidNotRunHasNoExitCode)
+{
+    Attach();
+    consegna.codiceConsegna = staffetta::esci;
+    ASSERT_TRUE(SalvaVariabili());
+    EXPECT_EQ(EseguiComando("C:\\UNO.EXE", {std::string(104, 'x')}), 3);
+    EXPECT_THAT(machine.TakeTranscript().Said(), IsEmpty());
+
+    EXPECT_EQ(EseguiComando("C:\\UNO.EXE", {std::string(105, 'x')}), std::nullopt);
+    EXPECT_EQ(CodiceUscitaFiglio(), std::nullopt);
+    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("Non è stato possìbile avviàre"));
+}
+
+TEST_F(Chain, TheAfterExitBatchOnlyNamesTheNextProgram)
+{
+    machine.Write("C:\\ZELTO\\DOPOZELT.BAT", "CALL UNO\r\nset zeltoprog= due \r\n");
+    machine.Install("DUE", "/bin/true");
+    EXPECT_EQ(Road({.program = "STAFFETTA", .code = staffetta::termina}), "STAFFETTA DUE ");
+    EXPECT_FALSE(machine.Exists("C:\\ZELTO\\DOPOZELT.BAT"));
+    EXPECT_THAT(machine.Run({.program = "STAFFETTA", .code = staffetta::termina}).Said(),
+                HasSubstr("DOPOZELT.BAT"));
+}
+
+TEST(Guard, AProgramStartedByItselfOnlySaysHowToStartIt)
+{
+    test::HostProcess program({test::StubPath("STAFFETTA")});
+    EXPECT_EQ(program.Finish(), 0);
+    EXPECT_THAT(program.Output(), HasSubstr("Questo programma non può essere eseguito direttamente."));
+}
+
+} // namespace
+} // namespace zelto

@@ -1,0 +1,8 @@
+// The codes that the stub STAFFETTA serves.
+#pragma once
+
+namespace zelto::test::staffetta {
+
+enum Codice { fatto = 1, rispondi, tornaA, chiama, diciCatena, termina, esci, muori };
+
+} // namespace zelto::test::staffetta

@@ -1,0 +1,98 @@
+#include "lib/frame/start_up.h"
+#include "lib/text/paragraphs.h"
+#include "lib/text/zone.h"
+#include "tests/support/machine.h"
+
+#include <gmock/gmock.h>
+
+namespace zelto {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class LoadedTexts : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        machine.Write("C:\\A.TXT", "Uno.\r\nDue.\r\n");
+        machine.Attach();
+        AvviaProgramma("PROVA");
+        RidimensionaTesti(1);
+        testi.testoCorrente = 1;
+        testi.Corrente() = {
+            .nomeFile = "C:\\A.TXT", .tipoTesto = TipoTesto::Ascii, .larghezzaRiga = maiACapo};
+    }
+
+    test::Machine machine;
+};
+
+TEST_F(LoadedTexts, TheListIsWrittenAsOtherProgramsExpectIt)
+{
+    testi.Corrente().titoloTesto = "Titolo\rspezzato";
+    testi.marcheBlocco = {.inizio = {1, 5}, .fine = {1, 9}};
+    testi.segnalibri[9] = {{1, 70000}, "ultimo"};
+    ASSERT_TRUE(SalvaTesti());
+    EXPECT_EQ(machine.Read("C:\\ZELTO\\TEMP\\LETFVAR.TMP"),
+              "␀␁␀␁␀\r\nC:\\A.TXT\r\nTitolo spezzato\r\n\r\n 1  0  0  0  0  0 -1  0  0  0 \r\n\r\n"_it);
+    EXPECT_TRUE(machine.Read("C:\\ZELTO\\TEMP\\SEGNALI.TMP").starts_with(" 5  1  9  1 \r\n"));
+    EXPECT_EQ(consegna.argomentoConsegna, "C:\\A.TXT");
+
+    testi = {};
+    ASSERT_TRUE(LeggiTesti());
+    EXPECT_EQ(testi.Corrente().larghezzaRiga, maiACapo);
+    EXPECT_EQ(testi.marcheBlocco.fine, (Segno{1, 9}));
+    EXPECT_EQ(testi.segnalibri[9], (Segnalibro{{1, 70000}, "ultimo"}));
+}
+
+TEST_F(LoadedTexts, AHeaderMayLookLikeLineEndsButATruncatedListIsAnError)
+{
+    RidimensionaTesti(13);
+    testi.testoCorrente = 10;
+    const std::string intera = CodificaLista(testi);
+    EXPECT_EQ(DecodificaLista(intera)->NumeroTesti(), 13);
+
+    machine.Write("C:\\ZELTO\\TEMP\\LETFVAR.TMP", intera.substr(0, intera.size() - 9));
+    EXPECT_FALSE(LeggiTesti());
+    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("danneggiàta"));
+}
+
+TEST_F(LoadedTexts, AReadOnlyTextOpensAndAFailedBlockIsKept)
+{
+    ASSERT_TRUE(platform::SetAttributes("C:\\A.TXT", {.readOnly = true}));
+    ASSERT_TRUE(ApriTesto());
+    ASSERT_TRUE(AzzeraParagrafo(aperto.canaleParagrafi, TipoTesto::Html));
+    EXPECT_EQ(LeggiParagrafo(1),
+              (RecordParagrafo{.inizio = 17, .riga = 1, .pagina = 1, .posizioneTesto = 17}));
+    EXPECT_EQ(LeggiParagrafo(2), RecordParagrafo{});
+
+    Scrittura scrittura{std::move(aperto.canaleTesto), "Tre."};
+    EXPECT_FALSE(ScaricaBlocco(scrittura));
+    EXPECT_EQ(scrittura.blocco, "Tre.");
+}
+
+TEST_F(LoadedTexts, TheZoneMenuOffersOnlyWhatTheTextHas)
+{
+    ASSERT_TRUE(ApriTesto());
+    ASSERT_TRUE(ScriviRecordParagrafo(aperto.canaleParagrafi, 3, {.inizio = 13}));
+    testi.Corrente().numeroParagrafi = 2;
+    testi.Corrente().posizioneLettura = 11;
+    machine.Script("key PgDn Enter");
+    EXPECT_EQ(ScegliZona({.nome = "da provare"}).scelta, static_cast<int>(Zona::Paragrafo));
+
+    testi.Corrente().posizioneLettura = 7;
+    testi.marcheBlocco = {.inizio = {1, 2}, .fine = {1, 4}};
+    machine.Script("key Down\nexpect Blocco\nkey PgDn Enter");
+    EXPECT_EQ(ScegliZona({.nome = "da provare"}).scelta, static_cast<int>(Zona::DalCursore));
+    EXPECT_THAT(machine.TakeTranscript().Said(), Not(HasSubstr("Tutti i testi")));
+}
+
+TEST_F(LoadedTexts, TheWidthMustBeAboveZero)
+{
+    machine.Script("key Ctrl+Y 0 Enter\nexpect maggiore di zero\nkey 6 5 Enter\nkey Esc");
+    EXPECT_EQ(ChiediCaratteriRiga(), 65);
+    EXPECT_EQ(ChiediCaratteriRiga(), maiACapo);
+}
+
+} // namespace
+} // namespace zelto
