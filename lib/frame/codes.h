@@ -109,6 +109,8 @@ namespace codice::tolverna {
 } // namespace codice::tolverna
 
 namespace codice::rezadiva {
+inline constexpr int completaIndirizzo = 100;
+inline constexpr int inserisciStrada = 101; // in place of the character at the second code's position
 } // namespace codice::rezadiva
 
 namespace codice::pasturne {

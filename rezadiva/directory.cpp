@@ -1,0 +1,218 @@
+#include "rezadiva/directory.h"
+
+#include "lib/files/file_helpers.h"
+#include "lib/files/record.h"
+#include "lib/frame/folders.h"
+#include "lib/screen/messages.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace zelto::rezadiva {
+namespace {
+
+constexpr int larghezzaNome = 35;
+constexpr int larghezzaTipo = 20;
+constexpr int larghezzaQuartiere = 25;
+
+// Record numbers, in some order.
+using Indice = std::vector<int>;
+
+File strade;
+Indice perNome;
+
+std::string FileIndiceNomi()
+{
+    return cartellaBase + "ROMA.IN2";
+}
+
+std::string FileIndiceCodici()
+{
+    return cartellaBase + "ROMA.IN1";
+}
+
+int RecordInteri()
+{
+    return std::min(strade.Size() / RecordStrada::dimensione, massimoStrade);
+}
+
+int PostoDelRecord(int numero)
+{
+    return (numero - 1) * RecordStrada::dimensione;
+}
+
+RecordStrada LeggiRecord(int numero)
+{
+    return RecordStrada::Decodifica(
+        strade.Read(PostoDelRecord(numero), RecordStrada::dimensione).ValueOr({}));
+}
+
+std::string Chiave(const RecordStrada& strada)
+{
+    return Minuscole(Adatta(strada.nome, larghezzaNome) + Adatta(strada.tipo, larghezzaTipo));
+}
+
+std::string ChiaveDelRecord(int numero)
+{
+    return Chiave(LeggiRecord(numero));
+}
+
+// What is too long for its field is kept whole, and so matches nothing.
+std::string ChiaveCercata(std::string_view testo, int larghezza)
+{
+    return Minuscole(Adatta(testo, std::max(larghezza, Lunghezza(testo))));
+}
+
+Status SalvaIndice(std::string_view percorso, const Indice& indice)
+{
+    ScrittoreRecord file;
+    for (const int numero : indice)
+        file.Intero<std::int16_t>(numero);
+    return platform::ReplaceFile(percorso, file.Contenuto());
+}
+
+// Nothing unless the file names every street, once.
+std::optional<Indice> CaricaIndiceNomi()
+{
+    const int quante = RecordInteri();
+    const auto contenuto = platform::ReadFile(FileIndiceNomi());
+    if (!contenuto || contenuto->size() != quante * sizeof(std::int16_t))
+        return std::nullopt;
+
+    LettoreRecord file(*contenuto);
+    Indice indice(quante);
+    std::vector<bool> visto(quante + 1);
+    for (int& numero : indice) {
+        numero = file.Intero<std::int16_t>();
+        if (numero < 1 || numero > quante || visto[numero])
+            return std::nullopt;
+        visto[numero] = true;
+    }
+    return indice;
+}
+
+// Shell's method with halving gaps, and no other: the order in which it leaves ties shows in the files.
+template <class T>
+Indice Ordina(const std::vector<T>& chiavi)
+{
+    Indice indice(chiavi.size());
+    std::iota(indice.begin(), indice.end(), 1);
+    const int quante = static_cast<int>(indice.size());
+    for (int passo = quante / 2; passo > 0; passo /= 2) {
+        for (int i = 0; i + passo < quante; ++i) {
+            for (int j = i; j >= 0 && chiavi[indice[j + passo] - 1] < chiavi[indice[j] - 1]; j -= passo)
+                std::swap(indice[j], indice[j + passo]);
+        }
+    }
+    return indice;
+}
+
+} // namespace
+
+std::string RecordStrada::Codifica() const
+{
+    return ScrittoreRecord()
+        .Intero<std::int16_t>(codice)
+        .Testo(nome, larghezzaNome)
+        .Testo(tipo, larghezzaTipo)
+        .Testo(quartiere, larghezzaQuartiere)
+        .Testo(cap, larghezzaCap)
+        .Contenuto();
+}
+
+RecordStrada RecordStrada::Decodifica(std::string_view byte)
+{
+    LettoreRecord record(byte);
+    return {.codice = record.Intero<std::int16_t>(),
+            .nome = record.Testo(larghezzaNome),
+            .tipo = record.Testo(larghezzaTipo),
+            .quartiere = record.Testo(larghezzaQuartiere),
+            .cap = record.Testo(larghezzaCap)};
+}
+
+bool ApriRezadivao()
+{
+    const std::string percorso = cartellaBase + "ROMA.DAT";
+    auto file = ApriFileDos(percorso, OpenMode::UpdateOrCreate);
+    if (!file)
+        file = ApriFileDos(percorso, OpenMode::Read);
+    if (!file) {
+        MessaggioErrore("Attenziòne. Non è possìbile aprìre lo stradàrio."_it);
+        return false;
+    }
+
+    strade = std::move(*file);
+    if (auto indice = CaricaIndiceNomi())
+        perNome = std::move(*indice);
+    else
+        RicostruisciIndiciStrade();
+    return true;
+}
+
+void RicostruisciIndiciStrade()
+{
+    const std::string contenuto = strade.Read(0, RecordInteri() * RecordStrada::dimensione).ValueOr({});
+    std::vector<int> codici;
+    std::vector<std::string> chiavi;
+    for (LettoreRecord file(contenuto); std::ssize(chiavi) < RecordInteri();) {
+        const auto strada = RecordStrada::Decodifica(file.Byte(RecordStrada::dimensione));
+        codici.push_back(strada.codice);
+        chiavi.push_back(Chiave(strada));
+    }
+
+    // The index in memory serves this run; one that cannot be saved is rebuilt by the next.
+    perNome = Ordina(chiavi);
+    if (SalvaIndice(FileIndiceCodici(), Ordina(codici)))
+        static_cast<void>(SalvaIndice(FileIndiceNomi(), perNome));
+}
+
+int NumeroStrade()
+{
+    return static_cast<int>(perNome.size());
+}
+
+RecordStrada LeggiStrada(int posizione)
+{
+    return posizione >= 1 && posizione <= NumeroStrade() ? LeggiRecord(perNome[posizione - 1])
+                                                         : RecordStrada{};
+}
+
+EsitoRicerca CercaStrada(std::string_view nome, std::string_view tipo)
+{
+    const bool conTipo = !Rifila(tipo).empty();
+    const std::string cercata =
+        ChiaveCercata(nome, larghezzaNome) + (conTipo ? ChiaveCercata(tipo, larghezzaTipo) : "");
+    const auto chiave = [&](int numero) {
+        return ChiaveDelRecord(numero).substr(0, larghezzaNome + (conTipo ? larghezzaTipo : 0));
+    };
+
+    const auto posto = std::ranges::lower_bound(perNome, cercata, {}, chiave);
+    const int posizione = static_cast<int>(posto - perNome.begin()) + 1;
+    if (posto != perNome.end() && chiave(*posto) == cercata)
+        return {.trovato = posizione};
+    return {.inserimento = posizione};
+}
+
+int RegistraStrada(const RecordStrada& strada, int posizione)
+{
+    const bool nuova = posizione == 0;
+    if (nuova && NumeroStrade() == massimoStrade)
+        return 0;
+    const int numero = nuova ? NumeroStrade() + 1 : perNome[posizione - 1];
+
+    // With no index on the disk meanwhile, an interruption costs a rebuild and never leaves a wrong order.
+    CancellaFileModello(FileIndiceNomi());
+    if (FileNonVuoto(FileIndiceNomi()) || !strade.Write(PostoDelRecord(numero), strada.Codifica()))
+        return 0;
+
+    // Among streets with the same name and type, one that was there keeps its place.
+    std::erase(perNome, numero);
+    const auto uguali = std::ranges::equal_range(perNome, Chiave(strada), {}, ChiaveDelRecord);
+    const auto prima = nuova ? perNome.end() : perNome.begin() + (posizione - 1);
+    const auto posto = perNome.insert(std::clamp(prima, uguali.begin(), uguali.end()), numero);
+
+    static_cast<void>(SalvaIndice(FileIndiceNomi(), perNome));
+    return static_cast<int>(posto - perNome.begin()) + 1;
+}
+
+} // namespace zelto::rezadiva

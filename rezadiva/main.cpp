@@ -1,0 +1,6 @@
+#include "rezadiva/host.h"
+
+int main()
+{
+    zelto::rezadiva::PrincipaleRezadiva();
+}
