@@ -78,6 +78,14 @@ std::unique_ptr<Console> OpenConsole(ConsoleKind kind)
     }
 }
 
+void LetDiscFinish(CdDrive& cd)
+{
+    if (cd.Playing())
+        Complain(std::cerr, "il CD suona fino alla fine; Ctrl+C lo ferma");
+    while (cd.Playing())
+        SleepOn({}, platform::Seconds(0.25));
+}
+
 int Launch(const Options& options)
 {
     const bool scripted = options.console == ConsoleKind::Script;
@@ -90,6 +98,7 @@ int Launch(const Options& options)
 
     CatchEndSignals();
     const auto run = [&](EventLoop& loop) {
+        loop.Sound().playback.cd.Connect(options.cd.value_or(""));
         return Server(hardware, loop, options.programFolders, std::cerr).RunToEnd(first, options.arguments);
     };
     if (scripted) {
@@ -101,9 +110,14 @@ int Launch(const Options& options)
 
     // The audio comes first: a word about a missing sound card would be lost under the terminal console.
     const auto audio = OpenLiveAudio(options.recording);
-    const auto console = OpenConsole(options.console);
+    auto console = OpenConsole(options.console);
     LiveLoop loop(hardware, *console, *audio);
-    return run(loop);
+    const int status = run(loop);
+
+    // Without the console, Ctrl+C is an interrupt again.
+    console.reset();
+    LetDiscFinish(audio->playback.cd);
+    return status;
 }
 
 int Main(const std::vector<std::string>& words)

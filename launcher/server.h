@@ -54,6 +54,16 @@ private:
     void Handle(request::StopSpeech, const Call&);
     std::optional<std::size_t> Handle(request::SpeechPosition, const Call&);
     void Handle(const request::Tone& tone, const Call&);
+    bool Handle(request::SoundPresent, const Call&);
+    void Handle(request::QueueSound, const Call& call);
+    platform::Seconds Handle(request::SoundQueued, const Call&);
+    void Handle(request::PauseSound pause, const Call&);
+    void Handle(request::StopSound, const Call&);
+    bool Handle(request::CdDrivePresent, const Call&);
+    platform::CdState Handle(request::ReadCd, const Call&);
+    platform::CdError Handle(request::PlayCd play, const Call&);
+    platform::CdError Handle(request::StopCd, const Call&);
+    platform::CdError Handle(request::ResumeCd, const Call&);
     bool Handle(request::IsInstalled, const Call& call);
     platform::RunResult Handle(request::Run, const Call& call);
     bool Handle(request::SetSuccessor, const Call& call);

@@ -7,8 +7,10 @@ namespace zelto::platform {
 
 Wake Wait(const WaitFor& conditions)
 {
-    const link::request::Wait request{
-        .input = conditions.input, .speechEnd = conditions.speechEnd, .deadline = conditions.deadline};
+    const link::request::Wait request{.input = conditions.input,
+                                      .speechEnd = conditions.speechEnd,
+                                      .deadline = conditions.deadline,
+                                      .playing = conditions.playing};
     return link::Ask(request, {}, conditions.port ? conditions.port->Descriptor() : -1);
 }
 

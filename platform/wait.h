@@ -14,6 +14,8 @@ struct WaitFor {
     bool speechEnd = false;           // the voice is silent
     const SerialPort* port = nullptr; // a byte can be read; while this is awaited, time is real
     std::optional<Instant> deadline;
+    bool playing =
+        false; // the deadline only serves a file or a disc being played: a script does not wait for it
 };
 
 enum class Wake { Input, SpeechEnd, Port, Deadline };

@@ -1,6 +1,7 @@
-// All that is heard: the voice and the speaker's tones, mixed.
+// All that is heard: the voice, the speaker's tones and what the players play, mixed.
 #pragma once
 
+#include "launcher/playback/playback.h"
 #include "platform/clock.h"
 #include "platform/voice.h"
 
@@ -20,6 +21,11 @@ public:
 
     virtual void Tone(double hertz, platform::Seconds duration) = 0;
     virtual bool TonesSounding() = 0;
+
+    // False only where a sound card was wanted and there is none.
+    virtual bool HasOutput() const { return true; }
+
+    Playback playback;
 };
 
 // Runs by itself, in real time.

@@ -4,6 +4,7 @@
 #include "launcher/audio/output.h"
 #include "launcher/audio/tracks.h"
 #include "launcher/bell.h"
+#include "launcher/errors.h"
 
 #include <condition_variable>
 #include <iostream>
@@ -24,17 +25,12 @@ public:
         const FrameSource source = [this](std::span<platform::Frame> frames) { Mix(frames); };
         if (!recording)
             output_ = OpenSoundCard(source);
-        if (!recording && !output_)
-            std::cerr << "zelto: nessuna scheda audio, la voce non si sentirà\n";
+        hasOutput_ = recording || output_;
+        if (!hasOutput_)
+            Complain(std::cerr, "nessuna scheda audio, la voce non si sentirà");
         if (!output_)
             output_ = OpenPacedOutput(source, recording);
         speaker_ = std::jthread([this](const std::stop_token& stop) { SpeakStretches(stop); });
-    }
-
-    ~ThreadedAudio() override
-    {
-        speaker_ = {};
-        output_.reset();
     }
 
     void Say(std::string_view text, const platform::VoiceSettings& settings) override
@@ -71,8 +67,8 @@ public:
         return tones_.FramesLeft() > 0;
     }
 
+    bool HasOutput() const override { return hasOutput_; }
     int Descriptor() const override { return ended_.Descriptor(); }
-
     void Acknowledge() override { ended_.Silence(); }
 
 private:
@@ -122,6 +118,7 @@ private:
 
     void Mix(std::span<platform::Frame> frames)
     {
+        playback.MixInto(frames);
         const std::lock_guard lock(mutex_);
         if (speech_.FramesLeft() > 0) {
             speech_.MixInto(frames);
@@ -137,13 +134,15 @@ private:
     }
 
     Bell ended_;
+    bool hasOutput_ = false;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<Stretch> stretches_;
-    std::optional<std::size_t>
-        synthesising_; // the word reached in the stretch under way, until it is stopped
+    std::optional<std::size_t> synthesising_; // the word reached, until the stretch ends or is stopped
     SpeechTrack speech_;
     ToneTrack tones_;
+
+    // Last, so that their threads end before anything that they use.
     std::unique_ptr<Output> output_;
     std::jthread speaker_;
 };

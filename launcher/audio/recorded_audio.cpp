@@ -35,6 +35,7 @@ public:
                 std::min<std::size_t>(platform::FramesIn(elapsed_) - recorded_, platform::framesPerSecond));
             speech_.MixInto(frames);
             tones_.MixInto(frames);
+            playback.MixInto(frames);
             recording_.Write(frames);
             recorded_ += frames.size();
         }

@@ -1,5 +1,7 @@
 #include "launcher/audio/wav_writer.h"
 
+#include "launcher/errors.h"
+
 #include <bit>
 #include <iostream>
 #include <stdexcept>
@@ -43,34 +45,27 @@ bool WriteAll(int descriptor, std::span<const std::byte> bytes)
 } // namespace
 
 WavWriter::WavWriter(const std::filesystem::path& path)
-    : descriptor_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666))
+    : file_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666))
 {
     const std::string header = Header(0);
-    if (descriptor_ < 0 || !WriteAll(descriptor_, std::as_bytes(std::span(header)))) {
-        close(descriptor_);
+    if (!WriteAll(file_.Get(), std::as_bytes(std::span(header))))
         throw std::runtime_error("impossibile creare la registrazione " + path.string());
-    }
-}
-
-WavWriter::~WavWriter()
-{
-    close(descriptor_);
 }
 
 void WavWriter::Write(std::span<const platform::Frame> frames)
 {
     if (ended_)
         return;
-    ended_ = frames.size_bytes() > largestSize - size_ || !WriteAll(descriptor_, std::as_bytes(frames));
+    ended_ = frames.size_bytes() > largestSize - size_ || !WriteAll(file_.Get(), std::as_bytes(frames));
     if (ended_) {
-        std::cerr << "zelto: la registrazione è stata interrotta\n";
+        Complain(std::cerr, "la registrazione è stata interrotta");
         return;
     }
 
     // This fails on a pipe, whose reader has had the header already.
     size_ += frames.size_bytes();
     const std::string header = Header(size_);
-    std::ignore = pwrite(descriptor_, header.data(), header.size(), 0);
+    std::ignore = pwrite(file_.Get(), header.data(), header.size(), 0);
 }
 
 } // namespace zelto::launcher

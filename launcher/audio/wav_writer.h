@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/frame.h"
+#include "platform/host/handle.h"
 
 #include <filesystem>
 #include <span>
@@ -12,15 +13,12 @@ class WavWriter {
 public:
     // Throws std::runtime_error, in Italian, when the file cannot be created.
     explicit WavWriter(const std::filesystem::path& path);
-    WavWriter(const WavWriter&) = delete;
-    WavWriter& operator=(const WavWriter&) = delete;
-    ~WavWriter();
 
     // A recording that cannot go on says so once, on standard error: the run goes on without it.
     void Write(std::span<const platform::Frame> frames);
 
 private:
-    int descriptor_;
+    platform::host::Handle file_;
     std::uint32_t size_ = 0;
     bool ended_ = false;
 };

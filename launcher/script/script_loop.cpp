@@ -50,8 +50,8 @@ void ScriptLoop::AwaitRequest(int connection)
 Wake ScriptLoop::Wait(const Awaited& awaited)
 {
     const Instant start = hardware_.Now();
-    const bool waitsForUser =
-        awaited.input && (!awaited.deadline || *awaited.deadline - start > longestShortWait);
+    const bool waitsForUser = awaited.input && (awaited.playing || !awaited.deadline ||
+                                                *awaited.deadline - start > longestShortWait);
     if (waitsForUser && awaited.port >= 0)
         pauseEnd_ = std::max(pauseEnd_, start + portQuietTime);
 

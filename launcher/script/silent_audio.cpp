@@ -40,6 +40,7 @@ public:
 
     void Advance(Seconds duration) override
     {
+        playback.Skip(platform::FramesIn(now_ + duration) - platform::FramesIn(now_));
         now_ += duration;
         while (!stretches_.empty() && stretches_.front().end <= now_)
             stretches_.pop_front();

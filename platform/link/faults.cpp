@@ -49,6 +49,10 @@ bool ParseItem(std::string_view item, Faults& faults)
         faults.voiceAbsent = true;
         return true;
     }
+    if (item == "nosound") {
+        faults.soundAbsent = true;
+        return true;
+    }
     const std::string_view name = TakeUntil(item, '=');
     if (name == "path")
         return ParsePath(item, faults);

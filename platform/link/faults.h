@@ -25,6 +25,7 @@ struct Faults {
     int printerTimes = 0;
 
     bool voiceAbsent = false; // novoice
+    bool soundAbsent = false; // nosound
 };
 
 std::optional<Faults> ParseFaults(std::string_view text);

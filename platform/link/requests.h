@@ -4,6 +4,7 @@
 // it. Both travel as plain bytes, so whatever has no fixed size goes beside the request, as its payload.
 #pragma once
 
+#include "platform/cd.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/wait.h"
@@ -25,6 +26,7 @@ struct Wait : Answered<Wake> {
     bool speechEnd = false;
     bool tonesEnd = false;
     std::optional<Instant> deadline;
+    bool playing = false;
 };
 
 struct PollKey : Answered<std::optional<Key>> {};
@@ -45,6 +47,24 @@ struct Tone : Answered<> {
     Seconds duration{};
 };
 
+struct SoundPresent : Answered<bool> {};
+struct QueueSound : Answered<> {}; // payload: the frames
+struct SoundQueued : Answered<Seconds> {};
+struct StopSound : Answered<> {};
+
+struct PauseSound : Answered<> {
+    bool paused = false;
+};
+
+struct CdDrivePresent : Answered<bool> {};
+struct ReadCd : Answered<CdState> {};
+struct StopCd : Answered<CdError> {};
+struct ResumeCd : Answered<CdError> {};
+
+struct PlayCd : Answered<CdError> {
+    int address = 0;
+};
+
 struct IsInstalled : Answered<bool> {};  // payload: the name
 struct Run : Answered<RunResult> {};     // payload: the name and the arguments in UTF-8, a line each
 struct SetSuccessor : Answered<bool> {}; // payload: the name of the program that starts when this one ends
@@ -56,7 +76,10 @@ using Request =
     std::variant<request::Wait, request::PollKey, request::PeekKey, request::GiveBackKey, request::FlushKeys,
                  request::TakePrintScreen, request::TakePause, request::PollMouse, request::LastGlance,
                  request::Say, request::StopSpeech, request::SpeechPosition, request::Tone,
-                 request::IsInstalled, request::Run, request::SetSuccessor, request::Stop>;
+                 request::SoundPresent, request::QueueSound, request::SoundQueued, request::StopSound,
+                 request::PauseSound, request::CdDrivePresent, request::ReadCd, request::StopCd,
+                 request::ResumeCd, request::PlayCd, request::IsInstalled, request::Run,
+                 request::SetSuccessor, request::Stop>;
 
 static_assert(std::is_trivially_copyable_v<Request>);
 
