@@ -31,7 +31,7 @@ BEGIN {
             refuse("not for this layer")
         else if (portable && header ~ /^platform\/(link|host)\//)
             refuse("private to the platform")
-    } else if (portable && !(FILENAME ~ /^players\// && header ~ /^(fluidsynth|adplug)/)) {
+    } else if (portable && !(FILENAME ~ /^players\// && header ~ /^(fluidsynth|dlfcn|adplug)/)) {
         if (header !~ /^[a-z_]+$/ || header ~ /^(filesystem|fstream|iostream|ctime|csignal|thread|future)$/)
             refuse("the host is reached through platform/")
     } else if (from == "platform" && header ~ /SDL|espeak|curses/) {

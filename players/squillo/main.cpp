@@ -1,0 +1,6 @@
+#include "players/squillo/sample_player.h"
+
+int main()
+{
+    zelto::squillo::SuonaCampione();
+}
