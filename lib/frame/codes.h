@@ -106,6 +106,7 @@ inline constexpr int convertiAnsi = 362;
 } // namespace codice::zavaro
 
 namespace codice::tolverna {
+inline constexpr int esporta = 202;
 } // namespace codice::tolverna
 
 namespace codice::rezadiva {

@@ -56,4 +56,7 @@ struct Agganci {
 
 inline Agganci agganci;
 
+// For a program that lists no files: their names are spoken as they stand, and they have no details.
+Agganci AgganciSenzaFile();
+
 } // namespace zelto

@@ -1,0 +1,159 @@
+#include "vuvoved/clock.h"
+
+#include "lib/field/field.h"
+#include "lib/frame/settings.h"
+#include "lib/input/command_loop.h"
+#include "lib/input/help_context.h"
+#include "lib/input/time_signals.h"
+#include "lib/menu/menu.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/speak.h"
+#include "vuvoved/whole_number.h"
+
+#include <array>
+
+namespace zelto::vuvoved {
+namespace {
+
+constexpr int oreDelGiorno = 24;
+constexpr int minutiDellOra = 60;
+
+struct CampoOrario {
+    std::string_view etichetta;
+    int massimo;
+    std::string_view errore;
+    std::string valore;
+};
+
+using ModuloOrario = std::array<CampoOrario, 2>;
+
+void Compila(ModuloOrario& modulo, Orario orario)
+{
+    modulo[0].valore = std::to_string(orario.ore);
+    modulo[1].valore = std::to_string(orario.minuti);
+}
+
+// Until the value is right or the user gives up. Gives the key that ended the field.
+Tasto ChiediParte(CampoOrario& campo)
+{
+    for (;;) {
+        const EsitoCampo esito = EditaCampo(
+            {.descrittore = {2, tipoCampo::numero, std::string(campo.etichetta)},
+             .valore = campo.valore,
+             .funzioniLocali = {{"9: Dopo un nùmero di minùti da indicàre, a partìre da adesso"_it}},
+             .opzione = OpzioneCampo::InModuloEsteso});
+        if (esito.tasto.Annullato())
+            return esito.tasto;
+
+        campo.valore = esito.valore;
+        if (const auto numero = NumeroIntero(esito.valore, 0, campo.massimo)) {
+            if (!campo.valore.empty())
+                campo.valore = std::to_string(*numero);
+            return esito.tasto;
+        }
+        MessaggioErrore(campo.errore);
+    }
+}
+
+std::optional<Orario> TraMinuti()
+{
+    for (;;) {
+        const EsitoCampo esito =
+            EditaCampo({.descrittore = {3, tipoCampo::numero, "Tra minuti"}, .storico = "DOPOMIN"});
+        if (!esito.tasto.Confermato())
+            return std::nullopt;
+        if (Valore(esito.valore) >= 0) {
+            const platform::DateTime adesso = platform::LocalTime();
+            const int minuti = adesso.hour * minutiDellOra + adesso.minute + ValoreNumerico(esito.valore);
+            return Orario{minuti / minutiDellOra % oreDelGiorno, minuti % minutiDellOra};
+        }
+        MessaggioErrore("Minuto errato");
+    }
+}
+
+std::optional<Orario> ChiediOrario(ModuloOrario& modulo)
+{
+    for (std::size_t aperto = 0;;) {
+        const Tasto tasto = ChiediParte(modulo[aperto]);
+        if (tasto.Annullato())
+            return std::nullopt;
+        if (tasto.Confermato() && aperto == 1)
+            return Orario{ValoreNumerico(modulo[0].valore), ValoreNumerico(modulo[1].valore)};
+
+        if (tasto == CodiceTasto::F9) {
+            if (const auto orario = TraMinuti())
+                return orario;
+        } else if (tasto.Confermato() ||
+                   (tasto.codice >= CodiceTasto::Inizio && tasto.codice <= CodiceTasto::PaginaSotto)) {
+            aperto = 1 - aperto;
+        }
+    }
+}
+
+Tasto ChiediConvalida(Orario orario)
+{
+    std::string testo = "Ora impostata: " + std::to_string(orario.ore);
+    if (orario.minuti != 0)
+        testo += ", e " + std::to_string(orario.minuti) + ".";
+    testo += "\rPrèmere invio, per convalidàrla."_it;
+
+    for (;;) {
+        Tasto tasto = FinestraParlata(testo, Tono::Invariato, ModoFinestra::AttendeTasto);
+        if (tasto != CodiceTasto::F2)
+            return tasto;
+        SceltaMenu({.titolo = "Tasti convàlida ora impostata"_it,
+                    .voci = {"Esc: abbandono impostazione ora", "F 1: rilegge l'ora impostata",
+                             "Invio: convalida l'ora impostata e prosegue il programma",
+                             "Altro tasto: ripete impostazione ora"},
+                    .modo = ModoMenu::Lista,
+                    .tipo = TipoLista::Etichette});
+    }
+}
+
+} // namespace
+
+std::optional<Orario> ImmettiOra(std::optional<Orario> proposta)
+{
+    ModuloOrario modulo{
+        {{"Ora", oreDelGiorno - 1, "Ora errata"}, {"Minuto", minutiDellOra - 1, "Minuto errato"}}};
+    if (proposta)
+        Compila(modulo, *proposta);
+
+    while (const auto orario = ChiediOrario(modulo)) {
+        const Tasto tasto = ChiediConvalida(*orario);
+        if (tasto.Confermato())
+            return orario;
+        if (tasto.Annullato())
+            break;
+        Compila(modulo, *orario);
+    }
+    return std::nullopt;
+}
+
+void ImpostaOrologio()
+{
+    const Orario adesso = ScomponiOra(OraCorrente());
+    Parla("Ore " + std::to_string(adesso.ore) + ", e " + std::to_string(adesso.minuti) + ".");
+    Parla("Regolazione orologio.");
+    if (const auto orario = ImmettiOra(adesso)) {
+        const platform::DateTime oggi = platform::LocalTime();
+        platform::SetLocalTime({oggi.year, oggi.month, oggi.day, orario->ore, orario->minuti});
+    }
+}
+
+void ImpostaOraAvviso()
+{
+    const ComandoInUso inUso(CodiceTasto::CtrlF8);
+    const PilaContesto contesto("AVVISORA");
+    DiciOra();
+    Parla("Avvertimento a:");
+
+    const auto attuale =
+        config.oraSveglia.empty() ? std::nullopt : std::optional(ScomponiOra(config.oraSveglia));
+    if (const auto orario = ImmettiOra(attuale)) {
+        config.oraSveglia = DueCifre(orario->ore) + ":" + DueCifre(orario->minuti);
+        SalvaConfig();
+    }
+}
+
+} // namespace zelto::vuvoved

@@ -1,0 +1,78 @@
+#include "vuvoved/conditional_menu.h"
+
+#include "lib/files/lines.h"
+#include "lib/menu/key_lists.h"
+#include "lib/menu/menu_file.h"
+#include "lib/speech/voice.h"
+#include "vuvoved/conditional_file.h"
+
+namespace zelto::vuvoved {
+namespace {
+
+constexpr Literal tuttoInsieme = "Tutto insieme␂Consultazione di insieme di tutte le voci precedenti␅0"_it;
+
+EsitoMenu MostraLivello(const Livello& livello, const RichiestaMenu& richiesta, const std::string& titolo)
+{
+    if (!livello.conSottovoci && richiesta.daScegliere && richiesta.tipo == TipoLista::Tasti)
+        return {
+            MenuFunzioniLocali({livello.voci}, ContestoFunzioni::SoloTitolo, titolo, CodiceTasto::MaiuscF3)};
+
+    Menu menu{.titolo = titolo,
+              .voci = livello.voci,
+              .modo = richiesta.daScegliere ? ModoMenu::Scelta : ModoMenu::Lista,
+              .tipo = richiesta.tipo,
+              .funzioniLocali = richiesta.funzioniLocali};
+    if (livello.conSottovoci) {
+        menu.voci.push_back(tuttoInsieme);
+        menu.modo = ModoMenu::Multipla;
+    }
+    return SceltaMenu(menu);
+}
+
+RispostaMenu PercorriLivelli(std::span<const std::string> righe, const RichiestaMenu& richiesta)
+{
+    RispostaMenu risposta{.tasto = {CodiceTasto::Esc}};
+    std::string titolo = richiesta.titolo;
+    std::vector<std::size_t> inizi{0};
+
+    for (int profondita = 0;; ++profondita) {
+        const Livello livello = EstraiLivello(righe, richiesta.condizioni, profondita, inizi);
+        if (livello.voci.empty())
+            return risposta;
+
+        const EsitoMenu esito = MostraLivello(livello, richiesta, titolo);
+        risposta = {esito.tasto, richiesta.daScegliere ? esito.voce : esito.marche};
+        if (!esito.tasto.Confermato() || !livello.conSottovoci)
+            return risposta;
+
+        const int quante = static_cast<int>(livello.voci.size());
+        const bool tutte = Marca(esito.marche, quante + 1) == marca::scelta;
+        inizi.clear();
+        for (int indice = 1; indice <= quante; ++indice) {
+            if (tutte || Marca(esito.marche, indice) == marca::scelta)
+                inizi.push_back(livello.seguiti[indice - 1]);
+        }
+        if (tutte)
+            titolo = richiesta.titolo;
+        else
+            titolo +=
+                (titolo.empty() ? "" : "; ") + TestiScelti(livello.voci, esito.marche, richiesta.tipo, ", ");
+    }
+}
+
+} // namespace
+
+std::string MenuCondizionale(std::string_view nomeMenu)
+{
+    RispostaMenu risposta{.tasto = {CodiceTasto::Esc}};
+    const auto richiesta = LeggiRichiestaMenu();
+    const auto file = ApriFileMenu(nomeMenu);
+    if (richiesta && file) {
+        const PilaTono tono;
+        risposta = PercorriLivelli(LeggiRighe(file->percorso), *richiesta);
+    }
+    ScriviRispostaMenu(risposta.tasto);
+    return risposta.scelta;
+}
+
+} // namespace zelto::vuvoved

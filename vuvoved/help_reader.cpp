@@ -1,0 +1,175 @@
+#include "vuvoved/help_reader.h"
+
+#include "lib/files/blocks.h"
+#include "lib/frame/folders.h"
+#include "lib/frame/settings.h"
+#include "lib/frame/timing.h"
+#include "lib/input/command_loop.h"
+#include "lib/input/help_context.h"
+#include "lib/menu/menu_file.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/text_reader.h"
+
+namespace zelto::vuvoved {
+namespace {
+
+// The items of the menu that follows a part.
+enum Seguito { Avanti = 1, Rilettura, Termine = 4 };
+
+// False when the user gives up.
+bool AscoltaParte(std::string_view testo)
+{
+    using enum CodiceTasto;
+    const Lettore daCapo{
+        .testo = testo, .opzioni = opzioneLettura::documento, .posizione = 1, .direzione = Direzione::Avanti};
+
+    for (Lettore lettore = daCapo;;) {
+        const EsitoLettura esito = LeggiTesto(lettore);
+        const Tasto tasto = lettore.tasto;
+        if (esito == EsitoLettura::Esc)
+            return false;
+
+        if (esito != EsitoLettura::TastoEstraneo) {
+            if (lettore.posizione > Lunghezza(testo))
+                return true;
+            if (lettore.posizione == 0) {
+                MessaggioErrore("Inizio testo");
+                lettore.posizione = 1;
+            }
+        } else if (tasto == CtrlFine) {
+            return true;
+        } else if (tasto == PaginaSopra || tasto == CtrlInizio) {
+            lettore = daCapo;
+        } else if (tasto == F1) {
+            MessaggioErrore("Lettura guida in corso");
+        } else if (tasto == F2) {
+            MenuDaFile(FileGuida("LUNGLET2"),
+                       {.titolo = "tasti lettura", .modo = ModoMenu::Lista, .tipo = TipoLista::Tasti});
+        }
+    }
+}
+
+bool LeggiParte(std::string_view testo)
+{
+    ScorriFinestra({1, 1}, {righeSchermo - 1, config.colonneSchermo}, 0);
+    ScriviDaBuffer(testo, Colore::Normale);
+    Tono2();
+    if (!testo.empty() && !AscoltaParte(testo))
+        return false;
+
+    if (VoceAccesa() && config.tipoSintesi != TipoSintesi::Nessuna)
+        Attendi(1);
+    else
+        LeggiComando(Comandi::Nessuno);
+    return true;
+}
+
+Seguito ChiediSeguito(const ParteAiuto& parte, bool ultima, int livello)
+{
+    std::vector<VoceMenu> voci(Termine);
+    if (parte.inizioArgomenti != 0)
+        voci[Avanti - 1] =
+            "Scèlta argomènto successìvo␂Accesso ad un menù, che consente di scègliere l'argomento, per proseguire la lettura␄233"_it;
+    else if (!ultima)
+        voci[Avanti - 1] = "Continua␂Prosecuzione della lettura della guida␄233"_it;
+    else if (livello > 0)
+        return Termine;
+
+    voci[Rilettura - 1] =
+        "Rilettùra␂Ripetizione della lettura dell'ultima parte di guida. Può servire per comprenderla meglio␄223"_it;
+    voci[Termine - 1] =
+        livello == 0
+            ? "Fine lettura guida␂Uscita dalla lettura di questa guida, con rinuncia a lèggerla fino alla fine␄15"_it
+            : "Fine lettura, di questo argomento␂Uscita dalla lettura di questo argomento, rinunciando a lèggerlo fino alla fine, e ritorno alla scèlta argomenti␄15"_it;
+
+    Tono1();
+    const int proposta = voci.front().empty() ? Termine : Avanti;
+    const EsitoMenu esito = SceltaMenu({.titolo = "Lettura della guida", .voci = voci, .scelta = proposta});
+    return esito.tasto.Confermato() ? static_cast<Seguito>(esito.scelta) : Termine;
+}
+
+// False when none is chosen.
+bool LeggiArgomento(std::string_view percorso, const ParteAiuto& parte, int livello)
+{
+    const EsitoMenu esito = MenuDaFile(std::to_string(parte.inizioArgomenti) + ">" + percorso,
+                                       {.titolo = "Argomento successivo della guida"});
+    if (!esito.tasto.Confermato())
+        return false;
+    if (const auto argomento = CercaAiuto(ScomponiVoce(esito.voce).guida))
+        LeggiAiuto(*argomento, livello + 1);
+    return true;
+}
+
+// True when the reading got as far as the last part.
+bool LeggiParti(std::string_view percorso, const std::vector<ParteAiuto>& parti, int livello)
+{
+    for (auto parte = parti.begin();;) {
+        const bool ultima = parte + 1 == parti.end();
+        if (!LeggiParte(parte->testo))
+            return false;
+
+        Seguito seguito = ChiediSeguito(*parte, ultima, livello);
+        while (seguito == Avanti && ultima)
+            seguito =
+                LeggiArgomento(percorso, *parte, livello) ? ChiediSeguito(*parte, ultima, livello) : Termine;
+        if (seguito == Termine)
+            return ultima;
+        if (seguito == Avanti)
+            ++parte;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> PercorsoAiuto(std::string_view nome)
+{
+    if (nome.find_first_of("\\/:.*?>") != std::string_view::npos || !FileNonVuoto(FileGuida(nome)))
+        return std::nullopt;
+    return FileGuida(nome);
+}
+
+std::optional<std::string> CercaAiuto(std::string_view nome)
+{
+    auto percorso = PercorsoAiuto(nome);
+    if (!percorso)
+        MessaggioErrore("Guida locale mancante.");
+    return percorso;
+}
+
+std::vector<ParteAiuto> DividiAiuto(std::string_view contenuto)
+{
+    std::vector<ParteAiuto> parti;
+    for (std::string_view resto = contenuto; !resto.empty(); resto = Dopo(resto, '@')) {
+        const std::string_view parte = PrimaDi(resto, '@');
+        const std::string_view testo = parte.substr(0, parte.rfind('#'));
+        const int cancelletto = Lunghezza(contenuto) - Lunghezza(resto) + Lunghezza(testo) + 1;
+        parti.push_back({testo, testo.size() < parte.size() ? cancelletto + 1 : 0});
+    }
+    return parti;
+}
+
+void LeggiAiuto(std::string_view percorso, int livello)
+{
+    const std::string contenuto = CaricaBloccoFile(percorso).ValueOr({});
+    if (contenuto.empty())
+        return;
+
+    const bool ignorato = bloccoScorrimentoIgnorato;
+    IgnoraBloccoScorrimento(true);
+    const PilaTono tono;
+    if (livello == 0) {
+        GestioneSchermo(Schermo::Salva);
+        GestioneSchermo(Schermo::Spingi);
+    }
+    GestioneSchermo(Schermo::RigaStato);
+    ImpostaContesto("GUIDA1");
+    SvuotaTastiera();
+
+    const bool finoInFondo = LeggiParti(percorso, DividiAiuto(contenuto), livello);
+
+    if (livello == 0)
+        GestioneSchermo(finoInFondo ? Schermo::RipristinaDopoTasto : Schermo::Ripristina);
+    IgnoraBloccoScorrimento(ignorato);
+}
+
+} // namespace zelto::vuvoved

@@ -1,0 +1,6 @@
+#include "vuvoved/host.h"
+
+int main()
+{
+    zelto::vuvoved::PrincipaleVuvoved();
+}

@@ -1,0 +1,114 @@
+#include "vuvoved/short_services.h"
+
+#include "lib/field/field.h"
+#include "lib/field/history.h"
+#include "lib/files/lines.h"
+#include "lib/frame/folders.h"
+#include "lib/frame/settings.h"
+#include "lib/input/command_loop.h"
+#include "lib/input/help_context.h"
+#include "lib/menu/menu.h"
+#include "lib/menu/question.h"
+#include "lib/speech/device.h"
+#include "lib/speech/speak.h"
+#include "lib/speech/voice.h"
+
+namespace zelto::vuvoved {
+namespace {
+
+TipoSintesi SintesiInstallata()
+{
+    auto righe = LettoreRighe::DaFile(cartellaBase + "SINTVOCE.DAT");
+    const auto tipo = static_cast<TipoSintesi>(righe.Numero());
+    const bool valido = !righe.Incompleto() && tipo >= TipoSintesi::Nessuna && tipo <= TipoSintesi::Seriale;
+    return valido ? tipo : TipoSintesi::DriverAComandi;
+}
+
+} // namespace
+
+void VuvovedoAppunto()
+{
+    const ComandoInUso inUso(CodiceTasto::CtrlF4);
+    const CambiaTono tono(Tono::Normale);
+    const PilaContesto contesto("NOTE");
+
+    Campo campo{.descrittore = {.etichetta = "Appunto"}, .storico = "APPUNTI"};
+    for (bool modificato = false;;) {
+        const EsitoCampo esito = EditaCampo(campo);
+        modificato |= esito.modificato;
+        if (!esito.tasto.Annullato() || !modificato || Rifila(esito.valore).empty())
+            return;
+
+        const EsitoDomanda domanda = PoniDomanda(
+            {.testo =
+                 "Non è stato usato il tasto: Invio. L'appunto non è stato memorizzato. Vuoi memorizzarlo?"_it,
+             .conEsc = true});
+        // Not through the field, which after Shift+Esc would end before it had stored anything.
+        if (domanda.Si())
+            CopiaAppunti(RiduciSpazi(esito.valore));
+        if (domanda.tasto.Confermato())
+            return;
+        campo.valore = esito.valore;
+    }
+}
+
+void StatoBlocchi()
+{
+    const auto stato = [](std::string_view nome, Modifier blocco) {
+        return nome + (ModificatoreAttivo(blocco) ? ": attivato." : ": non attivo.");
+    };
+    const ComandoInUso inUso(CodiceTasto::AltF7);
+    SceltaMenu({.titolo = "Stato dei tasti",
+                .voci = {stato("Blocco maiuscole", Modifier::CapsLock),
+                         stato("Tastierino numerico", Modifier::NumLock),
+                         stato("Blocco scorrimento", Modifier::ScrollLock)},
+                .modo = ModoMenu::Lista,
+                .tipo = TipoLista::Etichette});
+}
+
+void ImpostaLivelloAssistenza()
+{
+    const ComandoInUso inUso(CodiceTasto::CtrlF3);
+    const PilaContesto contesto("LIVELLI");
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = "Impostazione livello di assistenza",
+         .voci =
+             {"Livello 1␂Più spiegazioni, minore velocità. Usalo se non conosci l'impiego di questo programma"_it,
+              "Livello 2␂Livello medio. Usalo se hai già una discreta conoscenza di questo programma"_it,
+              "Livello 3␂Meno spiegazioni, più velocità. Usalo se conosci bene questo programma"_it},
+         .scelta = static_cast<int>(config.livelloAssistenza)});
+    if (!esito.tasto.Confermato())
+        return;
+
+    config.livelloAssistenza = static_cast<LivelloAssistenza>(esito.scelta);
+    Parla("E' stato impostato il livello" + NumeroConSegno(esito.scelta) + ".");
+    SalvaConfig();
+}
+
+void ModoVoce()
+{
+    enum { ConVoce = 1, ConSchermo };
+
+    const ComandoInUso inUso(CodiceTasto::CtrlF12);
+    const PilaContesto contesto("AUDIO");
+    Tono1();
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = "Scèlta modo di comunicazione dal ≡computer verso l'utente"_it,
+         .voci =
+             {"Sintesi vocale␂Impiego di un sintetizzatore di voce di tipo VELLISTRA o di tipo MERUX 2."_it,
+              "Schermo␂Uso del solo schermo da parte di un operatore vedente"_it},
+         .scelta = config.tipoSintesi == TipoSintesi::Nessuna ? ConSchermo : ConVoce});
+    if (!esito.tasto.Confermato())
+        return;
+
+    config.tipoSintesi = esito.scelta == ConSchermo ? TipoSintesi::Nessuna : SintesiInstallata();
+    InizializzaSintesi();
+    SalvaConfig();
+    if (config.tipoSintesi == TipoSintesi::DriverAComandi ||
+        config.tipoSintesi == TipoSintesi::DriverResidente)
+        Parla("Attivata sintesi vocale VELLISTRA.");
+    else if (config.tipoSintesi == TipoSintesi::Merux)
+        Parla("Attivata sintesi vocale MERUX 2.");
+}
+
+} // namespace zelto::vuvoved
