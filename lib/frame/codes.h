@@ -22,6 +22,7 @@ inline constexpr std::string_view vazov = "VAZOV";
 inline constexpr std::string_view ziviviv = "ZIVIVIV";
 inline constexpr std::string_view pasturne = "PASTURNE";
 inline constexpr std::string_view fustalpe = "FUSTALPE";
+inline constexpr std::string_view zuzezaro = "ZUZEZARO";
 inline constexpr std::string_view rarured = "RARURED";
 inline constexpr std::string_view pirande = "PIRANDE";
 inline constexpr std::string_view malvesto = "MALVESTO";
@@ -89,9 +90,52 @@ inline constexpr int dopoScanner = 900;
 } // namespace codice::farmoldi
 
 namespace codice::mussardi {
+inline constexpr int nuoviTesti = 3;
+inline constexpr int dopoGestioneFile = 30;
+inline constexpr int menuRidotto = 301; // without the items that change the text
+inline constexpr int richiestaUnione = 304;
+inline constexpr int riprendi = 307;
+inline constexpr int riprendiLettura = 308;
+inline constexpr int rifaiIndice = 309;
 inline constexpr int menuUso = 310;
+inline constexpr int comandoTesti = 312; // the second code is its key
+inline constexpr int salvaPoiLeggi = 313;
+inline constexpr int aggiungiNote = 314;
+inline constexpr int soloIndice = 315;
+inline constexpr int salvaPoiMenu = 316;
+inline constexpr int accantonaModifiche = 317;
+inline constexpr int editazioneAnnullata = 318;
+inline constexpr int editazioneConclusa = 319;
+inline constexpr int ricerca = 320; // with a second code, replacement
+inline constexpr int modoSostituzione = 321;
+inline constexpr int opzioniRicerca = 322;
+inline constexpr int ripetiRicerca = 323;
+inline constexpr int salvaTuttiEdEsci = 324;
 inline constexpr int aggiungiAnteprima = 325;
+inline constexpr int seguiCollegamento = 326;
+inline constexpr int testoSingolo = 327; // on the argument alone, leaving the loaded texts untouched
+inline constexpr int rispostaUnione = 328;
+inline constexpr int ritornoImmediato = 1000; // after one action
 } // namespace codice::mussardi
+
+namespace codice::rovado {
+inline constexpr int numeraCapitoli = 352;
+inline constexpr int elaboraTesto = 355;
+inline constexpr int posizionamento = 357;
+inline constexpr int informazioniPosizione = 358;
+} // namespace codice::rovado
+
+namespace codice::fustalpe {
+inline constexpr int gestisciFile = 30;
+} // namespace codice::fustalpe
+
+namespace codice::ziviviv {
+inline constexpr int riprendi = 407;
+} // namespace codice::ziviviv
+
+namespace codice::zuzezaro {
+inline constexpr int inviaTesto = 300;
+} // namespace codice::zuzezaro
 
 namespace codice::zavaro {
 inline constexpr int stampa = 350;

@@ -1,0 +1,30 @@
+// The one routine through which the user names a file, several files or a folder.
+#pragma once
+
+#include "farmoldi/names/nouns.h"
+
+#include <optional>
+#include <string>
+
+namespace zelto::farmoldi {
+
+enum class ModoScelta {
+    Menu,           // asks whether step by step or by typing
+    MenuConSeriale, // also offers to receive the file from the serial port
+    Guidata,
+    Diretta,
+    Elenco,      // straight to the files of the starting folder
+    DallaRadice, // step by step, with no menu of disks
+};
+
+struct RichiestaScelta {
+    std::string partenza; // a folder, and perhaps a name
+    Genere genere = Genere::Testi;
+    ModoScelta modo = ModoScelta::Menu;
+    bool multipla = false;
+};
+
+// The path of a file, several separated by ";", or a folder that ends in a backslash.
+std::optional<std::string> SceltaFile(const RichiestaScelta& richiesta);
+
+} // namespace zelto::farmoldi

@@ -1,0 +1,178 @@
+#include "farmoldi/browser/listing.h"
+
+#include "farmoldi/disk/disk_errors.h"
+#include "farmoldi/long_job.h"
+#include "farmoldi/names/paths.h"
+#include "lib/files/record.h"
+#include "lib/files/spoken_paths.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/speak.h"
+#include "lib/text/strings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zelto::farmoldi {
+
+namespace {
+
+using platform::FolderEntry;
+
+VoceMenu VoceDi(const FolderEntry& voce)
+{
+    return NomeIncolonnato(voce.name) + CodificaDettaglio(voce);
+}
+
+bool PassaIlFiltro(std::string_view nome, Genere filtro)
+{
+    const std::string_view estensione = Dopo(nome, '.');
+    const bool binario = estensione == "COM" || estensione == "EXE";
+    switch (filtro) {
+    case Genere::Programmi:
+        return binario || estensione == "BAT";
+    case Genere::Testi:
+        return !binario;
+    case Genere::Archivi:
+        return estensione == "DBF";
+    case Genere::Importazione:
+        return nome == DatiDaImportare().nomeFileImport;
+    case Genere::Compressi:
+        return estensione == "ZIP";
+    default:
+        return true;
+    }
+}
+
+// Whether to read again.
+bool SpiegaLetturaFallita(std::string_view cartella, DosError errore)
+{
+    if (errore == DosError::FileNotFound) {
+        MessaggioErrore("Nessun ≡file corrisponde a: ≡≡"_it + cartella + marcatore);
+        return false;
+    }
+    const StatoUnita stato = ControlloUnita(cartella);
+    if (stato == StatoUnita::Regolare) {
+        MessaggioErrore(
+            "Il percorso: " + PercorsoParlato({}, cartella) +
+            (errore == DosError::PathNotFound ? ", non esiste."_it : ", non può essere letto."_it));
+    }
+    return stato == StatoUnita::Cambiata;
+}
+
+} // namespace
+
+std::optional<Elenco> LeggiCartella(std::string_view cartella, Genere filtro)
+{
+    if (DentroUnCompresso(cartella))
+        return LeggiCompresso(cartella, filtro);
+
+    const auto cerca = [&] {
+        return platform::Search(ConBarra(cartella) + "*.*",
+                                {.hidden = filtro == Genere::Cartella, .folders = true});
+    };
+    auto trovate = cerca();
+    for (; !trovate; trovate = cerca()) {
+        if (!SpiegaLetturaFallita(cartella, trovate.Error()))
+            return std::nullopt;
+    }
+
+    Elenco elenco{.cartella = std::string(cartella), .filtro = filtro};
+    for (const FolderEntry& voce : *trovate) {
+        if (voce.attributes.folder)
+            elenco.cartelle.push_back(VoceDi(voce));
+        else if (PassaIlFiltro(voce.name, filtro))
+            elenco.file.push_back(VoceDi(voce));
+    }
+    return elenco;
+}
+
+Elenco LeggiCompresso(std::string_view percorso, Genere filtro)
+{
+    return {.cartella = std::string(percorso), .filtro = filtro};
+}
+
+bool DentroUnCompresso(std::string_view cartella)
+{
+    return CarattereA(cartella, 2) == '<';
+}
+
+std::string_view ElementoElenco(std::span<const VoceMenu> voci, int indice)
+{
+    return indice >= 1 && indice <= std::ssize(voci) ? std::string_view(voci[indice - 1])
+                                                     : std::string_view();
+}
+
+std::string VoceCorrente(std::span<const VoceMenu> voci, int indice)
+{
+    return NomeDaIncolonnato(ElementoElenco(voci, indice));
+}
+
+void RidimensionaElenco(Voci& voci, int quante)
+{
+    if (quante > std::ssize(voci))
+        voci.resize(quante);
+}
+
+std::string ElencoSelezionati(const Elenco& elenco, const MarcheMenu& marche)
+{
+    std::string percorsi;
+    for (int indice = 1; indice <= std::ssize(elenco.file); ++indice) {
+        if (Marca(marche, indice) == marca::scelta)
+            percorsi += PercorsoCompleto(elenco.cartella, ElementoElenco(elenco.file, indice)) + ';';
+    }
+    return percorsi;
+}
+
+MarcheMenu SostituisciCarattere(MarcheMenu marche)
+{
+    std::ranges::replace(marche, marca::assente, marca::libera);
+    return marche;
+}
+
+std::optional<VoceMenu> VoceDiFile(std::string_view percorso)
+{
+    const auto voce = platform::Find(percorso);
+    return voce ? std::optional(VoceDi(*voce)) : std::nullopt;
+}
+
+int DimensioneVoce(std::string_view voce)
+{
+    return DecodificaDettaglio(voce.substr(voce.size() - lunghezzaDettaglio)).size;
+}
+
+void ImpostaDimensione(VoceMenu& voce, std::int64_t byte)
+{
+    const std::string campo =
+        ScrittoreRecord()
+            .Intero<std::int32_t>(std::min<std::int64_t>(byte, std::numeric_limits<std::int32_t>::max()))
+            .Contenuto();
+    voce.replace(voce.size() - campo.size(), campo.size(), campo);
+}
+
+std::string ImpaccaDataOra(std::string_view data, std::string_view ora)
+{
+    const auto parte = [](std::string_view testo, int numero) {
+        return ValoreNumerico(Tratto(testo, 3 * numero - 2, 3 * numero - 1));
+    };
+    const auto campo = [](int valore, int bit, int posto) { return (valore & ((1 << bit) - 1)) << posto; };
+    return ScrittoreRecord()
+        .Intero<std::uint16_t>(campo(parte(ora, 1), 5, 11) | campo(parte(ora, 2), 6, 5) |
+                               campo(parte(ora, 3) / 2, 5, 0))
+        .Intero<std::uint16_t>(campo(parte(data, 3) - 80, 7, 9) | campo(parte(data, 2), 4, 5) |
+                               campo(parte(data, 1), 5, 0))
+        .Contenuto();
+}
+
+std::int64_t ContaByte(std::string_view cartella)
+{
+    std::int64_t totale = 0;
+    for (const FolderEntry& voce :
+         platform::Search(ConBarra(cartella) + "*.*", {.folders = true}).ValueOr({})) {
+        if (ComandoDuranteLavoro({}) == CodiceTasto::F1)
+            Parla("Conteggio ≡byte in corso, attendere,"_it);
+        totale += voce.attributes.folder ? ContaByte(UnisciPercorso(cartella, voce.name)) : voce.size;
+    }
+    return totale;
+}
+
+} // namespace zelto::farmoldi

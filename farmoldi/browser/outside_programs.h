@@ -1,0 +1,30 @@
+// The chores that the menus leave to programs outside the system. One that is absent is announced.
+#pragma once
+
+#include "farmoldi/names/nouns.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelto::farmoldi {
+
+// Transfers to the file manager; returns only when that fails.
+void ConsegnaFile(std::string_view percorso);
+
+// Has the disk duplicator examine a folder.
+void DuplicaDisco(std::string_view cartella);
+
+struct RicercaNelDisco {
+    std::string cartella;
+    Genere genere = Genere::Testi;
+    bool perParola = false;
+    bool multipla = false;
+};
+
+// The path that the user chose in the search program.
+std::optional<std::string> RicercaFile(const RicercaNelDisco& ricerca);
+
+void ControlloAntivirus(char unita);
+
+} // namespace zelto::farmoldi

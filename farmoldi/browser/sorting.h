@@ -1,0 +1,14 @@
+// Sorting the entries of a list.
+#pragma once
+
+#include "farmoldi/browser/listing.h"
+
+namespace zelto::farmoldi {
+
+enum class Ordinamento { Nome, Lunghezza, DataOra, Estensione, Attributi, NomeNelPercorso };
+
+// Ascending, and by the whole entry among equals; the marks follow their entries.
+// False when the user stops it, which leaves both as they were.
+bool OrdinaLista(Ordinamento ordinamento, Voci& voci, MarcheMenu& marche);
+
+} // namespace zelto::farmoldi

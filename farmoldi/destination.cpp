@@ -1,0 +1,103 @@
+#include "farmoldi/destination.h"
+
+#include "farmoldi/browser/chooser.h"
+#include "farmoldi/disk/deletion.h"
+#include "farmoldi/disk/disk_errors.h"
+#include "farmoldi/names/paths.h"
+#include "farmoldi/task.h"
+#include "lib/frame/codes.h"
+#include "lib/frame/hand_over.h"
+#include "lib/menu/menu.h"
+#include "lib/menu/question.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/speak.h"
+#include "lib/speech/voice.h"
+#include "lib/text/strings.h"
+
+namespace zelto::farmoldi {
+
+namespace {
+
+// False when another file is to be chosen.
+bool UsaFileEsistente(const std::string& percorso)
+{
+    enum Voce { Accodare = 1, Sovrascrivere };
+    Parla("Il " + FileCitato(percorso) + ", è già esistènte."_it);
+    const EsitoMenu esito = SceltaMenu({
+        .titolo = FileCitato(percorso) + ", già esistènte"_it,
+        .voci = {"Aggiùngere in coda␂Il testo viene aggiunto al ≡file già esistente"_it,
+                 "Sovrascrìvere␂L'attuàle contenuto del ≡file viene perduto e sostituito con il testo"_it,
+                 "Scègliere un altro ≡file␂Per non alterare il contenuto del ≡file: "_it +
+                     DividiPercorso(percorso).nome +
+                     ", si scèglie un altro nome di ≡file su cui salvare il testo␄15"_it},
+    });
+    return esito.tasto.Confermato() &&
+           (esito.scelta == Accodare || (esito.scelta == Sovrascrivere && cancellafile(percorso)));
+}
+
+bool PreparaSalvataggio(const std::string& percorso)
+{
+    const Result<int> dimensione = DimensioneFile(percorso);
+    if (dimensione)
+        return *dimensione == 0 ? cancellafile(percorso) : UsaFileEsistente(percorso);
+    if (dimensione.Error() == DosError::FileNotFound)
+        return true;
+    MessaggioErrore("E' stato indicato un percorso inesistente.");
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> SceltaFileDaImportare(const std::string& partenza)
+{
+    while (true) {
+        Parla("Scègliere il ≡file da importare."_it);
+        auto scelto = SceltaFile({.partenza = partenza, .modo = ModoScelta::MenuConSeriale});
+        if (!scelto)
+            return std::nullopt;
+
+        const Result<int> dimensione = DimensioneFile(*scelto);
+        if (dimensione.Error() == DosError::PathNotFound)
+            MessaggioErrore(LaCartella(DividiPercorso(*scelto).cartella) + ", non esìste."_it);
+        else if (dimensione.Error() == DosError::FileNotFound)
+            MessaggioErrore("Il " + FileCitato(*scelto) + ", non esìste."_it);
+        else if (dimensione && *dimensione == 0)
+            MessaggioErrore("Il " + FileCitato(*scelto) + ", è vuòto."_it);
+        else
+            return scelto;
+    }
+}
+
+std::optional<std::string> SceltaDestinazione(std::string partenza)
+{
+    const bool delBlocco = consegna.codiceConsegna == codice::farmoldi::destinazioneBlocco;
+    const Genere genere = IncaricoDelCodice(consegna.codiceConsegna).tipoScelta;
+    Tono1();
+    while (true) {
+        Parla("Scègliere il ≡file"_it + (delBlocco ? " di destinazione del blocco." : "."));
+        auto scelto = SceltaFile({.partenza = partenza, .genere = genere});
+        if (!scelto || DimensioneFile(*scelto).Error() != DosError::PathNotFound)
+            return scelto;
+
+        const std::string cartella = DividiSpecifica(*scelto).cartella;
+        const Domanda domanda = {.testo = LaCartella(cartella) + ", non esiste. Deve essere creata?",
+                                 .predefinita = Risposta::No,
+                                 .conEsc = true};
+        if (PoniDomanda(domanda).Si() && CreaCartella(cartella))
+            return scelto;
+        partenza = *scelto;
+    }
+}
+
+std::optional<std::string> SceltaSalvataggio(const std::string& origine)
+{
+    for (auto scelto = SceltaDestinazione(origine); scelto; scelto = SceltaDestinazione(*scelto)) {
+        if (*scelto == origine || platform::IsSamePlace(*scelto, origine))
+            return origine;
+        if (PreparaSalvataggio(*scelto))
+            return scelto;
+    }
+    return std::nullopt;
+}
+
+} // namespace zelto::farmoldi

@@ -1,0 +1,10 @@
+// What FARMOLDI puts in the library's hook slots.
+#pragma once
+
+#include "lib/frame/hooks.h"
+
+namespace zelto::farmoldi {
+
+Agganci AgganciPropri();
+
+} // namespace zelto::farmoldi

@@ -1,0 +1,6 @@
+#include "farmoldi/host.h"
+
+int main()
+{
+    zelto::farmoldi::PrincipaleFarmoldi();
+}
