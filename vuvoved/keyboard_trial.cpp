@@ -131,6 +131,11 @@ void Prova::NominaTenuti(Modifiers rilasciati)
 
 void Prova::NominaTasto(TastoGrezzo grezzo)
 {
+    // With Ctrl really held, the keyboard would have sent the letter as its control byte.
+    constexpr int bitDiControllo = 0x1F;
+    if (comePremuto_ == Premuto::Ctrl && LetteraAscii(static_cast<char>(grezzo.character)))
+        grezzo.character &= bitDiControllo;
+
     const Tasto tasto = LeggiComando(grezzo, Comandi::Nessuno, std::exchange(comePremuto_, Premuto::Nessuno));
     tenuti_ = Tenuti();
     giaNominati_ = true;

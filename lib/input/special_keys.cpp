@@ -3,16 +3,25 @@
 #include "lib/input/keyboard.h"
 
 namespace zelto {
+namespace {
+
+// The keyboard keeps Pause away from the other keys by itself: all that is left to filter are stale presses.
+void FiltroTastoPausa()
+{
+    platform::TakePause();
+    platform::TakePrintScreen();
+}
+
+} // namespace
 
 void InstallaTastoPausa()
 {
-    LeggiTastoPausa();
-    GestoreZavaroSchermo();
+    FiltroTastoPausa();
 }
 
 void RimuoviTastoPausa()
 {
-    InstallaTastoPausa();
+    FiltroTastoPausa();
 }
 
 bool LeggiTastoPausa()

@@ -177,10 +177,8 @@ Tasto EsploraVoce(std::string_view testo)
         usaFrecce(ModoTastiera::FrecceAttive);
         const EsitoLettura esito = LeggiTesto(lettore);
         usaFrecce(ModoTastiera::FrecceNeiMenu);
-        if (esito == EsitoLettura::TastoEstraneo || esito == EsitoLettura::Esc) {
-            SvuotaTastiera();
+        if (esito == EsitoLettura::TastoEstraneo || esito == EsitoLettura::Esc)
             return lettore.tasto;
-        }
         Messaggio("Fine");
         lettore.posizione = lettore.tasto == CodiceTasto::Fine ? Lunghezza(testo) : 0;
         lettore.unita = Unita::Carattere;
@@ -191,8 +189,13 @@ Tasto ProssimoTasto(MenuAperto& aperto, bool leggeDaSola)
 {
     if (const auto ripetuto = std::exchange(aperto.ripetuto, std::nullopt))
         return LeggiComando(*ripetuto);
-    if (!leggeDaSola)
-        return EsploraVoce(aperto.Corrente().testo);
+    if (!leggeDaSola) {
+        Tasto tasto = EsploraVoce(aperto.Corrente().testo);
+        // Emptying the keyboard also takes in the release of Shift.
+        aperto.conMaiusc = StatoModificatori().Shift();
+        SvuotaTastiera();
+        return tasto;
+    }
 
     const auto grezzo = TastoPronto();
     if (!grezzo)

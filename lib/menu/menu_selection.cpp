@@ -21,7 +21,7 @@ void MarcaCorrente(MenuAperto& aperto, bool seleziona)
 void MarcaMolte(MenuAperto& aperto, bool seleziona)
 {
     agganci.SelezionaVoci({.seleziona = seleziona,
-                           .dallaCorrente = StatoModificatori().Shift(),
+                           .dallaCorrente = aperto.conMaiusc,
                            .corrente = aperto.scelta,
                            .voci = aperto.menu.voci,
                            .tipo = aperto.menu.tipo},

@@ -30,6 +30,7 @@ struct MenuAperto {
     bool taci = false;             // the current item is not spoken at the next occasion
     bool dettagli = false;         // every item is followed by its description
     int fineLettura = 0;           // a list reads itself up to this item, and ends if it lies past the last
+    bool conMaiusc = false;        // how the last key was pressed
     std::optional<Tasto> ripetuto; // to be taken in place of the next key
 
     CorniceMenu cornice;

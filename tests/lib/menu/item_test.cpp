@@ -1,0 +1,53 @@
+#include "lib/menu/item.h"
+#include "lib/menu/marks.h"
+#include "lib/text/strings.h"
+
+#include <gmock/gmock.h>
+
+namespace zelto::test {
+namespace {
+
+using testing::FieldsAre;
+
+TEST(Item, SplitsIntoItsFields)
+{
+    EXPECT_THAT(ScomponiVoce("apri  ␁subito ␂apre il file␃APRI␄15␅10␆resto␂no"_it),
+                FieldsAre("Apri", "subito", "Apre il file.", "APRI", "15", TipoLista::Tasti));
+    EXPECT_THAT(ScomponiVoce(" uno␂Finita."_it, TipoLista::Cifre),
+                FieldsAre(" uno", "", "Finita.", "", "", TipoLista::Cifre));
+    EXPECT_EQ(ScomponiVoce("uno␄15␂due"_it).tasto, "15␂due"_it) << "a field out of order swallows the rest";
+
+    EXPECT_THAT(ScomponiCampo("Salvo ␂  il testo"_it), FieldsAre("Salvo", " il testo"));
+    EXPECT_THAT(ScomponiCampo("Salvo "), FieldsAre("Salvo ", ""));
+}
+
+TEST(Item, OfACharacterOrAFileIsNotSplitAtControlBytes)
+{
+    const std::vector<VoceMenu> items{"␂"_it, "A.TXT  ␁␂␃␄␅␆␀␀␀"_it};
+    EXPECT_THAT(CampiVoce(items, 1, TipoLista::Caratteri),
+                FieldsAre("\2", "", "Codice ASCII 2", "ASCII2", "", TipoLista::Caratteri));
+    EXPECT_THAT(CampiVoce(items, 2, TipoLista::File),
+                FieldsAre("A.TXT", "", std::string("␁␂␃␄␅␆␀␀␀"_it), "", "", TipoLista::File));
+    EXPECT_EQ(CampiVoce(items, 3, TipoLista::File).testo, "");
+}
+
+TEST(Item, RefersToTheStringList)
+{
+    CopiaLista({"menù"_it, "l ", "xƒ3,"_it});
+    EXPECT_EQ(EspandiRiferimenti("neƒ2,ƒ1,!"_it), "nel menù!"_it);
+    EXPECT_EQ(EspandiRiferimenti("aƒ9,bƒ0,cƒ1"_it), "abcƒ1"_it);
+    EXPECT_EQ(EspandiRiferimenti("ƒ3,"_it), "xƒ3,"_it) << "an element that names itself must not loop";
+}
+
+TEST(Marks, ReachBeyondTheirString)
+{
+    EXPECT_EQ(ContaVisibili(6, "a sa"), 4);
+    EXPECT_EQ(VoceVisibile("a sa", 3), 5);
+    EXPECT_EQ(UltimaVisibile(4, "a aa"), 2);
+    EXPECT_EQ(UltimaVisibile(5, "a aa"), 5);
+    EXPECT_EQ(MarcheValide("a s"), "a s");
+    EXPECT_EQ(MarcheValide("a x"), "");
+}
+
+} // namespace
+} // namespace zelto::test
