@@ -1,6 +1,7 @@
 #include "launcher/hardware.h"
 
 #include "launcher/errors.h"
+#include "platform/code_page.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -64,6 +65,18 @@ Picture Hardware::Screen() const
             .cells = std::span(video.pages[0]).first(size.columns * size.rows),
             .cursor = video.cursor,
             .mouseVisible = video.mouseVisible};
+}
+
+std::vector<std::string> Hardware::ScreenText() const
+{
+    const Picture picture = Screen();
+    std::vector<std::string> rows(picture.size.rows);
+    for (std::size_t cell = 0; cell < picture.cells.size(); ++cell)
+        platform::AppendUtf8(rows[cell / picture.size.columns],
+                             platform::Glyph(picture.cells[cell].character));
+    for (std::string& row : rows)
+        row.erase(row.find_last_not_of(' ') + 1);
+    return rows;
 }
 
 void Hardware::MapDrive(char letter, const std::filesystem::path& folder)

@@ -25,6 +25,9 @@ public:
     platform::Instant Now() const { return shared_->clock.Now(); }
     Picture Screen() const;
 
+    // Its rows in UTF-8, without the blanks that end them.
+    std::vector<std::string> ScreenText() const;
+
     void MapDrive(char letter, const std::filesystem::path& folder);
 
     void Feed(const KeyEvent& event);

@@ -78,6 +78,14 @@ std::unique_ptr<Console> OpenConsole(ConsoleKind kind)
     }
 }
 
+// The last words of a program started by name, such as a usage text, would vanish with the console.
+void RepeatScreen(const Hardware& hardware)
+{
+    for (const std::string& row : hardware.ScreenText())
+        if (!row.empty())
+            std::cout << row << std::endl;
+}
+
 void LetDiscFinish(CdDrive& cd)
 {
     if (cd.Playing())
@@ -116,6 +124,8 @@ int Launch(const Options& options)
 
     // Without the console, Ctrl+C is an interrupt again.
     console.reset();
+    if (!options.program.empty())
+        RepeatScreen(hardware);
     LetDiscFinish(audio->playback.cd);
     return status;
 }

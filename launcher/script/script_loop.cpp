@@ -161,15 +161,9 @@ void ScriptLoop::Check(const Step& step)
 
 void ScriptLoop::WriteScreen()
 {
-    const Picture picture = hardware_.Screen();
-    for (int row = 0; row < picture.size.rows; ++row) {
-        std::string line = "row " + std::to_string(row + 1) + ' ';
-        for (const platform::Cell cell :
-             picture.cells.subspan(row * picture.size.columns, picture.size.columns))
-            platform::AppendUtf8(line, platform::Glyph(cell.character));
-        line.erase(line.find_last_not_of(' ') + 1);
-        transcript_ << line << '\n';
-    }
+    int number = 0;
+    for (const std::string& row : hardware_.ScreenText())
+        transcript_ << "row " << ++number << (row.empty() ? "" : " ") << row << '\n';
     transcript_.flush();
 }
 

@@ -1,5 +1,4 @@
 #include "tests/players/player_machine.h"
-#include "tests/support/pty.h"
 
 #include <filesystem>
 
@@ -92,12 +91,7 @@ TEST_F(Cd, ALiveLauncherWaitsForTheDiscButAScriptDoesNot)
     EXPECT_TRUE(heard.Silent());
 
     Pty terminal;
-    const std::filesystem::path recording = folder.Path() / "live.wav";
-    std::vector<std::string> command = machine.Command();
-    command.insert(command.begin(), {"sh", "-c", R"(exec "$@" <"$0" >"$0")", terminal.Path()});
-    command.insert(command.end(),
-                   {"--terminal", "--cd", sheet, "--record", recording, "SUONATORE", "CD", "/T:4"});
-    HostProcess launcher(command, {"TERM=xterm"});
+    HostProcess launcher(OnTerminal(terminal, {"--cd", sheet, "SUONATORE", "CD", "/T:4"}), {"TERM=xterm"});
     ASSERT_TRUE(terminal.WaitFor("04:04"));
     terminal.Send("x");
     EXPECT_EQ(launcher.Finish(), 0);

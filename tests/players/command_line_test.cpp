@@ -47,6 +47,13 @@ TEST_F(CommandLine, UsageAndMistakesEndTheRunWithTheirMessage)
     }
 }
 
+TEST_F(CommandLine, AMessageOutlastsTheTerminalConsole)
+{
+    Pty terminal;
+    EXPECT_EQ(HostProcess(OnTerminal(terminal, {"SUONATORE", "/x"}), {"TERM=xterm"}).Finish(), 1);
+    EXPECT_THAT(terminal.Received(), testing::EndsWith("Commutatore /X ignoto.\n"));
+}
+
 TEST_F(CommandLine, NamesWithoutAnExtensionTakeTheFirstTypeThatAnyHas)
 {
     machine.Write("C:\\SUONI\\MUSICA.WAV", Wav(440, 1));

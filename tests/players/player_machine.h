@@ -5,6 +5,7 @@
 #include "tests/players/sound_files.h"
 #include "tests/support/host.h"
 #include "tests/support/machine.h"
+#include "tests/support/pty.h"
 
 #include <gmock/gmock.h>
 
@@ -20,11 +21,21 @@ protected:
     void Start(Launch launch)
     {
         launch.options = options;
-        launch.options.insert(launch.options.end(), {"--record", folder.Path() / "heard.wav"});
+        launch.options.insert(launch.options.end(), {"--record", recording});
         transcript = machine.Run(launch);
         EXPECT_EQ(transcript.errors, "");
         EXPECT_THAT(transcript.Lines("unused"), testing::IsEmpty());
-        heard = Sound::FromRecording(folder.Path() / "heard.wav");
+        heard = Sound::FromRecording(recording);
+    }
+
+    // The command for a run in real time.
+    std::vector<std::string> OnTerminal(const Pty& terminal, const std::vector<std::string>& words) const
+    {
+        std::vector<std::string> command = machine.Command();
+        command.insert(command.begin(), {"sh", "-c", R"(exec "$@" <"$0" >"$0")", terminal.Path()});
+        command.insert(command.end(), {"--terminal", "--record", recording});
+        command.insert(command.end(), words.begin(), words.end());
+        return command;
     }
 
     // The rows that hold a text, in every screen of the transcript, without their numbers.
@@ -47,6 +58,7 @@ protected:
 
     Machine machine;
     ScratchFolder folder;
+    std::filesystem::path recording = folder.Path() / "heard.wav";
     std::vector<std::string> options;
     Transcript transcript;
     Sound heard;

@@ -30,7 +30,13 @@ constexpr int modoRitmo = 0x20;
 constexpr int profondita = 0xC0; // of tremolo and vibrato
 constexpr int attenuazioneMassima = 0x3F;
 
-enum class Controllo { Profondita = 0x63, Ritmo = 0x67, Alza = 0x68, Abbassa = 0x69, SpegniTutte = 0x7B };
+enum class Controllo {
+    Profondita = 0x63,
+    Ritmo = 0x67,
+    Alza = 0x68,
+    Abbassa = 0x69,
+    SpegniTutte = controlloSpegniTutte
+};
 
 // As a file holds it: for each bank of the operators the modulator, then the carrier; last, the connection.
 using Strumento = std::array<std::uint8_t, 11>;

@@ -47,6 +47,8 @@ void Sequenza::Trasponi(int semitoni)
 
 void Sequenza::Esegui(const Evento& evento)
 {
+    if (evento.comando == Comando::Controllo && evento.primo == controlloSpegniTutte)
+        std::erase_if(noteTenute_, [&](const auto& nota) { return nota.second.canale == evento.canale; });
     if (evento.comando > Comando::PressioneNota || sintetizzatore_.Percussioni(evento.canale)) {
         sintetizzatore_.Esegui(evento);
         return;

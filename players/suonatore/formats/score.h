@@ -12,6 +12,8 @@ namespace zelto::suonatore {
 inline constexpr int numeroCanali = 16;
 inline constexpr int numeroNote = 128;
 
+inline constexpr int controlloSpegniTutte = 0x7B;
+
 enum class Comando : std::uint8_t {
     SpegniNota = 0x8,
     AccendiNota,
