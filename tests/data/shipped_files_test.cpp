@@ -16,6 +16,8 @@ namespace zelto::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::IsSupersetOf;
+using testing::Key;
 
 // Each catches a whole name: one that is followed by "+" is only a beginning.
 const std::string literal = R"re("([A-Z0-9]+)"(?:_it)?\s*[,)}])re";
@@ -63,13 +65,14 @@ TEST(ShippedFiles, HoldEveryMenuThatIsNamed)
 {
     const std::string argument = R"(\(\s*)" + literal;
     const auto names = Named({{"MenuDaFile", argument},
+                              {"MenuDaFile", R"re(\([^,"]*\?\s*"([A-Z0-9]+)"\s*:)re"},
+                              {"MenuDaFile", R"(\([^,]*:\s*)" + literal},
                               {"VociDelMenu", argument},
                               {"ApriFileMenu", argument},
                               {"MenuMultiplo", argument},
                               {"MenuFunzioni", argument},
                               {"MENU\\\\", R"(([A-Z0-9]+)\.MNU)"}});
-    EXPECT_THAT(names, testing::IsSupersetOf(
-                           {testing::Key("TASTFIX"), testing::Key("TASTCAM3"), testing::Key("GUIDA")}));
+    EXPECT_THAT(names, IsSupersetOf({Key("TASTFIX"), Key("TASTCAM3"), Key("GUIDA")}));
     for (const auto& [name, file] : names)
         EXPECT_NE(Shipped("MENU/" + name + ".MNU"), "") << name << ", named in " << file;
 }
@@ -84,8 +87,7 @@ TEST(ShippedFiles, HoldEveryHelpThatIsNamed)
                         {"GUIDA\\\\", R"(([A-Z0-9]+)\.HLP)"},
                         {"␃", R"re(([A-Z0-9]+)(?:\n|␄|␅|␆|"_it\s*[,;)}]))re"}});
     EXPECT_THAT(names,
-                testing::IsSupersetOf({testing::Key("NOTE"), testing::Key("OP0"), testing::Key("MACRO"),
-                                       testing::Key("LUNGLET2"), testing::Key("MENUPRIN")}));
+                IsSupersetOf({Key("NOTE"), Key("OP0"), Key("MACRO"), Key("LUNGLET2"), Key("MENUPRIN")}));
     for (int code = 1; code <= 255; ++code)
         names.emplace("ASCII" + std::to_string(code), "the character table");
     for (const auto& [name, file] : names)
