@@ -1,7 +1,6 @@
 #include "lib/field/field_request.h"
 
 #include "lib/files/file_helpers.h"
-#include "lib/files/lines.h"
 #include "lib/frame/chain.h"
 #include "lib/frame/folders.h"
 
@@ -63,12 +62,21 @@ std::optional<Campo> LeggiRichiestaCampo()
     if (const int tasto = righe.Numero(); tasto < 0)
         campo.primoTasto = Tasto{static_cast<CodiceTasto>(baseTastoRipetuto - tasto)};
 
-    const int funzioni = righe.Numero();
-    campo.funzioniLocali.ogniTasto = funzioni == ogniTasto;
-    for (int i = 0; i < funzioni && !righe.Incompleto(); ++i)
-        campo.funzioniLocali.voci.push_back(righe.Riga());
+    const std::optional<FunzioniLocali> funzioni = LeggiFunzioniLocali(righe);
     campo.storico = righe.Riga();
-    return righe.Incompleto() ? std::nullopt : std::optional(campo);
+    if (!funzioni || righe.Incompleto())
+        return std::nullopt;
+    campo.funzioniLocali = *funzioni;
+    return campo;
+}
+
+std::optional<FunzioniLocali> LeggiFunzioniLocali(LettoreRighe& righe)
+{
+    const int quante = righe.Numero();
+    FunzioniLocali funzioni{.ogniTasto = quante == ogniTasto};
+    for (int i = 0; i < quante && !righe.Incompleto(); ++i)
+        funzioni.voci.push_back(righe.Riga());
+    return quante < ogniTasto || righe.Incompleto() ? std::nullopt : std::optional(funzioni);
 }
 
 void ScriviRispostaCampo(const EsitoCampo& esito)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lib/field/field.h"
+#include "lib/files/lines.h"
 
 namespace zelto {
 
@@ -13,5 +14,8 @@ EsitoCampo ChiediCampoACorvant(const Campo& campo);
 // Nothing when the request is missing or damaged.
 std::optional<Campo> LeggiRichiestaCampo();
 void ScriviRispostaCampo(const EsitoCampo& esito);
+
+// As requests hold them: their number, then a line for each. Nothing when the two do not agree.
+std::optional<FunzioniLocali> LeggiFunzioniLocali(LettoreRighe& righe);
 
 } // namespace zelto

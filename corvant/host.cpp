@@ -1,0 +1,92 @@
+#include "corvant/host.h"
+
+#include "corvant/display/file_display.h"
+#include "corvant/file_information.h"
+#include "corvant/reading_settings.h"
+#include "corvant/reception/reception.h"
+#include "corvant/requests.h"
+#include "lib/frame/chain.h"
+#include "lib/frame/folders.h"
+#include "lib/frame/start_up.h"
+#include "lib/screen/screen_stack.h"
+
+namespace zelto::corvant {
+namespace {
+
+std::string PronunciaParola(std::string_view parola)
+{
+    return CercaPronuncia(parola, {{"directory", "direttrìce"_it},
+                                   {"database", "databèis"_it},
+                                   {"write", "vràit"_it},
+                                   {"html", "àcca ti èmme èlle"_it},
+                                   {"internet", "ìnternet"_it}});
+}
+
+// What a caller is told: 1 when the user gave up or the service failed.
+int CodiceEsito(bool riuscito)
+{
+    return riuscito ? 0 : 1;
+}
+
+// Over the caller's screen, which stays in sight.
+void ApriLivello()
+{
+    GestioneSchermo(Schermo::RigaStatoSenzaPulire);
+    GestioneSchermo(Schermo::Spingi);
+}
+
+void Servi(std::string& argomento)
+{
+    using namespace codice::corvant;
+    switch (consegna.codiceConsegna) {
+    case mostraAppunti:
+        GestioneSchermo(Schermo::Azzera);
+        MostraFile(FileDati("ZELTOAPP.TXT"), Tono::Lettura);
+        break;
+    case informazioniFile:
+        ApriLivello();
+        InformazioniFile(ScomponiRichiestaFile(argomento));
+        break;
+    case configuraLettura:
+        ApriLivello();
+        consegna.codiceConsegna = CodiceEsito(ConfiguraLettura(argomento));
+        break;
+    case riceviTemporaneo:
+        argomento = FileTemporaneo("SERIALE.TMP");
+        if (!RiceviFile({.nome = argomento, .daImportare = true}))
+            argomento.clear();
+        break;
+    case riceviFile:
+        consegna.codiceSecondario = CodiceEsito(
+            RiceviFile({.nome = argomento, .modo = static_cast<ModoRicezione>(consegna.codiceSecondario)}));
+        break;
+    case campo:
+        ApriLivello();
+        ServiCampo();
+        break;
+    case comandoParola:
+        ApriLivello();
+        argomento = ServiComandoParola(argomento);
+        break;
+    case copiaAppunti:
+        CopiaAppunti(argomento);
+        break;
+    case domanda:
+        ApriLivello();
+        argomento = ServiDomanda(argomento);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void PrincipaleCorvant()
+{
+    AvviaProgramma(programma::corvant, {.PronunciaParola = PronunciaParola});
+    Servi(consegna.argomentoConsegna);
+    TornaAlChiamante();
+}
+
+} // namespace zelto::corvant

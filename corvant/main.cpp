@@ -1,0 +1,6 @@
+#include "corvant/host.h"
+
+int main()
+{
+    zelto::corvant::PrincipaleCorvant();
+}
