@@ -32,14 +32,14 @@ bool UsaFileEsistente(const std::string& percorso)
                      ", si scèglie un altro nome di ≡file su cui salvare il testo␄15"_it},
     });
     return esito.tasto.Confermato() &&
-           (esito.scelta == Accodare || (esito.scelta == Sovrascrivere && cancellafile(percorso)));
+           (esito.scelta == Accodare || (esito.scelta == Sovrascrivere && LiberaNome(percorso)));
 }
 
 bool PreparaSalvataggio(const std::string& percorso)
 {
     const Result<int> dimensione = DimensioneFile(percorso);
     if (dimensione)
-        return *dimensione == 0 ? cancellafile(percorso) : UsaFileEsistente(percorso);
+        return *dimensione == 0 ? LiberaNome(percorso) : UsaFileEsistente(percorso);
     if (dimensione.Error() == DosError::FileNotFound)
         return true;
     MessaggioErrore("E' stato indicato un percorso inesistente.");

@@ -25,6 +25,7 @@ struct RichiestaScelta {
 };
 
 // The path of a file, several separated by ";", or a folder that ends in a backslash.
+// Empty when a search has left several files in the selection files.
 std::optional<std::string> SceltaFile(const RichiestaScelta& richiesta);
 
 } // namespace zelto::farmoldi

@@ -36,15 +36,14 @@ enum class EsitoAntivirus {
 // A number, 0 when something was chosen, then a path followed by the details of its file.
 std::optional<std::string> PercorsoTrovato(std::string_view risposta)
 {
-    const std::size_t fineNumero = risposta.find_first_not_of("-0123456789", risposta.find_first_not_of(' '));
-    const std::size_t inizio = risposta.find_first_not_of(" ,\r\n", fineNumero);
-    if (inizio == std::string_view::npos || ValoreNumerico(risposta.substr(0, fineNumero)) != 0)
+    const std::string_view numero =
+        risposta.substr(0, risposta.find_first_not_of("-0123456789", risposta.find_first_not_of(' ')));
+    if (Rifila(numero) != "0")
         return std::nullopt;
 
-    const std::string_view voce = risposta.substr(inizio);
+    const std::string_view voce =
+        risposta.substr(std::min(risposta.find_first_not_of(" ,\r\n", numero.size()), risposta.size()));
     const std::string_view percorso = Tratto(voce, 1, Lunghezza(voce) - lunghezzaDettaglio);
-    if (percorso.empty())
-        return std::nullopt;
     return RifilaDestra(percorso) + (percorso.ends_with("   ") ? "." : "");
 }
 
@@ -87,7 +86,7 @@ bool RiferisciAntivirus(EsitoAntivirus esito, char unita)
 void ConsegnaFile(std::string_view percorso)
 {
     ChiamaProgramma(programma::fustalpe,
-                    Richiesta{codice::farmoldi::dopoGestioneFile, Maiuscole(TogliSpazi(percorso))});
+                    Richiesta{codice::fustalpe::gestisciFile, Maiuscole(TogliSpazi(percorso))});
 }
 
 void DuplicaDisco(std::string_view cartella)
@@ -109,9 +108,8 @@ std::optional<std::string> RicercaFile(const RicercaNelDisco& ricerca)
     }
     if (!EseguiProgramma(programma::pirande, codice::pirande::cercaFile).eseguito)
         return std::nullopt;
-
-    const std::string risposta = platform::ReadFile(file).ValueOr({});
-    return risposta == richiesta.Contenuto() ? std::nullopt : PercorsoTrovato(risposta);
+    const auto trovato = PercorsoTrovato(platform::ReadFile(file).ValueOr({}));
+    return trovato && (!trovato->empty() || ricerca.multipla) ? trovato : std::nullopt;
 }
 
 void ControlloAntivirus(char unita)

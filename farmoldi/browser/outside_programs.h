@@ -22,7 +22,7 @@ struct RicercaNelDisco {
     bool multipla = false;
 };
 
-// The path that the user chose in the search program.
+// The path that the user chose in the search program; empty when it left several in the selection files.
 std::optional<std::string> RicercaFile(const RicercaNelDisco& ricerca);
 
 void ControlloAntivirus(char unita);

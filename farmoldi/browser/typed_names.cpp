@@ -100,9 +100,7 @@ std::optional<std::string> MenuFileEsistente(const std::string& percorso)
                 return nuovo;
             break;
         case Cancellare:
-            if (cancellafile(percorso))
-                return percorso;
-            break;
+            return LiberaNome(percorso) ? std::optional(percorso) : std::nullopt;
         case Informazioni:
             EseguiProgramma(programma::corvant, codice::corvant::informazioniFile, percorso);
             break;

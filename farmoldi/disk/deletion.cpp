@@ -31,7 +31,8 @@ std::optional<DosError> Cancella(std::string_view percorso)
 // A file that stays keeps its protection.
 std::optional<DosError> CancellaProtetto(std::string_view percorso)
 {
-    std::ignore = platform::SetAttributes(percorso, {});
+    if (ImpostaAttributi(percorso, {}).Error() == DosError::Critical)
+        return std::nullopt;
     const auto errore = Cancella(percorso);
     if (errore != DosError::None)
         std::ignore = platform::SetAttributes(percorso, {.readOnly = true});
@@ -103,6 +104,18 @@ bool cancellafile(std::string_view percorso)
     if (errore && !Sparito(*errore))
         MessaggioErrore("Non è stato possìbile cancellare il "_it + FileCitato(percorso) + '.');
     return errore && Sparito(*errore);
+}
+
+bool LiberaNome(std::string_view percorso)
+{
+    if (!cancellafile(percorso))
+        return false;
+    if (!platform::Find(percorso))
+        return true;
+    MessaggioErrore(
+        "Il " + FileCitato(percorso) +
+        ", è stato cancellato, ma un altro ≡file ha lo stesso nome. Scègliere un nome diverso."_it);
+    return false;
 }
 
 Status ImpostaAttributi(std::string_view percorso, platform::Attributes attributi)

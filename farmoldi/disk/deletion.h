@@ -10,6 +10,11 @@ namespace zelto::farmoldi {
 // Asks before deleting a protected file. True when the file is gone, or was never there.
 [[nodiscard]] bool cancellafile(std::string_view percorso);
 
+// cancellafile, before a new file takes the name. False too when the name passes to a file that had it in
+// another case, which would be written to in its place.
+[[nodiscard]] bool LiberaNome(std::string_view percorso);
+
+// The error is Critical when the user gives up on the disk.
 Status ImpostaAttributi(std::string_view percorso, platform::Attributes attributi);
 
 // Everything inside a folder that a search shows; Esc stops it. True when nothing was left.

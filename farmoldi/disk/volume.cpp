@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view nessunaEtichetta = "Nessuna etichetta";
 constexpr int lunghezzaEtichetta = 11;
 
-std::string Numero(std::int64_t byte)
+std::string InCifre(std::int64_t byte)
 {
     return NumeroFormattato(static_cast<double>(byte));
 }
@@ -25,21 +25,21 @@ std::string Numero(std::int64_t byte)
 std::string Quota(std::int64_t parte, std::int64_t totale)
 {
     const double percentuale = static_cast<double>(parte) * 100 / static_cast<double>(totale);
-    return Numero(parte) + " ≡byte, su "_it + Numero(totale) + ',' +
+    return InCifre(parte) + " ≡byte, su "_it + InCifre(totale) + ',' +
            NumeroConSegno(std::lround(percentuale)) + " per cento.";
 }
 
 std::string SpazioOccupato(char unita, const platform::DriveSpace& spazio)
 {
     if (spazio.free == spazio.total)
-        return "Nessun ≡byte occupato, su "_it + Numero(spazio.total) + " disponìbili."_it;
+        return "Nessun ≡byte occupato, su "_it + InCifre(spazio.total) + " disponìbili."_it;
     return "Nel disco: "_it + unita + ", sono occupati: " + Quota(spazio.total - spazio.free, spazio.total);
 }
 
 std::string SpazioDisponibile(char unita, const platform::DriveSpace& spazio)
 {
     if (spazio.free == spazio.total)
-        return "Il disco: "_it + unita + ", contiène: "_it + Numero(spazio.total) +
+        return "Il disco: "_it + unita + ", contiène: "_it + InCifre(spazio.total) +
                " ≡byte, tutti disponìbili."_it;
     return "Nel disco: "_it + unita + " sono disponìbili: "_it + Quota(spazio.free, spazio.total);
 }
