@@ -210,6 +210,29 @@ Status Rename(std::string_view from, std::string_view to)
     return moved;
 }
 
+Status RenameOver(std::string_view from, std::string_view to)
+{
+    const auto target = LocateToChange(to);
+    if (!target)
+        return Rename(from, to);
+    const auto source = LocateToChange(from);
+    if (!source)
+        return source.Error();
+    if (source->path.drive != target->path.drive)
+        return DosError::NotSameDevice;
+    if (source->entry->IsFolder() || target->entry->IsFolder() || target->entry->IsReadOnly())
+        return DosError::AccessDenied;
+    if (const Status injected = host::InjectedFault(source->path.Text() + '>' + target->path.Text());
+        !injected)
+        return injected;
+
+    const std::string oldName = source->HostName();
+    const std::string newName = target->HostName();
+    if (struct stat replaced{}; fstatat(target->folder.Get(), newName.c_str(), &replaced, 0) == 0)
+        fchmodat(source->folder.Get(), oldName.c_str(), replaced.st_mode & ACCESSPERMS, 0);
+    return Outcome(renameat(source->folder.Get(), oldName.c_str(), target->folder.Get(), newName.c_str()));
+}
+
 Status MakeFolder(std::string_view path)
 {
     const auto place = host::Locate(path, DosError::Critical);

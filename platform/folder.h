@@ -48,6 +48,9 @@ Status DeleteFile(std::string_view path);
 // Files and folders, within a drive. Never replaces.
 Status Rename(std::string_view from, std::string_view to);
 
+// A file takes the place of another in one step, with that one's long host name and permissions.
+Status RenameOver(std::string_view from, std::string_view to);
+
 Status MakeFolder(std::string_view path);
 
 // The current folder of a drive is refused.

@@ -120,6 +120,20 @@ TEST_F(Folders, RenameNeverReplacesAndAMoveKeepsTheLongName)
     EXPECT_THAT(HostNames("DIR"), ElementsAre("Nome lungo.txt"));
 }
 
+TEST_F(Folders, RenameOverKeepsTheNameOfWhatItReplacesAndSparesAProtectedFile)
+{
+    Put("uno.txt", "1");
+    Put("due.txt", "22");
+    ASSERT_TRUE(SetAttributes("A:DUE.TXT", {.readOnly = true}));
+    EXPECT_EQ(RenameOver("A:UNO.TXT", "A:DUE.TXT").Error(), DosError::AccessDenied);
+
+    ASSERT_TRUE(SetAttributes("A:DUE.TXT", {}));
+    EXPECT_TRUE(RenameOver("A:UNO.TXT", "A:TRE.TXT"));
+    EXPECT_TRUE(RenameOver("A:TRE.TXT", "A:DUE.TXT"));
+    EXPECT_THAT(HostNames(), ElementsAre("due.txt"));
+    EXPECT_EQ(Find("A:DUE.TXT")->size, 1);
+}
+
 TEST_F(Folders, OnlyWhatIsUnprotectedOrEmptyIsDeleted)
 {
     Put("DIR/FILE");
