@@ -4,9 +4,9 @@
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/screen/messages.h"
+#include "lib/text/sorting.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace zelto::rezadiva {
 namespace {
@@ -91,22 +91,6 @@ std::optional<Indice> CaricaIndiceNomi()
     return indice;
 }
 
-// Shell's method with halving gaps, and no other: the order in which it leaves ties shows in the files.
-template <class T>
-Indice Ordina(const std::vector<T>& chiavi)
-{
-    Indice indice(chiavi.size());
-    std::iota(indice.begin(), indice.end(), 1);
-    const int quante = static_cast<int>(indice.size());
-    for (int passo = quante / 2; passo > 0; passo /= 2) {
-        for (int i = 0; i + passo < quante; ++i) {
-            for (int j = i; j >= 0 && chiavi[indice[j + passo] - 1] < chiavi[indice[j] - 1]; j -= passo)
-                std::swap(indice[j], indice[j + passo]);
-        }
-    }
-    return indice;
-}
-
 } // namespace
 
 std::string RecordStrada::Codifica() const
@@ -161,8 +145,8 @@ void RicostruisciIndiciStrade()
     }
 
     // The index in memory serves this run; one that cannot be saved is rebuilt by the next.
-    perNome = Ordina(chiavi);
-    if (SalvaIndice(FileIndiceCodici(), Ordina(codici)))
+    perNome = OrdineShell(chiavi);
+    if (SalvaIndice(FileIndiceCodici(), OrdineShell(codici)))
         static_cast<void>(SalvaIndice(FileIndiceNomi(), perNome));
 }
 
