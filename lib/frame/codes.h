@@ -24,6 +24,7 @@ inline constexpr std::string_view pasturne = "PASTURNE";
 inline constexpr std::string_view fustalpe = "FUSTALPE";
 inline constexpr std::string_view zuzezaro = "ZUZEZARO";
 inline constexpr std::string_view rarured = "RARURED";
+inline constexpr std::string_view reridu = "RERIDU";
 inline constexpr std::string_view pirande = "PIRANDE";
 inline constexpr std::string_view malvesto = "MALVESTO";
 } // namespace programma
@@ -150,13 +151,25 @@ inline constexpr int convertiAnsi = 362;
 } // namespace codice::zavaro
 
 namespace codice::tolverna {
+inline constexpr int importato = 2; // the answer to both imports
+inline constexpr int importaRubrica = 24;
 inline constexpr int esporta = 202;
+inline constexpr int riportaTelefono = 204;
+inline constexpr int importaTesto = 304;
 } // namespace codice::tolverna
 
 namespace codice::rezadiva {
 inline constexpr int completaIndirizzo = 100;
 inline constexpr int inserisciStrada = 101; // in place of the character at the second code's position
 } // namespace codice::rezadiva
+
+namespace codice::reridu {
+inline constexpr int appuntamenti = 101;
+inline constexpr int scadenze = 102;
+inline constexpr int proMemoria = 103;
+inline constexpr int contabilita = 104;
+inline constexpr int daRubrica = 8000;
+} // namespace codice::reridu
 
 namespace codice::pasturne {
 inline constexpr int registraConversione = 31;

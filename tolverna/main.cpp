@@ -1,0 +1,6 @@
+#include "tolverna/host.h"
+
+int main()
+{
+    zelto::tolverna::PrincipaleTolverna();
+}

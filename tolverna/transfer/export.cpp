@@ -1,0 +1,136 @@
+#include "tolverna/transfer/export.h"
+
+#include "lib/files/spoken_paths.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/signals.h"
+#include "lib/speech/speak.h"
+#include "platform/folder.h"
+#include "tolverna/book/archive.h"
+#include "tolverna/book/book_files.h"
+#include "tolverna/transfer/copy.h"
+#include "tolverna/transfer/data_folder.h"
+#include "tolverna/view/name_list.h"
+
+namespace zelto::tolverna {
+namespace {
+
+constexpr int voceIntera = 1;
+
+void Rifiuta(std::string_view motivo)
+{
+    SegnaleErrore();
+    FinestraParlata("Attenzione. " + motivo);
+}
+
+void RifiutaFileEstraneo(const std::string& cartella)
+{
+    Rifiuta(PercorsoParlato("in", cartella) +
+            ", esiste già un ≡file denominato: ≡≡RUBRICA.DAT≡.\r"
+            "La sua struttùra non sembra idònea a ricévere i dati di "_it +
+            DenominazioneArchivio("questo") +
+            ".\rPotrebbe quindi essere stato prodotto da un altro programma.\r"
+            "Occorre scègliere un altro percorso, oppure cancellare il ≡file: ≡≡"_it +
+            cartella + "RUBRICA.DAT≡."_it);
+}
+
+std::optional<Esportazione> ChiediModo(const std::string& cartella)
+{
+    const std::string dove = PercorsoParlato("in", cartella);
+    Parla(dove + ", esiste già "_it + DenominazioneArchivio("un") + '.');
+    const EsitoMenu esito = SceltaMenu({
+        .titolo = DenominazioneArchivio() + ' ' + dove + " già esistente"_it,
+        .voci = {"Aggiùngere␂I dati che si stanno esportando saranno aggiunti a quelli già presenti "_it +
+                     DenominazioneArchivio("nel") + " esistente " + dove,
+                 "Sovrascrìvere␂"_it + DenominazioneArchivio("Il") + " attualmente esistente " + dove +
+                     ", sarà cancellata e sostituita con i dati che si stanno esportando"_it},
+    });
+    if (esito.tasto.Annullato())
+        return std::nullopt;
+    return Esportazione{cartella, static_cast<ModoEsportazione>(esito.scelta)};
+}
+
+bool CopiaIntera(const Rubrica& rubrica, const std::string& cartella)
+{
+    // A damaged book must not take the place of what may be its only good copy.
+    if (!RubricaIntegra(rubrica))
+        return false;
+    const bool copiata = CopiaInsieme(rubrica.cartellaDati, cartella);
+    if (!copiata)
+        Rifiuta("Non è stato possibile effettuare regolarmente l' esportazione."_it);
+    return copiata;
+}
+
+bool CopiaUnoAllaVolta(const Rubrica& rubrica, const Elenco& elenco, const Esportazione& esportazione)
+{
+    const std::string& cartella = esportazione.cartellaDestinazione;
+    const bool sovrascrive = esportazione.modo == ModoEsportazione::Sovrascrivi;
+    auto destinazione = LeggiRubrica(cartella);
+    if (!destinazione)
+        return false;
+    if (sovrascrive)
+        *destinazione = {.cartellaDati = cartella, .categorie = destinazione->categorie};
+    if (!RubricaIntegra(*destinazione))
+        return false;
+
+    // An old book does not give way to a copy that has failed.
+    const bool fallita = CopiaSelezionati(rubrica, elenco, *destinazione) == StatoCopia::Fallita;
+    if ((fallita && sovrascrive) || !SalvaRubrica(*destinazione))
+        return false;
+    if (destinazione->nomi.Numero() == 0) {
+        std::ignore = platform::DeleteFile(PercorsoDi(cartella, FileRubrica::Nomi));
+        std::ignore = platform::DeleteFile(PercorsoDi(cartella, FileRubrica::Catene));
+    }
+    return !fallita;
+}
+
+} // namespace
+
+std::optional<Esportazione> CartellaEsportazione(const Rubrica& rubrica)
+{
+    Parla("Scègli disco e percorso, su cui esportàre."_it);
+    const auto cartella = ChiediCartella();
+    if (!cartella || PercorsoInesistente(*cartella))
+        return std::nullopt;
+
+    const std::string nomi = PercorsoDi(*cartella, FileRubrica::Nomi);
+    if (platform::IsSamePlace(nomi, PercorsoDi(rubrica.cartellaDati, FileRubrica::Nomi))) {
+        Rifiuta("Non è possìbile esportàre la rubrìca su se stessa. Occorre scègliere un altro percorso."_it);
+        return std::nullopt;
+    }
+
+    const int lunghezza = DimensioneFile(nomi).ValueOr(0);
+    if (lunghezza % RecordNominativo::dimensione != 0) {
+        RifiutaFileEstraneo(*cartella);
+        return std::nullopt;
+    }
+    return lunghezza > 0 ? ChiediModo(*cartella) : Esportazione{*cartella};
+}
+
+void EsportaRubrica(const Rubrica& rubrica)
+{
+    const auto esportazione = CartellaEsportazione(rubrica);
+    if (!esportazione)
+        return;
+
+    Parla("Quali dati vuoi esportare:");
+    const EsitoMenu quali = SceltaMenu({.titolo = "Dati della rubrìca da esportàre"_it,
+                                        .voci = {"Intèra rubrica"_it, "Nominatìvi da scègliere"_it}});
+    if (quali.tasto.Annullato())
+        return;
+
+    const bool intera = quali.scelta == voceIntera;
+    Elenco elenco = ElencoCompleto(rubrica, intera ? marca::scelta : marca::libera);
+    if (!intera && !ElencoNominativi(rubrica, elenco, {.suffisso = "per l'esportazione"}).Confermato())
+        return;
+
+    const std::string& cartella = esportazione->cartellaDestinazione;
+    const bool riuscita = intera && esportazione->modo == ModoEsportazione::Sovrascrivi
+                              ? CopiaIntera(rubrica, cartella)
+                              : CopiaUnoAllaVolta(rubrica, elenco, *esportazione);
+    if (riuscita) {
+        CancellaIndiceCategorie(cartella);
+        MessaggioErrore("Esportaziòne completàta."_it);
+    }
+}
+
+} // namespace zelto::tolverna
