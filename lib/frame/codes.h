@@ -120,6 +120,7 @@ inline constexpr int ritornoImmediato = 1000; // after one action
 } // namespace codice::mussardi
 
 namespace codice::rovado {
+inline constexpr int definisciIndice = 104;
 inline constexpr int numeraCapitoli = 352;
 inline constexpr int elaboraTesto = 355;
 inline constexpr int posizionamento = 357;

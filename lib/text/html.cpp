@@ -56,6 +56,12 @@ CarattereHtml ConvertiCarattere(std::string_view testo, int posizione)
     return chiusa ? CarattereHtml{'*', ultima} : CarattereHtml{'&', posizione};
 }
 
+std::string_view EntitaDi(char carattere)
+{
+    const auto* nota = std::ranges::find(entitaNote, carattere, &Entita::carattere);
+    return nota == std::end(entitaNote) || carattere == ' ' || carattere == '\'' ? "" : nota->nome;
+}
+
 std::string AttributoTag(std::string_view tag, std::string_view nome)
 {
     while (!tag.empty()) {

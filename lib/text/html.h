@@ -20,6 +20,9 @@ struct CarattereHtml {
 // The character or the entity at a position, in code page 850. An entity that is not known is "*".
 CarattereHtml ConvertiCarattere(std::string_view testo, int posizione);
 
+// The name of the entity that a character is written as; empty for one that needs none.
+std::string_view EntitaDi(char carattere);
+
 // The quoted value of an attribute, whose name is given in upper case; empty when it has none.
 std::string AttributoTag(std::string_view tag, std::string_view nome);
 

@@ -7,13 +7,7 @@
 namespace zelto {
 namespace {
 
-constexpr int passoTabulazione = 8;
 constexpr char fineBlocco = '\xFF';
-
-bool Stampabile(char carattere)
-{
-    return carattere == "␕"_car || (Codice(carattere) >= ' ' && carattere != fineBlocco);
-}
 
 } // namespace
 
@@ -31,10 +25,8 @@ Punto RigaColonna(std::string_view testo, int posizione, const Impaginazione& im
             continue;
         if (carattere == '\r' || carattere == '\n' || (carattere == '\f' && impaginazione.saltoPagina))
             vaiACapo();
-        else if (carattere == '\t')
-            punto.colonna += passoTabulazione - (punto.colonna - 1) % passoTabulazione;
-        else if (Stampabile(carattere))
-            ++punto.colonna;
+        else
+            punto.colonna = DopoCarattere(punto.colonna - 1, carattere) + 1;
 
         // A full line wraps only when more follows, or its own line end would make an empty one.
         if (oltreIlMargine() && Stampabile(CarattereA(testo, i + 1)))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/libasm/video.h"
+#include "lib/text/strings.h"
 
 #include <string>
 
@@ -11,6 +12,20 @@ struct Impaginazione {
     int larghezza = 0;        // 0 never wraps
     bool saltoPagina = false; // a form feed ends a line
 };
+
+constexpr bool Stampabile(char carattere)
+{
+    return (Codice(carattere) >= ' ' && carattere != '\xFF') || carattere == "␕"_car;
+}
+
+// The columns that a line takes after one more byte.
+constexpr int DopoCarattere(int colonne, char carattere)
+{
+    constexpr int passoTabulazione = 8;
+    if (carattere == '\t')
+        return colonne + passoTabulazione - colonne % passoTabulazione;
+    return colonne + Stampabile(carattere);
+}
 
 // Where the byte at a position stands.
 Punto RigaColonna(std::string_view testo, int posizione, const Impaginazione& impaginazione);

@@ -1,9 +1,9 @@
 #include "lib/text/wordstar.h"
 
+#include "lib/text/rewriting.h"
 #include "lib/text/strings.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace zelto {
 namespace {
@@ -16,49 +16,6 @@ constexpr char trattinoMorbido = 0x1F;
 constexpr char delimitatoreComando = 0x7F;
 constexpr char comandoACapo = 0x03;
 constexpr char comandoPagina = 0x48;
-
-// A text being rewritten from left to right, and the positions that must follow it.
-class Riscrittura {
-public:
-    explicit Riscrittura(std::span<int> posizioni) : posizioni_(posizioni), ordine_(posizioni.size())
-    {
-        std::iota(ordine_.begin(), ordine_.end(), 0);
-        std::erase_if(ordine_, [&](int indice) { return posizioni[indice] < 1; });
-        std::ranges::sort(ordine_, std::greater(), [&](int indice) { return posizioni[indice]; });
-    }
-
-    // These bytes stand for the input's byte at that offset.
-    void Scrivi(std::size_t origine, std::string_view byte)
-    {
-        Raggiungi(static_cast<int>(origine) + 1);
-        testo_ += byte;
-    }
-
-    void Scrivi(std::size_t origine, char byte) { Scrivi(origine, {&byte, 1}); }
-
-    void TogliSpazioFinale()
-    {
-        if (testo_.ends_with(' '))
-            testo_.pop_back();
-    }
-
-    std::string Concludi()
-    {
-        Raggiungi(std::numeric_limits<int>::max());
-        return std::move(testo_);
-    }
-
-private:
-    void Raggiungi(int posizione)
-    {
-        for (; !ordine_.empty() && posizioni_[ordine_.back()] <= posizione; ordine_.pop_back())
-            posizioni_[ordine_.back()] = Lunghezza(testo_) + 1;
-    }
-
-    std::span<int> posizioni_;
-    std::vector<int> ordine_; // of those not reached yet, the nearest last
-    std::string testo_;
-};
 
 // The offset of the byte that closes what opens at i; the text's size when nothing does.
 std::size_t Chiusura(std::string_view testo, std::size_t i, char chiude)
