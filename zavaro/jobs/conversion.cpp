@@ -1,0 +1,133 @@
+#include "zavaro/jobs/conversion.h"
+
+#include "lib/files/spoken_paths.h"
+#include "lib/menu/menu.h"
+#include "lib/menu/question.h"
+#include "lib/speech/voice.h"
+#include "lib/text/wordstar.h"
+#include "zavaro/store/conversion_request.h"
+#include "zavaro/store/rewrite.h"
+#include "zavaro/store/word_codec.h"
+#include "zavaro/store/wordstar_encoder.h"
+
+#include <utility>
+
+namespace zelto::zavaro {
+namespace {
+
+constexpr Literal conversioneInCorso = "Conversiòne in corso"_it;
+constexpr int impiegoEditazione = 3;
+
+void AdattaAlTipo(Paragrafo& paragrafo, TipoTesto tipo)
+{
+    const TipoTesto origine = std::exchange(paragrafo.tipo, tipo);
+    if (origine == TipoTesto::Wordstar)
+        paragrafo.testo = TogliComandiPunto(paragrafo.testo, paragrafo.posizioni);
+    if (tipo == TipoTesto::Wordstar && !ConComandiPunto(origine))
+        paragrafo.testo = ProteggiPuntiIniziali(paragrafo.testo, paragrafo.posizioni);
+    MettiMargini(paragrafo);
+    if (paragrafo.numero < testi.Corrente().numeroParagrafi)
+        ChiudiParagrafo(paragrafo);
+}
+
+bool EsportaInAscii()
+{
+    auto file = ApriFileDos(FileAusilio(), OpenMode::Create);
+    if (!Riuscito(file.Error()))
+        return false;
+
+    Scrittura uscita{.file = std::move(*file)};
+    const int quanti = testi.Corrente().numeroParagrafi;
+    for (int numero = 1; numero <= quanti; ++numero) {
+        std::optional<Paragrafo> paragrafo = CaricaParagrafo(numero, Caricamento::SoloTesto);
+        if (!paragrafo)
+            return false;
+        AdattaAlTipo(*paragrafo, TipoTesto::Ascii);
+        if (!Riuscito(Accoda(uscita, paragrafo->testo)))
+            return false;
+        DiciPercento(conversioneInCorso, numero, quanti);
+    }
+    return Riuscito(ScaricaBlocco(uscita));
+}
+
+} // namespace
+
+void MenuConversione()
+{
+    const TestoCaricato& testo = testi.Corrente();
+    Menu menu{.titolo = "conversiòne del tèsto: "_it + NomeFileParlato(testo.nomeFile)};
+    for (int numero = static_cast<int>(TipoTesto::Ascii); numero <= static_cast<int>(TipoTesto::Html);
+         ++numero) {
+        const auto tipo = static_cast<TipoTesto>(numero);
+        const bool perVocale = tipo == TipoTesto::Ascii || tipo == TipoTesto::Html;
+        const bool soloLettura = tipo == TipoTesto::Wordstar6 || tipo == TipoTesto::Wordstar2000;
+        menu.voci.push_back("Da " + NomeTipoTesto(testo.tipoTesto) + (perVocale ? ", ad " : ", a ") +
+                            NomeTipoTesto(tipo));
+        menu.marche += soloLettura || tipo == testo.tipoTesto ? marca::assente : marca::libera;
+    }
+
+    Tono1();
+    if (const EsitoMenu esito = SceltaMenu(menu); esito.tasto.Confermato())
+        AvviaCaricamento(static_cast<TipoTesto>(esito.scelta));
+}
+
+void ChiediConversione()
+{
+    const EsitoDomanda esito =
+        PoniDomanda({.testo = "Il testo è di tipo: "_it + NomeTipoTesto(testi.Corrente().tipoTesto) +
+                              ". Per consentire l'editaziòne, sarà convertito in testo ASCII. Confermi?"_it,
+                     .conEsc = true});
+    const int impiego = testi.Corrente().ultimoImpiego;
+    if (!esito.No() && !esito.tasto.Annullato()) {
+        testi.Corrente().ultimoImpiego = impiegoEditazione;
+        AvviaCaricamento(TipoTesto::Ascii);
+        testi.Corrente().ultimoImpiego = impiego;
+    } else if (impiego == impiegoEditazione) {
+        testi.Corrente().ultimoImpiego = 0;
+    }
+}
+
+void ConvertiRitorna()
+{
+    if (!EsportaInAscii())
+        std::ignore = platform::DeleteFile(FileAusilio());
+}
+
+void ConvertiAnsi()
+{
+    // WordStar has uses of its own for the high bytes; in any other type they are taken as they stand.
+    const bool wordstar = ConComandiPunto(testi.Corrente().tipoTesto);
+    std::ignore = RiscriviTesto({
+        .nome = conversioneInCorso,
+        .caricamento = wordstar ? Caricamento::Completo : Caricamento::Grezzo,
+        .trasforma =
+            [](Paragrafo& paragrafo) {
+                paragrafo.testo = DaCaratteriWindows(paragrafo.testo, paragrafo.posizioni);
+            },
+    });
+}
+
+void AvviaCaricamento(TipoTesto tipo)
+{
+    if (!ProgrammaDisponibile(programma::pasturne))
+        return;
+
+    const StatoTesti prima = testi;
+    if (ScriviRichiestaConversione(tipo) && ConvertiTesto(tipo)) {
+        testi.Corrente().tipoTesto = tipo;
+        if (SalvaTesti())
+            ChiamaProgramma(programma::pasturne,
+                            Richiesta{codice::pasturne::registraConversione, consegna.argomentoConsegna});
+    }
+    testi = prima;
+    AnnullaConversione();
+}
+
+bool ConvertiTesto(TipoTesto tipo)
+{
+    return ScriviIndiceTesto({.nome = conversioneInCorso,
+                              .tipo = tipo,
+                              .trasforma = [tipo](Paragrafo& paragrafo) { AdattaAlTipo(paragrafo, tipo); }});
+}
+
+} // namespace zelto::zavaro

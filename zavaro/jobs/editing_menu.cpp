@@ -1,0 +1,104 @@
+#include "zavaro/jobs/editing_menu.h"
+
+#include "lib/menu/menu_file.h"
+#include "lib/menu/question.h"
+#include "lib/screen/screen_stack.h"
+#include "lib/speech/speak.h"
+#include "lib/speech/voice.h"
+#include "lib/text/loaded_texts.h"
+#include "lib/text/zone.h"
+#include "zavaro/store/edit_options.h"
+
+#include <tuple>
+#include <utility>
+
+namespace zelto::zavaro {
+namespace {
+
+enum class VoceOpzioni { Lettura = 1, Correzione = 3, Formattazione };
+enum class TipoFormattazione { Documento = 1, NonDocumento };
+
+constexpr int larghezzaPredefinita = 79;
+
+// What the text had before this dialog took its width away.
+int larghezzaTolta = 0;
+
+void Ricorda(int& opzione, const EsitoMenu& esito)
+{
+    if (esito.tasto.Confermato())
+        opzione = esito.scelta;
+}
+
+void RendiDocumento(int& larghezza)
+{
+    if (larghezza == maiACapo)
+        larghezza = larghezzaTolta > 0 ? larghezzaTolta : ChiediCaratteriRiga();
+    if (larghezza <= 0)
+        larghezza = larghezzaPredefinita;
+
+    if (PoniDomanda({.testo = "Formattaziòne automatica"_it, .conEsc = true}).Si()) {
+        std::ignore = OpzioniParagrafo(opzioneFormato::secondoLarghezza);
+        opzioniEdit.formattazioneAutomatica = 1;
+    }
+}
+
+void ScegliFormattazione()
+{
+    using enum TipoFormattazione;
+
+    int& larghezza = testi.Corrente().larghezzaRiga;
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = "tipi di formattaziòne"_it,
+         .voci =
+             {"Documento, senza mantenimento righe␂Il programma può spostare le posizioni dei cambi di riga "
+              "all'interno dei paragrafi. Adatta per la scrittura di testi in prosa"_it,
+              "Non documento, con mantenimento righe␂Il programma mantiene ogni riga come a sé stante, "
+              "indipendentemente dalla sua lunghezza. Adatta per la scrittura di poesie, di elenchi o di "
+              "listati di programmi."_it},
+         .scelta = static_cast<int>(larghezza == maiACapo ? NonDocumento : Documento)});
+    if (!esito.tasto.Confermato())
+        return;
+
+    opzioniEdit.formattazioneAutomatica = 0;
+    if (esito.scelta == static_cast<int>(Documento))
+        RendiDocumento(larghezza);
+    else if (larghezza != maiACapo)
+        larghezzaTolta = std::exchange(larghezza, maiACapo);
+}
+
+} // namespace
+
+void OpzioniEditazione()
+{
+    const LivelloSchermo livello;
+    const CambiaTono tono(Tono::Normale);
+    LeggiEditCnf();
+    Parla("Scèlta opziòni relatìve a:"_it);
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = "scèlta opziòni di editaziòne"_it,
+         .voci = {"Lettura durante la scrittura", "",
+                  "Correzione␂Attìva o disattìva il controllo ortogràfico, contemporàneo alla scrittura"_it,
+                  "Formattaziòne durante la scrittura"_it}});
+    if (!esito.tasto.Confermato())
+        return;
+
+    switch (static_cast<VoceOpzioni>(esito.scelta)) {
+    case VoceOpzioni::Lettura:
+        Ricorda(opzioniEdit.letturaInScrittura,
+                MenuDaFile("LETSCRIT", {.titolo = "tipi di lettura durante la scrittura",
+                                        .scelta = opzioniEdit.letturaInScrittura}));
+        break;
+    case VoceOpzioni::Correzione:
+        Parla("Tipo di correzione:");
+        Ricorda(opzioniEdit.controlloOrtografico, SceltaMenu({.titolo = "tipi di correzione",
+                                                              .voci = {"Nessuna", "Per parole"},
+                                                              .scelta = opzioniEdit.controlloOrtografico}));
+        break;
+    case VoceOpzioni::Formattazione:
+        ScegliFormattazione();
+        break;
+    }
+    ScriviEditCnf();
+}
+
+} // namespace zelto::zavaro

@@ -1,0 +1,104 @@
+#include "zavaro/jobs/format_zone.h"
+
+#include "lib/menu/menu_file.h"
+#include "lib/screen/messages.h"
+#include "zavaro/store/edit_options.h"
+#include "zavaro/store/edits.h"
+#include "zavaro/store/rewrite.h"
+
+namespace zelto::zavaro {
+namespace {
+
+int OpzioniScelte(const MarcheMenu& marche)
+{
+    using namespace opzioneFormato;
+    constexpr int perVoce[] = {completa,           riduciSpazi,  togliSpaziIniziali, togliSpaziFinali,
+                               togliRigheVuote,    accostaSegni, unisciParole,       unisciRighe,
+                               aggiungiRigheVuote, unSoloACapo,  togliSaltiPagina};
+
+    int opzioni = 0;
+    for (int voce = 1; voce <= std::ssize(perVoce); ++voce)
+        opzioni |= Marca(marche, voce) == marca::scelta ? perVoce[voce - 1] : 0;
+    return opzioni;
+}
+
+void IniziaDa(ParagrafiDellaZona& zona, int posizione)
+{
+    zona.primo = ParagrafoDi(posizione);
+    zona.inizio = std::max(posizione - LeggiParagrafo(zona.primo).inizio + 1, 1);
+}
+
+void FinisciA(ParagrafiDellaZona& zona, int posizione)
+{
+    zona.ultimo = ParagrafoDi(posizione);
+    const bool inFondo = posizione >= LeggiParagrafo(zona.ultimo + 1).inizio - 1;
+    zona.fine = inFondo ? finoAllaFine : std::max(posizione - LeggiParagrafo(zona.ultimo).inizio + 1, 1);
+}
+
+} // namespace
+
+ParagrafiDellaZona ZonaTesto(Zona zona)
+{
+    const int cursore = testi.Corrente().posizioneLettura;
+    const ParagrafiDellaZona tutto{.ultimo = testi.Corrente().numeroParagrafi};
+    ParagrafiDellaZona scelti = tutto;
+    if (zona == Zona::Paragrafo)
+        scelti.primo = scelti.ultimo = ParagrafoDi(cursore);
+    if (zona == Zona::Blocco || zona == Zona::DalCursore)
+        IniziaDa(scelti, zona == Zona::Blocco ? testi.marcheBlocco.inizio.posizione : cursore);
+    if (zona == Zona::Blocco || zona == Zona::FinoAlCursore)
+        FinisciA(scelti, zona == Zona::Blocco ? testi.marcheBlocco.fine.posizione : cursore);
+
+    if (scelti == tutto || tutto.ultimo == 0)
+        return tutto;
+    scelti.zona = zona;
+    return scelti;
+}
+
+bool FormattaZona(const ParagrafiDellaZona& zona, int opzioni)
+{
+    const auto formatta = [opzioni](Paragrafo& paragrafo) {
+        paragrafo.modoParagrafo = ModoParagrafoAttuale(); // what the user chose, whatever an HTML tag says
+        FormattaParagrafo(paragrafo, opzioni);
+        MettiMargini(paragrafo);
+        ChiudiParagrafo(paragrafo);
+    };
+    const Lavoro lavoro{.nome = "Formattaziòne in corso"_it,
+                        .primo = zona.primo,
+                        .ultimo = zona.ultimo,
+                        .trasforma = formatta};
+    return zona.zona == Zona::Testo ? RiscriviTesto(lavoro) : ModificaParagrafi(lavoro);
+}
+
+void ZonaFormattazione()
+{
+    ParagrafiDellaZona zona = ZonaTesto(Zona::Testo);
+    Menu menu{.titolo = "formattaziòne testo"_it,
+              .modo = ModoMenu::Multipla,
+              .funzioniLocali = {
+                  {"5: Zona di formattaziòne␂Delimitaziòne della parte di testo su cui avrà effetto la "
+                   "formattaziòne"_it}}};
+    for (;;) {
+        const EsitoMenu esito = MenuDaFile("FORMTXT", menu);
+        if (esito.tasto.Annullato())
+            return;
+        menu.scelta = esito.scelta;
+        menu.marche = esito.marche;
+        if (esito.tasto.Confermato())
+            break;
+
+        const EsitoMenu scelta = ScegliZona({.nome = "di formattaziòne"_it,
+                                             .perParagrafi = true,
+                                             .scelta = static_cast<int>(zona.zona),
+                                             .soloQuestoTesto = true});
+        if (scelta.tasto.Confermato())
+            zona = ZonaTesto(static_cast<Zona>(scelta.scelta));
+    }
+
+    const int opzioni = OpzioniScelte(menu.marche);
+    const int larghezza = testi.Corrente().larghezzaRiga;
+    if (!OpzioniParagrafo(opzioni) || !FormattaZona(zona, opzioni))
+        testi.Corrente().larghezzaRiga = larghezza;
+}
+
+} // namespace zelto::zavaro

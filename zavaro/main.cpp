@@ -1,0 +1,6 @@
+#include "zavaro/jobs/host.h"
+
+int main()
+{
+    zelto::zavaro::PrincipaleZavaro();
+}

@@ -1,0 +1,162 @@
+#include "zavaro/print/print_job.h"
+
+#include "lib/frame/scoped_value.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/signals.h"
+#include "lib/speech/speak.h"
+#include "lib/text/wordstar.h"
+#include "lib/text/zone.h"
+#include "zavaro/print/choice.h"
+#include "zavaro/print/configuration.h"
+#include "zavaro/print/output.h"
+#include "zavaro/print/paginator.h"
+#include "zavaro/store/edit_options.h"
+#include "zavaro/store/loading.h"
+
+namespace zelto::zavaro {
+namespace {
+
+enum class VoceStampa { Configura = 1, Testo, Blocco, Bollo };
+
+struct Stampa {
+    PianoPagina piano;
+    bool soloBlocco = false;
+    bool anteprima = false;
+    bool daFormattare = false;
+};
+
+Menu MenuStampa(TipoStampa tipo)
+{
+    const std::string stampa = (tipo == TipoStampa::Anteprima ? "anteprìma di "_it : ""_it) + "stàmpa"_it;
+    const bool conBlocco = TestoDellaZona() == testi.testoCorrente;
+    const VoceMenu configura = "Configuraziòne "_it + stampa;
+    const VoceMenu blocco =
+        conBlocco ? "Esecuziòne stampa, del blocco␂Esecuziòne della stampa del solo blocco, marcato "
+                    "nel testo, con le caratteristiche definite nell'ultima configuraziòne"_it
+                  : ""_it;
+    if (tipo == TipoStampa::Blocco)
+        return {.titolo = ConTitolo("Stampa di un blocco, dal testo: "), .voci = {configura, "", blocco}};
+
+    const std::string descrizione = "␂Esecuziòne della "_it + stampa + " del testo, ";
+    return {.titolo = ConTitolo(stampa + " del testo: "),
+            .voci = {configura,
+                     "Esecuziòne "_it + stampa + (conBlocco ? ", intèro testo"_it : ""_it) + descrizione +
+                         "con le caratterìstiche definite nell'ùltima configuraziòne"_it,
+                     blocco, stampa + " uso bollo" + descrizione + "su carta uso bollo"},
+            .funzioniLocali = {
+                {"5: Configuraziòne uso bollo␂Scèlta del modo di inserimento del foglio, uso bollo, "
+                 "nella stampante, per la stampa uso bollo"_it}}};
+}
+
+// Nothing after Esc.
+std::optional<Stampa> ScegliStampa(TipoStampa tipo)
+{
+    const bool anteprima = tipo == TipoStampa::Anteprima;
+    ImpostazioniZavaro impostazioni = LeggiConfigZavaro();
+    for (Menu menu = MenuStampa(tipo);;) {
+        Tono1();
+        const EsitoMenu esito = SceltaMenu(menu);
+        if (esito.tasto.Annullato())
+            return std::nullopt;
+
+        menu.scelta = esito.scelta;
+        const auto voce = static_cast<VoceStampa>(esito.scelta);
+        if (!esito.tasto.Confermato()) {
+            ConfiguraBollo(impostazioni);
+        } else if (voce == VoceStampa::Configura) {
+            ConfiguraZavaro(impostazioni, anteprima);
+            const auto seguente =
+                std::find_if(menu.voci.begin() + 1, menu.voci.end(), std::not_fn(&VoceMenu::empty));
+            menu.scelta = seguente == menu.voci.end() ? menu.scelta
+                                                      : static_cast<int>(seguente - menu.voci.begin()) + 1;
+        } else if (voce == VoceStampa::Bollo) {
+            return Stampa{.piano = PianificaBollo(impostazioni), .anteprima = anteprima};
+        } else if (const auto piano = PianificaPagina(impostazioni, testi.Corrente().larghezzaRiga)) {
+            return Stampa{.piano = *piano, .soloBlocco = voce == VoceStampa::Blocco, .anteprima = anteprima};
+        } else {
+            MessaggioErrore("Erròre. I màrgini non làsciano spàzio per il testo."_it);
+            menu.scelta = static_cast<int>(VoceStampa::Configura);
+        }
+    }
+}
+
+std::optional<RigheLunghe> ChiediRigheLunghe()
+{
+    SegnaleErrore();
+    RigheLunghe scelta = RigheLunghe::ACapo;
+    const Menu menu{
+        .titolo = "Alcune righe del testo, sono più lunghe della larghezza della stampa␀"
+                  "soluzioni per righe troppo lunghe"_it,
+        .voci = {"Andàre a capo, senza riéntro"_it, "Andàre a capo, con riéntro"_it, "Troncàre le righe"_it}};
+    return Scegli(menu, scelta, RigheLunghe::ACapo) ? std::optional(scelta) : std::nullopt;
+}
+
+std::optional<Paragrafo> ParagrafoDaStampare(int numero, const Stampa& stampa)
+{
+    std::optional<Paragrafo> paragrafo = CaricaParagrafo(numero);
+    if (paragrafo && ConComandiPunto(paragrafo->tipo)) {
+        paragrafo->testo = TogliComandiPunto(paragrafo->testo, paragrafo->posizioni);
+        paragrafo->tipo = TipoTesto::Ascii;
+    }
+    if (paragrafo && stampa.daFormattare)
+        FormattaParagrafo(*paragrafo, opzioneFormato::completa);
+    return paragrafo;
+}
+
+Limiti ParteDaStampare(const Paragrafo& paragrafo, const Stampa& stampa)
+{
+    const int inizio = stampa.soloBlocco ? paragrafo.posizioni[posto::inizioBlocco] : 0;
+    const int fine = stampa.soloBlocco ? paragrafo.posizioni[posto::fineBlocco] : 0;
+    return {std::max(inizio, 1), fine > 0 ? fine : Lunghezza(paragrafo.testo)};
+}
+
+void StampaParagrafi(const Stampa& stampa, UscitaStampa& uscita)
+{
+    const int quanti = testi.Corrente().numeroParagrafi;
+    const int primo = stampa.soloBlocco ? ParagrafoDi(testi.marcheBlocco.inizio.posizione) : 1;
+    const int ultimo =
+        stampa.soloBlocco ? std::min(ParagrafoDi(testi.marcheBlocco.fine.posizione), quanti) : quanti;
+
+    Impaginatore pagine(stampa.piano, stampa.anteprima, ChiediRigheLunghe);
+    if (!uscita.InviaZavaronte(pagine.Preleva()))
+        return;
+    Parla("Stampa in corso, attèndere,"_it);
+
+    for (int numero = primo; numero <= ultimo; ++numero) {
+        const std::optional<Paragrafo> paragrafo = ParagrafoDaStampare(numero, stampa);
+        if (!paragrafo)
+            return;
+        const auto [inizio, fine] = ParteDaStampare(*paragrafo, stampa);
+        if (numero == primo)
+            pagine.ImpostaAttributi(StatoAttributi(*paragrafo, inizio));
+        if (!pagine.Aggiungi(Tratto(paragrafo->testo, inizio, fine)) ||
+            !uscita.InviaZavaronte(pagine.Preleva()) ||
+            !uscita.Avanza(numero - primo + 1, ultimo - primo + 1))
+            return;
+    }
+    pagine.Concludi();
+    std::ignore = uscita.InviaZavaronte(pagine.Preleva());
+}
+
+} // namespace
+
+bool ZavaroTesto(TipoStampa tipo)
+{
+    std::optional<Stampa> stampa = ScegliStampa(tipo);
+    if (!stampa)
+        return false;
+
+    int& larghezza = testi.Corrente().larghezzaRiga;
+    stampa->daFormattare = larghezza != stampa->piano.larghezzaTesto;
+    const ValoreTemporaneo perLaStampa(larghezza, stampa->piano.larghezzaTesto);
+    if (stampa->daFormattare && !OpzioniParagrafo(opzioneFormato::completa, stampa->piano.colonneMassime))
+        return false;
+    stampa->piano.larghezzaTesto = larghezza;
+
+    UscitaStampa uscita;
+    if (uscita.Apri(stampa->anteprima))
+        StampaParagrafi(*stampa, uscita);
+    return uscita.ChiudiAnteprima();
+}
+
+} // namespace zelto::zavaro

@@ -1,0 +1,207 @@
+#include "zavaro/store/rewrite.h"
+
+#include "lib/files/file_helpers.h"
+#include "lib/frame/folders.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/speak.h"
+#include "lib/text/html.h"
+#include "lib/text/work_files.h"
+#include "zavaro/store/html_codec.h"
+
+namespace zelto::zavaro {
+namespace {
+
+std::string FileNuoviParagrafi()
+{
+    return FileTemporaneo("PARAG.TMP");
+}
+
+std::string FileNuoveVoci()
+{
+    return FileTemporaneo("INDICE.TMP");
+}
+
+bool Copia(std::string_view sorgente, std::string_view destinazione)
+{
+    const bool copiato = CopiaFile(sorgente, destinazione) == EsitoFile::Fatto;
+    if (!copiato)
+        AvvisoNonScritto(destinazione);
+    return copiato;
+}
+
+bool TestoModificabile()
+{
+    const TestoCaricato& testo = testi.Corrente();
+    if (AttributiFile(testo.nomeFile).readOnly)
+        MessaggioErrore("Attenzione. Il ≡file: "_it + NomeMarcato(testo.nomeFile) +
+                        ", è protetto. Non può essere modificato."_it);
+    else if (testo.numeroParagrafi == 0)
+        MessaggioErrore("Attenziòne. Il testo è vuòto."_it);
+    else
+        return true;
+    return false;
+}
+
+// A backup that exists is older, and stays.
+bool FaiCopieDiSicurezza(TipoTesto nuovoTipo)
+{
+    const int slot = testi.testoCorrente;
+    const TestoCaricato& testo = testi.Corrente();
+    if (!platform::Find(FileCopiaTesto(slot))) {
+        CancellaTipoPrecedente(slot);
+        if (!Copia(testo.nomeFile, FileCopiaTesto(slot)))
+            return false;
+    }
+    if (testo.statoIndiceVoci != StatoIndiceVoci::Nessuno && FileNonVuoto(testo.fileIndice) &&
+        !platform::Find(FileCopiaIndice(slot)) && !Copia(testo.fileIndice, FileCopiaIndice(slot)))
+        return false;
+    return nuovoTipo == testo.tipoTesto || Riuscito(SalvaTipoPrecedente(slot, testo.tipoTesto));
+}
+
+// What stands before the first paragraph.
+Result<std::string> Testata(const Lavoro& lavoro)
+{
+    if (lavoro.tipo == TipoTesto::Html && lavoro.primo == 1)
+        return std::string(IntestazioneHtml());
+    if (lavoro.tipo != testi.Corrente().tipoTesto)
+        return std::string();
+    return CaricaBloccoFile(aperto.canaleTesto, 1, std::max(LeggiParagrafo(1).inizio, 1) - 1);
+}
+
+class NuovoTesto final : public Stesura {
+public:
+    [[nodiscard]] bool Scrivi(const Lavoro& lavoro)
+    {
+        return Inizia(lavoro.primo) && Riuscito(Apri(lavoro)) && Svolgi(lavoro) && Riuscito(Chiudi(lavoro));
+    }
+
+private:
+    Status Apri(const Lavoro& lavoro)
+    {
+        auto file = ApriFileDos(FileAusilio(), OpenMode::Create);
+        const auto testata = file ? Testata(lavoro) : file.Error();
+        if (!testata)
+            return testata.Error();
+        uscita_ = {.file = std::move(*file), .blocco = *testata};
+        if (lavoro.primo == 1)
+            nuovo_.inizio = Lunghezza(*testata) + 1;
+        return Ricopia(1, lavoro.primo - 1, {});
+    }
+
+    bool Deposita(const Paragrafo& paragrafo, RecordParagrafo& record) override
+    {
+        record = NelFile(record);
+        return Riuscito(Accoda(uscita_, paragrafo.testo));
+    }
+
+    Status Chiudi(const Lavoro& lavoro)
+    {
+        const int quanti = testi.Corrente().numeroParagrafi;
+        Status esito = Ricopia(prossimo_, quanti, ScartoFinale());
+        records_ += NelFile(ScartoFinale().Applica(LeggiParagrafo(quanti + 1))).Codifica();
+        if (lavoro.tipo == TipoTesto::Html)
+            uscita_.blocco += chiusuraHtml;
+
+        if (esito)
+            esito = ScaricaBlocco(uscita_);
+        if (esito)
+            esito = platform::ReplaceFile(FileNuoviParagrafi(), records_);
+        if (const std::vector<VoceIndice> voci = NuoveVoci(); esito && !voci.empty())
+            esito = platform::ReplaceFile(FileNuoveVoci(), CodificaVoci(voci));
+        if (esito)
+            AggiornaLista();
+        return esito;
+    }
+
+    // Paragraph by paragraph, since some may lie among the edits.
+    Status Ricopia(int primo, int ultimo, const Scarto& scarto)
+    {
+        for (int numero = primo; numero <= ultimo; ++numero) {
+            const RecordParagrafo record = LeggiParagrafo(numero);
+            const auto byte = ByteDelParagrafo(record, LeggiParagrafo(numero + 1));
+            if (const Status copiato = byte ? Accoda(uscita_, *byte) : byte.Error(); !copiato)
+                return copiato;
+            records_ += NelFile(scarto.Applica(record)).Codifica();
+        }
+        return {};
+    }
+
+    static RecordParagrafo NelFile(RecordParagrafo record)
+    {
+        record.posizioneTesto = record.inizio;
+        record.lunghezzaModifica = 0;
+        return record;
+    }
+
+    Scrittura uscita_;
+};
+
+// The text is already the new one, so nothing here undoes the commit.
+void RegistraIndici(TestoCaricato& testo)
+{
+    const int slot = testi.testoCorrente;
+    testo.modifichePendenti = testo.numeroParagrafi + 1;
+    if (CopiaFile(FileNuoviParagrafi(), FileParagrafi(slot)) != EsitoFile::Fatto)
+        testo.numeroRighe = 0;
+
+    if (!FileNonVuoto(FileNuoveVoci()))
+        return;
+    const bool accanto = !testo.fileIndice.empty() && Copia(FileNuoveVoci(), testo.fileIndice);
+    if (Copia(FileNuoveVoci(), FileIndicePrivato(slot)))
+        testo.statoIndiceVoci = StatoIndiceVoci::InLavorazione;
+    else if (accanto)
+        testo.statoIndiceVoci = StatoIndiceVoci::Presente;
+}
+
+} // namespace
+
+std::string FileAusilio()
+{
+    return FileTemporaneo("AUSILIO.TMP");
+}
+
+Status Accoda(Scrittura& scrittura, std::string_view byte)
+{
+    scrittura.blocco += byte;
+    const int pendenti = Lunghezza(scrittura.blocco);
+    return pendenti > DimensioneBlocco(pendenti) ? ScaricaBlocco(scrittura) : Status();
+}
+
+bool ScriviIndiceTesto(const Lavoro& lavoro)
+{
+    CancellaRiscrittura();
+    if (TestoModificabile() && FaiCopieDiSicurezza(lavoro.tipo) && NuovoTesto().Scrivi(lavoro))
+        return true;
+    CancellaRiscrittura();
+    return false;
+}
+
+bool RegistraTesto()
+{
+    ChiudiTesto();
+    TestoCaricato& testo = testi.Corrente();
+    const bool registrato = Riuscito(platform::Find(FileNuoviParagrafi()).Error()) && TestoModificabile() &&
+                            Copia(FileAusilio(), testo.nomeFile);
+    if (registrato)
+        RegistraIndici(testo);
+    CancellaRiscrittura();
+    Riuscito(ApriTesto());
+    return registrato;
+}
+
+bool RiscriviTesto(const Lavoro& lavoro)
+{
+    const StatoTesti prima = testi;
+    if (ScriviIndiceTesto(lavoro) && RegistraTesto())
+        return true;
+    testi = prima;
+    return false;
+}
+
+void CancellaRiscrittura()
+{
+    for (const std::string& nome : {FileAusilio(), FileNuoviParagrafi(), FileNuoveVoci()})
+        std::ignore = platform::DeleteFile(nome);
+}
+
+} // namespace zelto::zavaro
