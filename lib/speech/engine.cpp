@@ -36,8 +36,7 @@ int PassaInSilenzio(Limiti tratto)
 
 void NominaCarattere(std::string_view testo, int posizione)
 {
-    const std::string_view leggibile = Tratto(testo, 1, std::max(ultimoLettura, posizione));
-    EcoCarattere(segnalaMaiuscole ? CarattereA(testo, posizione) : CarattereVisibile(leggibile, posizione));
+    EcoCarattere(CarattereDaNominare(Tratto(testo, 1, std::max(ultimoLettura, posizione)), posizione));
 }
 
 // Gives the position after what was heard.

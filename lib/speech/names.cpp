@@ -4,6 +4,7 @@
 #include "lib/frame/folders.h"
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
+#include "lib/libasm/video.h"
 #include "lib/text/strings.h"
 
 namespace zelto {
@@ -50,6 +51,13 @@ std::string NomeOperatore(char carattere)
 void ChiudiTuttiFile()
 {
     canaleCaratteri = {};
+}
+
+char CarattereDaNominare(std::string_view testo, int posizione)
+{
+    // The speech mark is shown as nothing, which would be named as code 0.
+    const char carattere = CarattereA(testo, posizione);
+    return segnalaMaiuscole || carattere == marcatore ? carattere : CarattereVisibile(testo, posizione);
 }
 
 std::string NomeCarattere(char carattere)

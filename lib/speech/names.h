@@ -20,6 +20,10 @@ inline platform::File canaleAlfabeto;
 // Every other file closes with its owner; that of the character names is opened again when it is needed.
 void ChiudiTuttiFile();
 
+// The character at a position as it is shown, without an accent that only guides the voice; as it is stored
+// while segnalaMaiuscole is set.
+char CarattereDaNominare(std::string_view testo, int posizione);
+
 std::string NomeCarattere(char carattere);
 
 // "B, Bologna".

@@ -18,10 +18,12 @@ Limiti UnitaDiLettura(const Lettore& lettore, Direzione direzione)
 
 void AllInizio(Lettore& lettore)
 {
-    if (lettore.Documento())
+    if (lettore.Documento()) {
         lettore.posizione = UnitaDiLettura(lettore, Direzione::Indietro).inizio;
-    else
-        lettore.posizione = lettore.posizione > 1 ? 1 : 0;
+    } else {
+        const std::string_view prima = Tratto(lettore.testo, 1, lettore.posizione - 1);
+        lettore.posizione = prima.find_first_not_of(marcatore) == prima.npos ? 0 : 1;
+    }
     lettore.unita = Unita::Carattere;
 }
 

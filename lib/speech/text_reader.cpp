@@ -44,7 +44,12 @@ bool TastoConAlt(const Tasto& tasto)
 // One call of LeggiTesto. Its steps give Fatto for as long as the call may go on.
 class Seduta {
 public:
-    Seduta(Lettore& lettore, Avvio avvio) : lettore_(lettore), avvio_(avvio) {}
+    Seduta(Lettore& lettore, Avvio avvio) : lettore_(lettore), avvio_(avvio)
+    {
+        lettore_.finito = false;
+        if (avvio_ == Avvio::Dialogo)
+            DimenticaTasto();
+    }
 
     EsitoLettura Svolgi(Preludio preludio)
     {
@@ -144,8 +149,7 @@ private:
             ContaRigheVuote(limiti.inizio);
             return;
         }
-        // A reading that opens before the text stays there, so that the first Right finds the first
-        // character.
+        // A reading that opens before the text stays there: the first Right finds the first character.
         if (lettore_.unita == Unita::Nessuna ||
             (lettore_.unita == Unita::Carattere && limiti.fine < limiti.inizio))
             return;
@@ -248,14 +252,16 @@ private:
     EsitoLettura DopoMovimento()
     {
         int& posizione = lettore_.posizione;
+        if (lettore_.unita == Unita::Carattere && !lettore_.Documento()) {
+            while (lettore_.Corrente() == marcatore)
+                posizione += lettore_.tasto == CodiceTasto::Sinistra ? -1 : 1;
+        }
         if (posizione < 1 || OltreLaFine()) {
             lettore_.direzione = posizione < 1 ? Direzione::Indietro : Direzione::Avanti;
             posizione = posizione < 1 ? 0 : lettore_.Ultimo() + 1;
             return lettore_.unita == Unita::Carattere ? FuoriPerCaratteri : FuoriTesto;
         }
 
-        if (lettore_.unita == Unita::Carattere && !lettore_.Documento() && lettore_.Corrente() == marcatore)
-            posizione += posizione < partenza_ ? -1 : 1;
         posizione = std::max(posizione, lettore_.primo);
         if (SaltaParentesi() && InAvanti())
             SeguiAttributi({partenza_ + 1, posizione - 1});
@@ -313,11 +319,6 @@ private:
 
 EsitoLettura LeggiTesto(Lettore& lettore, Avvio avvio, Preludio preludio)
 {
-    lettore.finito = false;
-    if (avvio == Avvio::Dialogo) {
-        lettore.modoLettura = ModoLettura::Avanza;
-        lettore.giaLetto = false;
-    }
     return Seduta(lettore, avvio).Svolgi(preludio);
 }
 

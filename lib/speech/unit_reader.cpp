@@ -94,8 +94,8 @@ private:
         const char carattere = Byte(posto);
         if (Contiene(aCapo, carattere))
             return lettura_.unita == Unita::Carattere ? carattere : ' ';
-        const bool comeSiVede = stile_.dettaglio != Dettaglio::Nessuno && !segnalaMaiuscole;
-        return comeSiVede && carattere != marcatore ? CarattereVisibile(lettura_.testo, posto) : carattere;
+        return stile_.dettaglio == Dettaglio::Nessuno ? carattere
+                                                      : CarattereDaNominare(lettura_.testo, posto);
     }
 
     void Esamina(int posto)
@@ -222,13 +222,14 @@ private:
             return true;
         }
 
+        const int fineRiga = ACapoIn(lettura_.testo, inizio_ - 1) ? inizio_ - 1 : inizio_;
         const bool rigaVuota =
-            Contiene(aCapo, Byte(inizio_)) && (inizio_ == 1 || Contiene(aCapo, Byte(inizio_ - 2)));
+            Contiene(aCapo, Byte(fineRiga)) && (fineRiga == 1 || Contiene(aCapo, Byte(fineRiga - 1)));
         if (lettura_.unita != Unita::Carattere || !rigaVuota)
             return false;
         Messaggio("Riga vuota");
-        if (lettura_.modo != ModoLettura::Avanza && ACapoIn(lettura_.testo, inizio_ - 1))
-            --inizio_;
+        if (lettura_.modo != ModoLettura::Avanza)
+            inizio_ = fineRiga;
         return true;
     }
 

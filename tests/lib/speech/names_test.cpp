@@ -90,6 +90,13 @@ TEST_F(SpokenNames, Keys)
     EXPECT_THAT(machine.TakeTranscript().Lines("tone"), testing::ElementsAre("6000 55")) << "for the Q alone";
 }
 
+TEST_F(SpokenNames, TheCharacterTableGivesTheChosenCharacter)
+{
+    Start({}, {.script = "key Down Enter Enter Esc"});
+    EXPECT_EQ(ScegliCarattere(std::nullopt), '.');
+    EXPECT_EQ(ScegliCarattere('7'), std::nullopt);
+}
+
 TEST_F(SpokenNames, ACharacterTableThatDoesNotRunGivesNoCharacter)
 {
     machine.Uninstall("VUVOVED");

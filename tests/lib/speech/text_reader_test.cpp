@@ -100,6 +100,24 @@ TEST_F(TextReader, AMenuItemOpensInSilenceBeforeItsFirstCharacter)
     Press("Home Home", FuoriPerCaratteri);
 }
 
+TEST_F(TextReader, TheCursorNeverRestsOnASpeechMark)
+{
+    reader = {.testo = "≡≡ab≡"_it, .campo = true};
+    EXPECT_EQ(Press("Right Right Home Left", FuoriPerCaratteri), "a,|b,|a,");
+    EXPECT_EQ(Press("Right Right Right", FuoriPerCaratteri), "a,|b,");
+
+    // In a document it may, and the mark has no name.
+    OpenDocument("≡a\r\n"_it);
+    EXPECT_EQ(Press("Right Right"), "a,");
+}
+
+TEST_F(TextReader, OnlyTheEndOfAnEmptyLineIsCalledOne)
+{
+    OpenDocument("a\r\nb\r\n\r\ncd");
+    EXPECT_EQ(Press("Right Right Right Right Right Right"),
+              "a,|Ritorno a capo|b,|Ritorno a capo|Riga vuota|c,");
+}
+
 TEST_F(TextReader, AFieldMovesFirstAndReadsAfterwardsLosingNoTyping)
 {
     reader = {.testo = "abc", .campo = true, .posizione = 3, .tasto = {CodiceTasto::Sinistra}};
