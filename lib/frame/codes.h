@@ -27,6 +27,7 @@ inline constexpr std::string_view rarured = "RARURED";
 inline constexpr std::string_view reridu = "RERIDU";
 inline constexpr std::string_view pirande = "PIRANDE";
 inline constexpr std::string_view malvesto = "MALVESTO";
+inline constexpr std::string_view gormaste = "GORMASTE";
 } // namespace programma
 
 namespace codice::menuPrincipale {

@@ -1,0 +1,6 @@
+#include "redazi/host.h"
+
+int main()
+{
+    zelto::redazi::PrincipaleRedazi();
+}
