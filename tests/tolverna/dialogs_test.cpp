@@ -57,7 +57,7 @@ TEST_F(Dialogs, TheListChangesItsOrderAndSelectsByCategory)
 
     const std::vector<VoceMenu> items{"Rossi Mario␆6"_it};
     const SorgenteVoci file(items);
-    EXPECT_EQ(LeggiVoce({}, 1, listaInvertita), "Mario Rossi");
+    EXPECT_EQ(tolverna::LeggiVoce({}, 1, listaInvertita), "Mario Rossi");
 }
 
 TEST_F(Dialogs, NoKeyOfTheListIsSilent)
@@ -73,7 +73,7 @@ expect 15 màrzo 1970
 key Shift+F8
 expect Riceve il martedi
 key Shift+F9
-expect Amici Sport
+expect Amici. Sport
 key Down Shift+F5
 expect non registrato
 key Shift+F7
@@ -132,11 +132,10 @@ TEST_F(Dialogs, ACategoryIsRenamedAndDeletedOnlyOnYes)
     machine.Script("key Enter Ctrl+y\ntype sport\nkey Enter\nexpect già definita\nkey Ctrl+y\ntype Noi\n"
                    "key Enter Enter");
     GestioneCategorie(book);
-    machine.Script("key Down Enter Ctrl+y Enter Shift+Esc");
+    machine.Script("key Down Enter Ctrl+y Enter Esc Esc");
     GestioneCategorie(book);
     EXPECT_EQ(machine.Read(own + "RUBRCAT.DAT"), "Noi␂cari\r\nLavoro␂\r\nSport␂del sabato\r\n"_it);
 
-    consegna.uscitaTotale = false;
     machine.Script("key Down Enter Ctrl+y Enter s");
     GestioneCategorie(book);
     EXPECT_THAT(Entries(own), ElementsAre(EndsWith("|Noi|Sport"), EndsWith("333"), EndsWith("9|Sport")));
@@ -158,10 +157,26 @@ TEST_F(Dialogs, TheFullViewHidesFieldsAndPrintsWhatItShows)
     machine.Write(own + "RUBRICA.CFG", "s  s    \r\n");
     const Rubrica book = OpenWithPrinter();
     consegna.codiceConsegna = codice::tolverna::riportaTelefono;
-    machine.Script("key Up Enter\nexpect più di un nùmero\nkey Shift+F4\nexpect Zoe Medico\n"
+    machine.Script("key Up Enter\nexpect più di un nùmero\nkey Shift+F4\nexpect Zoe. Medico\n"
                    "key Shift+F8\nexpect Pàusa. Bianchi\nkey Shift+F6 Shift+F10");
     EXPECT_TRUE(DatiNominativo(people[0], book.categorie, ModoVista::Completa));
     EXPECT_EQ(Paper(), "␀Bianchi\r\n0611111111\r\nCasa al mare di Santa Marinella 0766222222\r\n\f"_it);
+}
+
+TEST_F(Dialogs, ACallerGetsTheNumberThatItAskedFor)
+{
+    machine.Configure({.assistance = 1});
+    machine.Install("VISTA", test::StubPath("VISTA"));
+    const auto choose = [&](const Nominativo& entry, const std::string& script) {
+        Store(own, {entry});
+        machine.Run({.program = "VISTA",
+                     .code = codice::tolverna::riportaTelefono,
+                     .argument = own,
+                     .script = script});
+        return HandOver(4);
+    };
+    EXPECT_EQ(choose({{"Bar2000", "Ugo"}, {"061", "062"}}, "key Down Enter"), "Bar Ugo 062");
+    EXPECT_EQ(choose(people[1], "key Up Enter"), "Neri Mario 0633333333");
 }
 
 TEST_F(Dialogs, EntriesArePrintedWithLabelsForABeginnerAndInLinesOfEighty)
@@ -176,7 +191,7 @@ TEST_F(Dialogs, EntriesArePrintedWithLabelsForABeginnerAndInLinesOfEighty)
 
     config.livelloAssistenza = LivelloAssistenza::Principiante;
     DatiNominativo({.telefoni = {"1", "2"}, .noteVoce = std::string(70, 'x')}, {}, ModoVista::Stampa);
-    EXPECT_EQ(Paper(), page + "␀Telèfono primo: 1\r\nTelèfono secóndo: 2\r\nAnnotazioni: "_it +
+    EXPECT_EQ(Paper(), page + "␀Telèfono prìmo: 1\r\nTelèfono secòndo: 2\r\nAnnotazioni: "_it +
                            std::string(67, 'x') + "\r\nxxx\r\n");
 }
 

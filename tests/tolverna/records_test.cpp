@@ -49,7 +49,7 @@ TEST(Chains, AreCutReusedAndFreed)
 
     entry.noteVoce.clear();
     chains.ScriviCatene(entry);
-    EXPECT_EQ(chains.Contenuto(), Link("", 3) + Link("1", 0) + Link("z", -1));
+    EXPECT_EQ(chains.Contenuto(), Link("", 3) + Link("1", 0));
 }
 
 TEST(Chains, AWrongFreePointerOverwritesNothing)

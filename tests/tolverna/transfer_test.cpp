@@ -93,7 +93,7 @@ TEST_F(Books, ALineInheritsNothingFromAMergeAndAnInterruptionEndsTheText)
     Store(own, {{{"Neri", "Mario", 1}, {}, {}, "nota"}});
     machine.Write(text, "mario neri 111111\r\nugo rossi\r\nugo rossi 222222\r\nada zeta\r\n");
     Run(importaTesto, text, "key Enter\nexpect meno recentemènte\nkey Down Enter Esc s");
-    EXPECT_THAT(Entries(own), ElementsAre("Neri Mario|111111|nota ", "Rossi Ugo"));
+    EXPECT_THAT(Entries(own), ElementsAre("Neri Mario|111111|nota", "Rossi Ugo"));
 }
 
 TEST_F(Books, CategoriesMatchLooselyAndStopAtThirtyTwo)

@@ -191,7 +191,7 @@ void GestioneCategorie(Rubrica& rubrica)
         if (sintetica.tasto.Annullato())
             return;
         if (sintetica.valore.empty()) {
-            if (PoniDomanda({.testo = "Vuoi cancellare la categorìa: "_it + vecchia}).Si())
+            if (PoniDomanda({.testo = "Vuoi cancellare la categorìa: "_it + vecchia, .conEsc = true}).Si())
                 break;
             sintetica.valore = vecchia;
         } else if (!GiaDefinita(categorie, sintetica.valore, numero)) {
