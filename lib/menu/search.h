@@ -2,16 +2,11 @@
 #pragma once
 
 #include "lib/menu/marks.h"
+#include "lib/text/accents.h"
 
 #include <optional>
 
 namespace zelto {
-
-// The plain vowel of a stressed one.
-std::optional<char> SenzaAccento(char carattere);
-
-// The last character keeps its accent, which is part of the spelling.
-std::string SenzaAccenti(std::string testo);
 
 std::string ChiaveMaiuscola(std::string_view testo, bool conservaCaso);
 
