@@ -1,10 +1,12 @@
 #include "corvant/host.h"
 
 #include "corvant/display/file_display.h"
+#include "corvant/editor/editor.h"
 #include "corvant/file_information.h"
 #include "corvant/reading_settings.h"
 #include "corvant/reception/reception.h"
 #include "corvant/requests.h"
+#include "corvant/spelling/checker.h"
 #include "lib/frame/chain.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/start_up.h"
@@ -20,6 +22,11 @@ std::string PronunciaParola(std::string_view parola)
                                    {"write", "vràit"_it},
                                    {"html", "àcca ti èmme èlle"_it},
                                    {"internet", "ìnternet"_it}});
+}
+
+std::string CorreggiNelCampo(std::string_view testo)
+{
+    return CorreggiTesto(testo, Ambito::Campo);
 }
 
 // What a caller is told: 1 when the user gave up or the service failed.
@@ -42,6 +49,9 @@ void Servi(std::string& argomento)
     case mostraAppunti:
         GestioneSchermo(Schermo::Azzera);
         MostraFile(FileDati("ZELTOAPP.TXT"), Tono::Lettura);
+        break;
+    case nuovaParola:
+        AggiungiParola(argomento);
         break;
     case informazioniFile:
         ApriLivello();
@@ -71,6 +81,9 @@ void Servi(std::string& argomento)
     case copiaAppunti:
         CopiaAppunti(argomento);
         break;
+    case correggiTesto:
+        argomento = CorreggiTesto(argomento, Ambito::Servizio);
+        break;
     case domanda:
         ApriLivello();
         argomento = ServiDomanda(argomento);
@@ -84,7 +97,8 @@ void Servi(std::string& argomento)
 
 void PrincipaleCorvant()
 {
-    AvviaProgramma(programma::corvant, {.PronunciaParola = PronunciaParola});
+    AvviaProgramma(programma::corvant,
+                   {.PronunciaParola = PronunciaParola, .CorreggiTesto = CorreggiNelCampo});
     Servi(consegna.argomentoConsegna);
     TornaAlChiamante();
 }

@@ -1,0 +1,127 @@
+#include "corvant/lexicon/lookup.h"
+
+#include "corvant/lexicon/endings.h"
+#include "corvant/lexicon/numerals.h"
+#include "lib/text/strings.h"
+
+#include <algorithm>
+
+namespace zelto::corvant {
+namespace {
+
+constexpr std::string_view prefissoIterativo = "ri";
+constexpr std::size_t lunghezzaMinimaIterativo = 5;
+
+bool NumeroInCifre(std::string_view parola)
+{
+    if (!Cifra(parola.front()) && parola.front() != '-')
+        return false;
+    if (parola.ends_with('%'))
+        parola.remove_suffix(1);
+    return parola.find_first_not_of("0123456789.,-+/*=") == std::string_view::npos;
+}
+
+struct Ricerca {
+    const FileParole& dizionario;
+    std::string_view parola;
+    bool conPunto = false;
+    bool soloVerbi = false;
+};
+
+// An expression of several words that was written as one.
+Classe Locuzione(const Ricerca& ricerca, int record, std::string_view radice)
+{
+    const FileParole& dizionario = ricerca.dizionario;
+    const std::string inizio = radice + ' ';
+    for (++record; record < dizionario.Tutti().fine && dizionario.Radice(record).starts_with(inizio);
+         ++record) {
+        const std::string unita = TogliSpazi(dizionario.Radice(record));
+        if (unita.size() > radice.size() && ricerca.parola.starts_with(unita))
+            return AnalizzaParola(dizionario, inizio + ricerca.parola.substr(radice.size()));
+    }
+    return Classe::Sconosciuta;
+}
+
+// Nothing when the stem is of no use and the search goes on.
+std::optional<Classe> ProvaRadice(const Ricerca& ricerca, int record, int lunghezza)
+{
+    const std::string_view radice = ricerca.parola.substr(0, lunghezza);
+    const std::string_view desinenza = ricerca.parola.substr(lunghezza);
+    const Paradigma paradigma = ricerca.dizionario.ParadigmaDi(record);
+    if (paradigma == Paradigma::MaiIntera && desinenza.empty())
+        return Classe::Sconosciuta;
+    if (paradigma == Paradigma::Abbreviazione && !ricerca.conPunto)
+        return std::nullopt;
+
+    const Classe classe = paradigma == Paradigma::InizioLocuzione && !desinenza.empty()
+                              ? Locuzione(ricerca, record, radice)
+                              : ClasseDellaForma(radice, paradigma, desinenza);
+    if (classe == Classe::Sconosciuta || (ricerca.soloVerbi && !Verbale(classe)))
+        return std::nullopt;
+    return classe;
+}
+
+// Narrows the records letter by letter, then tries the stems that it met on the way: the longest first, and
+// of one stem the last record first.
+std::optional<Classe> CercaRadice(const Ricerca& ricerca, Intervallo candidati, int lunghezza = 1)
+{
+    if (lunghezza > std::min(Lunghezza(ricerca.parola), RecordParola::larghezzaRadice))
+        return std::nullopt;
+    candidati = ricerca.dizionario.Restringi(candidati, lunghezza - 1, ricerca.parola[lunghezza - 1]);
+    if (candidati.Vuoto())
+        return std::nullopt;
+
+    std::optional<Classe> classe = CercaRadice(ricerca, candidati, lunghezza + 1);
+    if (classe)
+        return classe;
+    const Intervallo radici = ricerca.dizionario.RadiciIntere(candidati, lunghezza);
+    for (int record = radici.fine - 1; !classe && record >= radici.primo; --record)
+        classe = ProvaRadice(ricerca, record, lunghezza);
+    return classe;
+}
+
+} // namespace
+
+Classe AnalizzaParola(const FileParole& dizionario, std::string_view parola)
+{
+    if (parola.empty())
+        return Classe::Altra;
+    if (NumeroInCifre(parola))
+        return parola == "1" ? Classe::Uno : Classe::Numero;
+
+    const bool conPunto = parola.ends_with('.');
+    const std::string normale = FormaNormale(parola.substr(0, parola.size() - (conPunto ? 1 : 0)));
+    Ricerca ricerca{.dizionario = dizionario, .parola = normale, .conPunto = conPunto};
+    std::optional<Classe> classe = CercaRadice(ricerca, dizionario.Tutti());
+
+    if (!classe && normale.starts_with(prefissoIterativo) && normale.size() >= lunghezzaMinimaIterativo) {
+        ricerca.parola.remove_prefix(prefissoIterativo.size());
+        ricerca.soloVerbi = true;
+        classe = CercaRadice(ricerca, dizionario.Tutti());
+    }
+    return classe ? *classe : RiconosciNumerale(normale);
+}
+
+std::string FormaNormale(std::string_view parola)
+{
+    std::string normale = Minuscole(parola);
+    if (normale.ends_with('\'')) {
+        normale.pop_back();
+        if (!AccentaFinale(normale))
+            normale += '\'';
+    }
+    if (normale.ends_with("chè"_it))
+        normale.back() = "é"_car;
+    return normale;
+}
+
+bool AccentaFinale(std::string& parola)
+{
+    const std::size_t vocale = std::string_view("aeiou").find(CarattereA(parola, Lunghezza(parola)));
+    if (vocale == std::string_view::npos || parola == "po" || parola == "mo")
+        return false;
+    parola.back() = "àèìòù"_it[vocale];
+    return true;
+}
+
+} // namespace zelto::corvant

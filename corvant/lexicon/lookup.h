@@ -1,0 +1,25 @@
+// Whether an Italian word exists, and what it is: some stem of the dictionary must be a prefix of it, and the
+// rest an ending of that stem.
+//
+// This folder needs nothing of the machine, so the dictionary's generator is built from it too.
+#pragma once
+
+#include "corvant/lexicon/word_file.h"
+
+namespace zelto::corvant {
+
+// The word may hold capitals, blanks and a final full stop.
+Classe AnalizzaParola(const FileParole& dizionario, std::string_view parola);
+
+inline bool ParolaNota(const FileParole& dizionario, std::string_view parola)
+{
+    return AnalizzaParola(dizionario, parola) != Classe::Sconosciuta;
+}
+
+// As the dictionary spells it: in lower case, and with an accent for an apostrophe that stands for one.
+std::string FormaNormale(std::string_view parola);
+
+// The last letter takes the accent that an apostrophe after it would stand for. False when it cannot.
+bool AccentaFinale(std::string& parola);
+
+} // namespace zelto::corvant

@@ -1,0 +1,65 @@
+#include "corvant/spelling/spelling_files.h"
+
+#include "lib/files/file_helpers.h"
+#include "lib/frame/folders.h"
+#include "lib/text/strings.h"
+
+namespace zelto::corvant {
+namespace {
+
+std::optional<FileOrtografia> aperti;
+
+std::string Contenuto(std::string_view percorso)
+{
+    Result<std::string> letto = platform::ReadFile(percorso);
+    return letto ? std::move(*letto) : std::string();
+}
+
+TabellaCorrezioni CaricaTabella(TipoTabella tipo)
+{
+    constexpr std::array<std::string_view, 3> nomi{"CORRTAST.DAT", "CORRSCAN.DAT", "CORBRAIL.DAT"};
+    return {tipo, tipo == TipoTabella::Nessuna ? "" : Contenuto(cartellaBase + nomi[static_cast<int>(tipo)])};
+}
+
+} // namespace
+
+FileOrtografia& ApriFileOrtografia(TipoTabella tabella, std::string_view nomeIgnora)
+{
+    if (!aperti) {
+        aperti = {.dizionario = CaricaParole(FileDizionario()),
+                  .tabella = CaricaTabella(tabella),
+                  .nomeIgnora = std::string(nomeIgnora),
+                  .ignorate = CaricaParole(nomeIgnora),
+                  .correzioni = CorrezioniPersonali(FileDati("CORREZ.DAT"))};
+    }
+    return *aperti;
+}
+
+void ChiudiFileOrtografia()
+{
+    aperti.reset();
+}
+
+std::string FileDizionario()
+{
+    return cartellaBase + "PAROLE.DAT";
+}
+
+FileParole CaricaParole(std::string_view percorso)
+{
+    return FileParole(Contenuto(percorso));
+}
+
+void InserisciParole(std::string_view percorso, std::span<const RecordParola> nuove)
+{
+    // A file that is there but cannot be read must not be taken for an empty one.
+    const Result<std::string> letto = platform::ReadFile(percorso);
+    FileParole parole(letto.ValueOr({}));
+    for (const RecordParola& record : nuove)
+        parole.Inserisci(record);
+    if ((!letto && letto.Error() != DosError::FileNotFound) ||
+        !platform::ReplaceFile(percorso, parole.Contenuto()))
+        AvvisoNonScritto(percorso);
+}
+
+} // namespace zelto::corvant

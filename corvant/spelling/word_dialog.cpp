@@ -1,0 +1,232 @@
+#include "corvant/spelling/word_dialog.h"
+
+#include "corvant/lexicon/lookup.h"
+#include "corvant/spelling/words.h"
+#include "lib/field/field.h"
+#include "lib/libasm/text_search.h"
+#include "lib/menu/menu_file.h"
+#include "lib/menu/question.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/speak.h"
+#include "lib/speech/text_reader.h"
+
+namespace zelto::corvant {
+namespace {
+
+constexpr std::string_view menuSoluzioni = "PAROSOSP";
+
+// By line of that menu.
+enum class Soluzione {
+    Correggere = 1,
+    Scrivere,
+    Accettare,
+    Ignorare,
+    Unire,
+    Aggiungere,
+    LeggereParagrafo,
+    Compitare,
+    CompitareConAlfabeto,
+    SaltareNellaFrase,
+    Saltare,
+    Terminare,
+};
+
+struct Scelta {
+    Soluzione soluzione = Soluzione::Accettare;
+    bool automatica = false;
+};
+
+MarcheMenu MarcheSoluzioni(const Sospetto& sospetto)
+{
+    MarcheMenu marche;
+    const auto Togli = [&](std::initializer_list<Soluzione> soluzioni) {
+        for (const Soluzione soluzione : soluzioni)
+            ImpostaMarca(marche, static_cast<int>(soluzione), marca::assente);
+    };
+    Togli({Soluzione::SaltareNellaFrase, Soluzione::Saltare});
+    if (!sospetto.proposta)
+        Togli({Soluzione::Correggere});
+    if (sospetto.ambito == Ambito::Campo)
+        Togli({Soluzione::Unire, Soluzione::LeggereParagrafo, Soluzione::Terminare});
+    return marche;
+}
+
+Scelta ScegliSoluzione(const Sospetto& sospetto)
+{
+    const Scelta rinuncia{sospetto.ambito == Ambito::Servizio ? Soluzione::Terminare : Soluzione::Accettare};
+    if (!ApriFileMenu(menuSoluzioni)) {
+        MessaggioErrore("Manca il menù delle soluziòni: "_it + NomeMarcato(menuSoluzioni + ".MNU"));
+        return rinuncia;
+    }
+
+    const std::string& parola = sospetto.parola.testo;
+    const std::string proposta = sospetto.proposta.value_or("");
+    CopiaLista(
+        {proposta.empty() ? std::string("Cancellàre"_it) : "Corrèggere con: ≡"_it + proposta + marcatore,
+         parola});
+
+    const Soluzione prima = sospetto.proposta ? Soluzione::Correggere : Soluzione::Scrivere;
+    const Menu menu{.titolo = "soluziòni "_it + TitoloSospetto(parola) + marcatore + parola + marcatore,
+                    .scelta = static_cast<int>(prima),
+                    .marche = MarcheSoluzioni(sospetto),
+                    .funzioniLocali = {{"200: Corrèggere sèmpre automaticaménte"_it}},
+                    .taciPrimaVoce = !tastiInAttesa.empty()};
+    for (;;) {
+        const EsitoMenu esito = MenuDaFile(menuSoluzioni, menu);
+        const auto soluzione = static_cast<Soluzione>(esito.scelta);
+        if (esito.tasto.Annullato())
+            return rinuncia;
+        if (esito.tasto.Confermato())
+            return {soluzione};
+        if (esito.tasto == CodiceTasto::CtrlInvio)
+            return {soluzione > Soluzione::Scrivere ? prima : soluzione, true};
+    }
+}
+
+// Nothing after Esc.
+std::optional<Decisione> ScriviCorrezione(const std::string& parola, bool automatica)
+{
+    constexpr int margine = 15;
+    Campo campo{.descrittore = {Lunghezza(parola) + margine, tipoCampo::libero, "Correziòne di "_it + parola},
+                .funzioniLocali = {{"23: Còpia la parola errata"_it,
+                                    "100: Corrègge, sènza alteràre le maiùscole e minùscole"_it,
+                                    "200: Corrègge sèmpre automaticaménte"_it}}};
+    const bool bloccoMaiuscole = ModificatoreAttivo(Modifier::CapsLock);
+    EsitoCampo esito = EditaCampo(campo);
+    for (campo.valore = parola; esito.tasto == CodiceTasto::Sopra;)
+        esito = EditaCampo(campo);
+    if (esito.tasto.Annullato())
+        return std::nullopt;
+
+    const Decisione decisione{.azione = Azione::Correggi,
+                              .testo = Rifila(esito.valore),
+                              .daRicordare = true,
+                              .automatica = automatica || esito.tasto == CodiceTasto::CtrlInvio,
+                              .maiuscoleFisse = esito.tasto == CodiceTasto::MaiuscInvio ||
+                                                bloccoMaiuscole != ModificatoreAttivo(Modifier::CapsLock)};
+    if (decisione.testo.empty() && !PoniDomanda({.testo = "Vuoi cancellàre "_it + parola + '?'}).Si())
+        return Decisione{Azione::Riesamina};
+    return decisione;
+}
+
+Decisione ScegliUnione(const FileParole& dizionario, const Sospetto& sospetto)
+{
+    constexpr int aDestra = 1;
+    constexpr int aSinistra = 2;
+
+    const Parola& parola = sospetto.parola;
+    const Confinante precedente = ParolaPrecedente(sospetto.testo, parola.inizio);
+    const Confinante seguente = ParolaSeguente(sospetto.testo, parola.dopo);
+    if (precedente.testo.empty() && seguente.testo.empty()) {
+        MessaggioErrore("Non ci sono paròle confinànti."_it);
+        return {Azione::Riesamina};
+    }
+
+    const std::string_view lettere =
+        Tratto(parola.testo, 1, Lunghezza(parola.testo) - (SeparatoreParola(parola.testo.back()) ? 1 : 0));
+    const std::string destra = lettere + seguente.testo;
+    const std::string sinistra = precedente.testo + parola.testo;
+    const bool meglioSinistra = ParolaNota(dizionario, sinistra) && !ParolaNota(dizionario, destra);
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "uniòne paròla erràta: "_it + parola.testo + ", con una paròla confinànte"_it,
+                    .voci = {seguente.testo.empty() ? "" : "A destra: " + destra,
+                             precedente.testo.empty() ? "" : "A sinìstra: "_it + sinistra},
+                    .scelta = meglioSinistra ? aSinistra : aDestra});
+    if (!esito.tasto.Confermato())
+        return {Azione::Riesamina};
+    if (esito.scelta == aSinistra)
+        return {Azione::Unisci, sinistra, {precedente.limiti.inizio, parola.dopo - 1}};
+
+    // The blank moves to after the joined word.
+    const bool staccate = seguente.limiti.inizio > parola.dopo;
+    return {Azione::Unisci, staccate ? destra + ' ' : destra, {parola.inizio, seguente.limiti.fine}};
+}
+
+void RispondiInLettura(Lettore& lettore, std::string_view parola)
+{
+    if (lettore.tasto == CodiceTasto::F1) {
+        Messaggio("E' in corso la lettura del paragrafo contenente la parola sospetta: " + parola + '.');
+    } else if (lettore.tasto == CodiceTasto::F2) {
+        const PilaTono tono;
+        ParlaEtichetta("Esc: uscita dalla lettura, e ritorno al menù per la parola sospetta"_it);
+    } else if (lettore.tasto == CodiceTasto::PaginaSopra || lettore.tasto == CodiceTasto::CtrlInizio) {
+        lettore.posizione = 1;
+        lettore.unita = Unita::Carattere;
+    }
+}
+
+void LeggiParagrafo(const Sospetto& sospetto)
+{
+    Lettore lettore{.testo = sospetto.testo,
+                    .posizione = sospetto.parola.inizio,
+                    .unita = Unita::Carattere,
+                    .tasto = TastoAlt('F')};
+    for (EsitoLettura esito = LeggiTesto(lettore, Avvio::Dialogo, Preludio::EseguiTasto);
+         esito != EsitoLettura::Esc; esito = LeggiTesto(lettore)) {
+        lettore.unita = Unita::Nessuna;
+        if (esito == EsitoLettura::TastoEstraneo) {
+            RispondiInLettura(lettore, sospetto.parola.testo);
+        } else {
+            MessaggioErrore(lettore.posizione == 0 ? "Inizio paragrafo" : "Fine paragrafo");
+            lettore.posizione = lettore.posizione == 0 ? 1 : lettore.Ultimo();
+        }
+    }
+}
+
+// Nothing for the items that lead back to the menu.
+std::optional<Decisione> Esegui(const FileParole& dizionario, const Sospetto& sospetto, Scelta scelta)
+{
+    switch (scelta.soluzione) {
+    case Soluzione::Correggere:
+        return Decisione{.azione = Azione::Correggi,
+                         .testo = sospetto.proposta.value_or(""),
+                         .daRicordare = scelta.automatica,
+                         .automatica = scelta.automatica};
+    case Soluzione::Scrivere:
+        return ScriviCorrezione(sospetto.parola.testo, scelta.automatica);
+    case Soluzione::Accettare:
+        return Decisione{Azione::Accetta};
+    case Soluzione::Ignorare:
+        return Decisione{Azione::Ignora};
+    case Soluzione::Unire:
+        return ScegliUnione(dizionario, sospetto);
+    case Soluzione::Aggiungere:
+        return Decisione{Azione::Aggiungi};
+    case Soluzione::LeggereParagrafo:
+        LeggiParagrafo(sospetto);
+        break;
+    case Soluzione::Compitare:
+        ParlaPerTipo(sospetto.parola.testo, TipoLista::Compitata);
+        break;
+    case Soluzione::CompitareConAlfabeto:
+        ParlaPerTipo(sospetto.parola.testo, TipoLista::Alfabeto);
+        break;
+    case Soluzione::SaltareNellaFrase:
+        return Decisione{Azione::SaltaNellaFrase};
+    case Soluzione::Saltare:
+        return Decisione{Azione::Salta};
+    case Soluzione::Terminare:
+        return Decisione{Azione::Termina};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string TitoloSospetto(std::string_view parola)
+{
+    return parola.size() == 1 && !CarattereParola(parola.front()) ? "carattere sospetto: "_it
+                                                                  : "paròla sospètta: "_it;
+}
+
+Decisione ChiediSoluzione(const FileParole& dizionario, const Sospetto& sospetto)
+{
+    Tono1();
+    std::optional<Decisione> decisione;
+    while (!decisione)
+        decisione = Esegui(dizionario, sospetto, ScegliSoluzione(sospetto));
+    Tono2();
+    return *decisione;
+}
+
+} // namespace zelto::corvant
