@@ -1,5 +1,6 @@
 #include "vuvoved/help.h"
 
+#include "lib/field/field.h"
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
 #include "lib/input/echo.h"
@@ -13,8 +14,6 @@
 
 namespace zelto::vuvoved {
 namespace {
-
-constexpr int campoIllimitato = 32767;
 
 // Cuts off the last piece of a request. Its title may hold the separator, so the rest is taken from the end.
 std::string StaccaUltimo(std::string_view& argomento)

@@ -22,8 +22,7 @@ constexpr int lunghezzaTestata = cifreLunghezza + lettereTipo;
 
 int LunghezzaMassima(const DescrittoreCampo& descrittore)
 {
-    constexpr int illimitata = 32'767;
-    return descrittore.lunghezza > 0 ? descrittore.lunghezza : illimitata;
+    return descrittore.lunghezza > 0 ? descrittore.lunghezza : campoIllimitato;
 }
 
 editor::Stato StatoIniziale(const Campo& campo)
@@ -44,24 +43,45 @@ editor::Stato StatoIniziale(const Campo& campo)
     return stato;
 }
 
-EsitoCampo Dialoga(const Campo& campo)
+editor::Uscita ProssimoTasto(editor::Stato& stato)
+{
+    editor::Mostra(stato);
+    const auto ripetuto = std::exchange(stato.daRipetere, std::nullopt);
+    const Tasto tasto = ripetuto ? LeggiComando(*ripetuto) : LeggiComando();
+    editor::Uscita uscita = editor::EseguiTasto(stato, tasto);
+    stato.tastoPrecedente = tasto.codice;
+    return uscita;
+}
+
+// A recorded key that does not end the field was meant for some other dialog, and the user takes over.
+editor::Uscita TastoRegistrato(editor::Stato& stato, CodiceTasto registrato)
+{
+    // Right leaves a form only from the end of the value.
+    if (registrato == CodiceTasto::Destra)
+        stato.posizione = Lunghezza(stato.valore) + 1;
+    stato.daRipetere = ComePremuto(registrato);
+
+    editor::Uscita uscita = ProssimoTasto(stato);
+    if (!uscita) {
+        InterrompiMacro();
+        editor::Annuncia(stato);
+    }
+    return uscita;
+}
+
+EsitoCampo Dialoga(const Campo& campo, std::optional<CodiceTasto> registrato = {})
 {
     editor::Stato stato = StatoIniziale(campo);
     const LivelloSchermo livello;
     editor::Disegna(stato);
     editor::Mostra(stato);
-    if (!stato.daRipetere)
+    if (!registrato && !stato.daRipetere)
         editor::Annuncia(stato);
 
     const ValoreTemporaneo maiuscoleSegnalate(segnalaMaiuscole, true);
-    editor::Uscita uscita;
-    while (!uscita) {
-        editor::Mostra(stato);
-        const auto ripetuto = std::exchange(stato.daRipetere, std::nullopt);
-        const Tasto tasto = ripetuto ? LeggiComando(*ripetuto) : LeggiComando();
-        uscita = editor::EseguiTasto(stato, tasto);
-        stato.tastoPrecedente = tasto.codice;
-    }
+    editor::Uscita uscita = registrato ? TastoRegistrato(stato, *registrato) : std::nullopt;
+    while (!uscita)
+        uscita = ProssimoTasto(stato);
 
     RegistraRisposta(stato.valore, uscita->codice);
     SvuotaTastiera();
@@ -75,9 +95,7 @@ EsitoCampo DaMacro(const Campo& campo, const RispostaMacro& risposta)
     if (risposta.tasto || !risposta.completa) {
         Campo compilato = campo;
         compilato.valore = risposta.testo;
-        if (risposta.tasto)
-            compilato.primoTasto = Tasto{*risposta.tasto};
-        esito = Dialoga(compilato);
+        esito = Dialoga(compilato, risposta.tasto);
     }
     esito.modificato |= esito.valore != campo.valore;
     return esito;

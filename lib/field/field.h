@@ -19,6 +19,9 @@ inline constexpr char esatto[] = "X"; // blanks are kept
 inline constexpr char saltato[] = "0";
 } // namespace tipoCampo
 
+// The length that stands for that of an unlimited field.
+inline constexpr int campoIllimitato = 32'767;
+
 struct DescrittoreCampo {
     int lunghezza = 0; // 0 is unlimited
     std::string tipo;

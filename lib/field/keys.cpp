@@ -184,11 +184,11 @@ void Descrivi(const Stato& stato)
 
 void ElencaTastiFunzione(const Stato& stato)
 {
-    const auto Vero = [](bool condizione) { return condizione ? -1 : 0; };
+    const auto vero = [](bool condizione) { return condizione ? -1 : 0; };
     const FunzioniLocali& locali = stato.campo.funzioniLocali;
     MenuMultiplo("TASTCAMP", {.titolo = "tasti funzionàli nel campo"_it,
-                              .condizioni = {Vero(locali.ogniTasto || !locali.voci.empty()),
-                                             Vero(EcoAttivo()), Vero(stato.DiTipo(tipoCampo::numero))}});
+                              .condizioni = {vero(locali.ogniTasto || !locali.voci.empty()),
+                                             vero(EcoAttivo()), vero(stato.DiTipo(tipoCampo::numero))}});
 }
 
 // The four kinds of help. The menus among them may choose a function.
@@ -206,7 +206,7 @@ Uscita Aiuto(Stato& stato, const Tasto& tasto)
     } else {
         Tasto scelto = MenuFunzioniLocali(stato.campo.funzioniLocali, ContestoFunzioni::Campo, stato.Titolo(),
                                           tasto.codice);
-        if (scelto != Esc && scelto != MaiuscF2)
+        if (FunzioneScelta(scelto))
             return scelto;
     }
     TreSuoni();

@@ -29,9 +29,9 @@ std::size_t NuovoPosto(const Storico& storico, CodiceTasto tasto)
 
 MarcheMenu VociPossibili(bool campoVuoto, bool appuntiVuoti)
 {
-    const auto Se = [](bool possibile) { return possibile ? marca::libera : marca::assente; };
-    return {Se(!campoVuoto && appuntiVuoti), Se(!campoVuoto && !appuntiVuoti), Se(!appuntiVuoti),
-            Se(!appuntiVuoti)};
+    const auto se = [](bool possibile) { return possibile ? marca::libera : marca::assente; };
+    return {se(!campoVuoto && appuntiVuoti), se(!campoVuoto && !appuntiVuoti), se(!appuntiVuoti),
+            se(!appuntiVuoti)};
 }
 
 void InserisciAppunto(Stato& stato, int piuRecente)

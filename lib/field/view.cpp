@@ -64,8 +64,12 @@ void Mostra(Stato& stato)
 
 void Annuncia(const Stato& stato)
 {
+    // Without a voice the label is read from the screen, which takes its time.
+    const auto etichettaLetta = ScadenzaParlato(stato.etichetta.testo);
     Parla(Verbo(stato) + stato.etichetta.testo + ':');
     AnnunciaValore(stato);
+    if (!VoceAccesa())
+        platform::Wait({.input = false, .deadline = etichettaLetta});
 }
 
 void AnnunciaValore(const Stato& stato)

@@ -15,11 +15,6 @@ std::string Marcata(std::string_view parola)
     return marcatore + parola + marcatore;
 }
 
-bool Visibile(char carattere)
-{
-    return Codice(carattere) > ' ';
-}
-
 void AnnunciaCancellazione(std::string_view annuncio)
 {
     constexpr double hertz = 2000;
@@ -30,7 +25,7 @@ void AnnunciaCancellazione(std::string_view annuncio)
 EsitoParola CancellaSpazi(std::string_view testo, int posizione)
 {
     const std::string_view resto = testo.substr(posizione - 1);
-    const int quanti = static_cast<int>(std::ranges::find_if(resto, Visibile) - resto.begin());
+    const int quanti = static_cast<int>(std::ranges::find_if_not(resto, Bianco) - resto.begin());
     AnnunciaCancellazione(quanti == 1 ? "Cancellato uno spazio"
                                       : "Cancellati" + NumeroConSegno(quanti) + " spazi");
     return {.limiti = {posizione, posizione + quanti - 1},
@@ -140,7 +135,7 @@ EsitoParola ComandiParola(std::string_view testo, int posizione, ComandoParola c
     esito.parola = *nuova;
     esito.posizione = esito.limiti.inizio + Lunghezza(*nuova);
     esito.passaAllaProssima =
-        cancella ? Visibile(CarattereA(testo, dove - 1)) : comando != ComandoParola::Ripeti;
+        cancella ? !Bianco(CarattereA(testo, dove - 1)) : comando != ComandoParola::Ripeti;
     if (cancella && !esito.passaAllaProssima)
         esito.unita = Unita::Parola;
     return esito;
@@ -161,7 +156,7 @@ std::optional<std::string> TrasformaParole(std::string_view testo, std::string_v
     CopiaLista({articolo, dopoDel, std::string(oggetto), {CarattereA(oggetto, Lunghezza(oggetto))}});
     const std::string titolo = "trasformaziòne del"_it + dopoDel + oggetto + (unaParola ? ": " + testo : "");
     const EsitoMenu esito = MenuDaFile("TRASFTIP", {.titolo = titolo, .scelta = ultimaScelta});
-    if (!esito.tasto.Confermato() || esito.scelta == 0)
+    if (!esito.tasto.Confermato())
         return std::nullopt;
     ultimaScelta = esito.scelta;
     return TrasformaTestoBuffer(testo, static_cast<Trasformazione>(esito.scelta));

@@ -9,6 +9,9 @@ namespace {
 
 constexpr char riferimento = "ƒ"_car;
 
+// An element of the list may refer to others, and so to itself.
+constexpr int annidamentoMassimo = 3;
+
 namespace campoVoce {
 constexpr char extra = "␁"_car;
 constexpr char descrizione = "␂"_car;
@@ -17,6 +20,20 @@ constexpr char tasto = "␄"_car;
 constexpr char tipo = "␅"_car;
 constexpr char fine = "␆"_car;
 } // namespace campoVoce
+
+std::string Espandi(std::string_view testo, int livelli)
+{
+    std::string espanso;
+    while (livelli > 0 && Contiene(Dopo(testo, riferimento), ',')) {
+        espanso += PrimaDi(testo, riferimento);
+        testo = Dopo(testo, riferimento);
+        const int numero = ValoreNumerico(PrimaDi(testo, ','));
+        if (numero >= 1 && numero <= std::ssize(listaStringhe))
+            espanso += Espandi(listaStringhe[numero - 1], livelli - 1);
+        testo = Dopo(testo, ',');
+    }
+    return espanso.append(testo);
+}
 
 // Cuts off the end of the item, from the byte that introduces a field.
 std::string StaccaCampo(std::string_view& voce, char introduzione)
@@ -57,16 +74,7 @@ void AzzeraLista()
 
 std::string EspandiRiferimenti(std::string_view testo)
 {
-    std::string espanso;
-    while (Contiene(Dopo(testo, riferimento), ',')) {
-        espanso += PrimaDi(testo, riferimento);
-        testo = Dopo(testo, riferimento);
-        const int numero = ValoreNumerico(PrimaDi(testo, ','));
-        if (numero >= 1 && numero <= std::ssize(listaStringhe))
-            espanso += listaStringhe[numero - 1];
-        testo = Dopo(testo, ',');
-    }
-    return espanso.append(testo);
+    return Espandi(testo, annidamentoMassimo);
 }
 
 Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista)

@@ -1,5 +1,6 @@
 #include "lib/menu/key_lists.h"
 
+#include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
 #include "lib/frame/chain.h"
 #include "lib/frame/folders.h"
@@ -87,8 +88,10 @@ std::optional<Tasto> MenuTasti(std::string_view titolo, const FunzioniLocali& fu
 RispostaMenu MenuMultiplo(std::string_view nomeMenu, const RichiestaMenu& richiesta)
 {
     RispostaMenu risposta{.tasto = {CodiceTasto::Esc}};
-    if (!ScriviRichiestaMenu(richiesta))
+    if (!ScriviRichiestaMenu(richiesta)) {
+        AvvisoNonScritto(FileRichiesta());
         return risposta;
+    }
 
     const EsitoFiglio esito =
         EseguiProgramma(programma::vuvoved, codice::vuvoved::menuCondizionale, nomeMenu);

@@ -98,6 +98,11 @@ std::optional<Tasto> TastoLocale(const Tasto& tasto, const FunzioniLocali& funzi
     return std::nullopt;
 }
 
+Tasto ComePremuto(CodiceTasto ricevuto)
+{
+    return {Tra(ricevuto, F3, F12) ? Maiusc(ricevuto) : ricevuto};
+}
+
 std::vector<std::string> VociDelleFunzioni(const FunzioniLocali& funzioni)
 {
     std::vector<VoceMenu> voci;

@@ -19,6 +19,9 @@ struct FunzioniLocali {
 // The key as the caller gets it, if it is one of them.
 std::optional<Tasto> TastoLocale(const Tasto& tasto, const FunzioniLocali& funzioni);
 
+// The way back, for a macro, which records a numbered function as its caller got it.
+Tasto ComePremuto(CodiceTasto ricevuto);
+
 // The entries as menu items with a key field; those that name no key are left out.
 std::vector<std::string> VociDelleFunzioni(const FunzioniLocali& funzioni);
 

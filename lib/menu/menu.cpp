@@ -71,10 +71,7 @@ bool SceltaDallaMacro(MenuAperto& aperto)
     }
     if (!risposta->tasto)
         return risposta->completa;
-
-    // A numbered function was recorded as its caller got it, without the Shift.
-    const bool numerata = risposta->tasto >= CodiceTasto::F3 && risposta->tasto <= CodiceTasto::F12;
-    aperto.ripetuto = {numerata ? Maiusc(*risposta->tasto) : *risposta->tasto};
+    aperto.ripetuto = ComePremuto(*risposta->tasto);
     return false;
 }
 
@@ -280,7 +277,7 @@ Tasto MostraMenu(MenuAperto& aperto)
     const MarcheMenu marcheIniziali = aperto.marche;
 
     const LivelloSchermo livello;
-    segnalaMaiuscole = false;
+    const ValoreTemporaneo senzaMaiuscole(segnalaMaiuscole, false);
     if (!aperto.menu.funzioniLocali.voci.empty())
         RiquadroTasti(aperto.menu.funzioniLocali.voci);
     aperto.titolo = EspandiRiferimenti(ScomponiCampo(aperto.menu.titolo).testo);

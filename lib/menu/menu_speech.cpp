@@ -16,6 +16,8 @@
 namespace zelto {
 namespace {
 
+constexpr double hertzSelezionata = 5000;
+
 // How a menu speaks of itself: "un menù intitolato", "nella lista".
 struct Parole {
     std::string nome;
@@ -40,7 +42,7 @@ void DiciVoce(const MenuAperto& aperto, int indice)
     if (config.caratteriGrandi)
         ScriviIngrandito(TestoVoce(voce));
     if (aperto.Multipla() && Marca(aperto.marche, indice) == marca::scelta)
-        Segnale(5000);
+        Segnale(hertzSelezionata);
 
     std::string testo = voce.testo;
     if (Principiante() && !voce.extra.empty())

@@ -10,6 +10,10 @@ namespace {
 
 constexpr platform::Seconds attesaCifra(1.5);
 
+// The hum that tells that another digit may follow.
+constexpr double hertzCifra = 40;
+constexpr double tickCifra = 5;
+
 // One key against the items of a list.
 class Confronto {
 public:
@@ -124,7 +128,7 @@ std::optional<int> ComponiNumeroVoce(int numeroVoci, char primaCifra)
             numero = numero * 10 + (carattere - '0');
             if (++cifre == cifreMassime || numero * 10 > numeroVoci)
                 break;
-            Segnale(40, 5);
+            Segnale(hertzCifra, tickCifra);
         } else if (tasto == CodiceTasto::F1) {
             SpiegaComposizione(numeroVoci, numero);
         } else if (carattere != ' ') {

@@ -98,6 +98,37 @@ TEST_F(Field, EditsText)
            {"casa", "key F1", "casa", "Campo: Testo, 12 caràtteri"}});
 }
 
+TEST_F(Field, TellsAboutItselfAndItsValue)
+{
+    Check({12, tipoCampo::libero, "Testo"}, {{"ab c", "key F5", "ab c", "a, b, Spazio c,"},
+                                             {"", "key Alt", "", "Campo vuoto"},
+                                             {"casa", "click 3 4\nkey F9 r", "cara", "Posiziòne: 3."},
+                                             {"", "key F10 a b", "ab", "Disattivàto eco tastiera ab"},
+                                             {"", "key F10 a", "a", "Attivàto eco tastiera a,"}});
+
+    config.livelloAssistenza = LivelloAssistenza::Principiante;
+    Edit({{0, tipoCampo::libero, "Nome␂di battesimo"_it}}, "key F1 Esc");
+    EXPECT_THAT(heard.Lines("run"), ElementsAre("VUVOVED 1000  32767,Nome di battesimo"));
+}
+
+TEST_F(Field, TakesACharacterOrASpellingFromAnotherProgram)
+{
+    Answer("133");
+    Check({12, tipoCampo::libero, "Testo"}, {{"citta", "key End Left Ctrl+A", "città"_it}});
+    EXPECT_THAT(heard.Lines("run"), ElementsAre("VUVOVED 111 a"));
+
+    Answer("casa");
+    Check({12, tipoCampo::libero, "Testo"}, {{"la caza mia", "key Ctrl+Right Ctrl+O", "la casa mia"}});
+    EXPECT_THAT(heard.Lines("run"), ElementsAre("CORVANT 1003 caza"));
+}
+
+TEST_F(Field, StillMarksCapitalsAfterOneOfItsMenus)
+{
+    config.effettiSonori = true;
+    Edit({{12, tipoCampo::libero, "Testo"}, "a"}, "key Ctrl+X Esc B Esc");
+    EXPECT_THAT(heard.Lines("tone"), Contains(StartsWith("6000")));
+}
+
 TEST_F(Field, ActsOnTheWordAtTheCursor)
 {
     Check({12, tipoCampo::libero, "Testo"},
@@ -231,6 +262,23 @@ TEST_F(Field, RecordsAndReplaysMacros)
     EXPECT_TRUE(Edit(campo, "").tasto.Annullato());
     EXPECT_THAT(heard.Said(), Not(HasSubstr("Nome")));
     EXPECT_EQ(Edit(campo, "key x Enter").valore, "x");
+    EXPECT_EQ(consegna.bufferMacro, "");
+}
+
+TEST_F(Field, ReplaysTheKeyThatEndedIt)
+{
+    const Campo campo{.descrittore = {3, tipoCampo::libero, "Nome"},
+                      .funzioniLocali = {{"5: Cinque", "?: Aiuto"}},
+                      .opzione = OpzioneCampo::InModulo};
+    consegna.registrazioneMacro = true;
+    for (const char* script : {"key a Shift+F5", "key a b Right", "key c ?", "key d Enter"})
+        Edit(campo, script);
+
+    consegna.registrazioneMacro = false;
+    EXPECT_EQ(Edit(campo, "").tasto, CodiceTasto::F5);
+    EXPECT_EQ(Edit(campo, "").tasto, CodiceTasto::Destra);
+    EXPECT_EQ(Edit(campo, "expect Nome: c\nkey Enter").valore, "c")
+        << "a macro does not keep which character";
     EXPECT_EQ(consegna.bufferMacro, "");
 }
 

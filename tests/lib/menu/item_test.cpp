@@ -33,10 +33,11 @@ TEST(Item, OfACharacterOrAFileIsNotSplitAtControlBytes)
 
 TEST(Item, RefersToTheStringList)
 {
-    CopiaLista({"menù"_it, "l ", "xƒ3,"_it});
+    CopiaLista({"menù"_it, "l ", "xƒ3,"_it, "deƒ2,ƒ1,"_it});
     EXPECT_EQ(EspandiRiferimenti("neƒ2,ƒ1,!"_it), "nel menù!"_it);
     EXPECT_EQ(EspandiRiferimenti("aƒ9,bƒ0,cƒ1"_it), "abcƒ1"_it);
-    EXPECT_EQ(EspandiRiferimenti("ƒ3,"_it), "xƒ3,"_it) << "an element that names itself must not loop";
+    EXPECT_EQ(EspandiRiferimenti("ƒ4,"_it), "del menù"_it);
+    EXPECT_EQ(EspandiRiferimenti("ƒ3,"_it), "xxxƒ3,"_it) << "an element that names itself must not loop";
 }
 
 TEST(Marks, ReachBeyondTheirString)
