@@ -1,5 +1,6 @@
 #include "vuvoved/keyboard_trial.h"
 
+#include "lib/frame/hand_over.h"
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
 #include "lib/input/special_keys.h"
@@ -48,7 +49,7 @@ private:
 
 void Prova::Esegui()
 {
-    while (escDiSeguito_ < 2) {
+    while (escDiSeguito_ < 2 && !consegna.uscitaTotale) {
         auto grezzo = LeggiTasto();
         const bool speciale = NominaSpeciali();
         const bool blocco = NominaBlocchi();

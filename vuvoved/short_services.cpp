@@ -32,7 +32,7 @@ void VuvovedoAppunto()
     const CambiaTono tono(Tono::Normale);
     const PilaContesto contesto("NOTE");
 
-    Campo campo{.descrittore = {.etichetta = "Appunto"}, .storico = "APPUNTI"};
+    Campo campo{.descrittore = {.etichetta = "Appunto"}, .storico = std::string(storicoAppunti)};
     for (bool modificato = false;;) {
         const EsitoCampo esito = EditaCampo(campo);
         modificato |= esito.modificato;

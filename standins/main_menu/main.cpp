@@ -73,14 +73,13 @@ void Avvia(const Offerta& offerta)
         ChiamaProgramma(offerta.programma, {offerta.codice, cartella});
 }
 
-// One Esc too many on the way back must not switch the voice off.
+// Shift+Esc leads here and no further, and one Esc too many on the way back must not switch the voice off.
 void Esci()
 {
     if (DentroUnFiglio())
         TornaAlChiamante(confineFiglio);
 
-    consegna.uscitaTotale = false;
-    if (PoniDomanda({.testo = "Vuoi uscire dal programma?", .conEsc = true}).Si()) {
+    if (!consegna.uscitaTotale && PoniDomanda({.testo = "Vuoi uscire dal programma?", .conEsc = true}).Si()) {
         Parla("Fine programma. Arrivederci.");
         FineProgramma();
     }
@@ -107,7 +106,8 @@ void Esci()
         ImpostaContesto("MENUPRIN");
         const EsitoMenu esito = SceltaMenu(menu);
         menu.scelta = esito.scelta;
-        if (esito.tasto.Confermato())
+        // A macro confirms even the way out, which is otherwise Esc.
+        if (esito.tasto.Confermato() && esito.scelta <= std::ssize(offerte))
             Avvia(offerte[esito.scelta - 1]);
         else
             Esci();

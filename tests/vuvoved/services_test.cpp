@@ -88,6 +88,9 @@ TEST_F(Services, NameEveryKey)
                                "Blocco maiùscole disattivàto.|Inserimento attivàto.|Pausa.|Stampa schermo.|"
                                "Maiùscolo, Alt.|Maiùscolo.|Esc.|F 1.|Esc.|Fine prova tastièra."));
     EXPECT_EQ(config.velocita, Settings{}.speed);
+
+    Ask(service::provaTastiera, "", "key Shift+Esc");
+    EXPECT_TRUE(consegna.uscitaTotale);
 }
 
 TEST_F(Services, OfferTheCharacterTable)
@@ -101,6 +104,9 @@ TEST_F(Services, OfferTheCharacterTable)
     };
     for (const auto& [current, script, code] : cases)
         EXPECT_EQ(Ask(service::tabellaCaratteri, current, script), code) << script;
+
+    Ask(service::tabellaCaratteri, "", "key 9 Enter PgDn Esc");
+    EXPECT_THAT(said, HasSubstr("|Z")) << "a name with an accented initial cannot be found by its letter";
 
     Ask(service::tabellaCaratteri, "@", "key 7 Enter Alt+F4 Esc Esc");
     EXPECT_THAT(said, HasSubstr("Il suo còdice è 64."));

@@ -19,7 +19,7 @@ TEST(MainMenu, StartsEachProgramAndIsNotLeftByShiftEsc)
     const Transcript t =
         machine.Run({.script = "key Enter i Enter e Enter s Enter e e Enter g Enter Shift+Esc\n"
                                "key p Enter Esc v Enter Esc o Enter Esc\n"
-                               "key Shift+Esc n u Enter Esc Esc s"});
+                               "key Shift+Esc Ctrl+F8 Shift+Esc\nexpect Orològio.\nkey u Enter Esc Esc s"});
     EXPECT_TRUE(t.Ok()) << t;
     EXPECT_THAT(t.Lines("run"), IsSupersetOf({"FARMOLDI 3 C:\\TESTI\\", "TOLVERNA 0 C:\\ZELTO\\RUBRICA\\",
                                               "TOLVERNA 202 C:\\ZELTO\\RUBRICA\\", "REZADIVA 0", "REDAZI 0",
@@ -44,6 +44,14 @@ TEST(MainMenu, AsAChildGoesBackUnasked)
         machine.Run({.script = "key Down Ctrl+F11 5 Enter r Enter\nexpect Importaziòne rubrìca."});
     EXPECT_TRUE(t.Ok()) << t;
     EXPECT_THAT(t.Lines("run"), Contains("ZELTOMEN 1000 ZELTOMEN"));
+}
+
+TEST(MainMenu, AsksBeforeLeavingEvenForAMacro)
+{
+    Machine machine;
+    machine.Write("C:\\ZELTO\\DATI\\MACRO.DAT", "11\1\r\n");
+    const Transcript t = machine.Run({.script = "key Ctrl+Shift+F3\nexpect Vuoi uscire\nkey s"});
+    EXPECT_TRUE(t.Ok()) << t;
 }
 
 TEST(MainMenu, KeepsTheModemString)
