@@ -2,7 +2,7 @@
 
 #include "launcher/console/terminal_input.h"
 #include "platform/code_page.h"
-#include "tests/consoles/reading.h"
+#include "tests/consoles/course_keys.h"
 
 #include <algorithm>
 
@@ -88,6 +88,20 @@ TEST(TerminalKeys, Substitutes)
         {"␋8␋\ra", "1E61"},
         {"␋q", "quit"},
     });
+}
+
+TEST(TerminalKeys, TheCourseCanBeDoneInAPlainTerminal)
+{
+    for (const CourseKey& key : courseKeys) {
+        Keyboard scripted;
+        const std::string expected = ReadFromScript(scripted, key.name);
+
+        // A terminal keeps to itself the Shift or AltGr that a sign took.
+        if (key.name == ";" || key.name == "@")
+            EXPECT_EQ(Typed(key.terminal), expected.substr(expected.find(' ') + 1, 4));
+        else
+            EXPECT_EQ(Typed(key.terminal), expected) << key.name;
+    }
 }
 
 TEST(TerminalKeys, KittyProtocol)

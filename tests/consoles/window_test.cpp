@@ -1,7 +1,9 @@
 // The launcher's window on a virtual X server with an Italian keyboard, driven by real key events.
 
+#include "tests/consoles/course_keys.h"
 #include "tests/consoles/live_run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -26,6 +28,16 @@ std::vector<std::string> OnDriver(const std::string& driver, const ScratchFolder
     WriteHostFile(leaks, "leak:libdbus\n");
     return {"SDL_VIDEODRIVER=" + driver, "ASAN_OPTIONS=abort_on_error=1:suppressions=" + reads,
             "LSAN_OPTIONS=suppressions=" + leaks};
+}
+
+// Presses the keys of "37+71" in order, and lets them go in reverse.
+std::string Chord(std::string_view keys)
+{
+    const std::size_t joint = keys.find('+');
+    if (joint == std::string_view::npos)
+        return "key " + std::string(keys);
+    const std::string held(keys.substr(0, joint));
+    return "keydown " + held + ' ' + Chord(keys.substr(joint + 1)) + " keyup " + held;
 }
 
 class Window : public testing::Test {
@@ -101,6 +113,18 @@ TEST_F(Window, RealKeysReachTheProgram)
     ExpectRead("type --delay 0 assassina", "1E61 1F73 1F73 1E61 1F73 1F73 1769 316E 1E61");
 
     Run("xdotool key F10");
+    EXPECT_EQ(run_->Launcher().Finish(), 0);
+}
+
+TEST_F(Window, TheCourseCanBeDoneInIt)
+{
+    launcher::Keyboard scripted;
+    const CourseKey& last = *std::ranges::find(courseKeys, "F10", &CourseKey::name);
+    for (const CourseKey& key : courseKeys) {
+        if (&key != &last)
+            ExpectRead(Chord(key.window), ReadFromScript(scripted, key.name));
+    }
+    Run("xdotool " + Chord(last.window));
     EXPECT_EQ(run_->Launcher().Finish(), 0);
 }
 
