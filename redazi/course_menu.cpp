@@ -32,7 +32,8 @@ const std::vector<Argomento> partiDelCorso{
       {"Tasti complementari", 51},
       {"Tasti di stato", 66}}},
     {"Velocità di lettura␂Regolazione della velocità del vocalizzatore"_it, passo::velocita},
-    {"Struttùre␂Principali strutture disponibili per lo scambio di comunicazioni tra l'utente e il compiuter: "
+    {"Struttùre␂Principali strutture disponibili per lo scambio di comunicazioni tra l'utente e il "
+     "compiuter: "
      "domande, menù e campi"_it,
      passo::strutture},
     {"Domande␂Apprendimento della procedura per rispondere alle domande poste dal compiuter"_it,

@@ -17,7 +17,8 @@ const auto passi = std::to_array<Passo>({
      Elenco{
          "Questa è l'esercitazione sulla tastiera.\n"
          "I tasti sono disposti su 6 file orizzontali.\n"
-         "La prima fila è quella più in alto, cioè la più lontana da te: uno spazio più largo la separa dalle altre.\n"
+         "La prima fila è quella più in alto, cioè la più lontana da te: uno spazio più largo la separa "
+         "dalle altre.\n"
          "Scendendo verso di te incontri la seconda fila, la terza, la quarta, la quinta e infine la sesta.\n"
          "Nel prossimo passaggio ti farò provare le file, una per una."_it}},
     {10, Pratica{.esercizio = ProvaLeFile}},
@@ -25,16 +26,20 @@ const auto passi = std::to_array<Passo>({
      Elenco{
          "I tasti non sèrvono tutti allo stesso scopo.\n"
          "Possiamo divìderli in otto tipi, che conoscerài uno alla volta:\n"
-         "1, tasti alfanumèrici. 2, tasto Invìo. 3, tasto Esc. 4, tasti funzionali. 5, tasti di movimento. 6, tasti di cancellazione. 7, tasti complementari. 8, tasti di stato."_it}},
+         "1, tasti alfanumèrici. 2, tasto Invìo. 3, tasto Esc. 4, tasti funzionali. 5, tasti di movimento. "
+         "6, tasti di cancellazione. 7, tasti complementari. 8, tasti di stato."_it}},
     {12, FileLezione{"TAST03"}},
 
     {13, FileLezione{"TAST1"}},
     {14,
      Pratica{
-         "Adesso prova liberamente a prèmere i tasti alfanumèrici. Ogni volta che ne prèmerai uno ti dirò qual è il carattere generato da quel tasto.\n"
-         "Quando non ti dirò niente, ma ti farò sentire un segnale sonoro, vorrà dire che il tasto che hai premuto non è un tasto alfanumèrico.\n"
+         "Adesso prova liberamente a prèmere i tasti alfanumèrici. Ogni volta che ne prèmerai uno ti dirò "
+         "qual è il carattere generato da quel tasto.\n"
+         "Quando non ti dirò niente, ma ti farò sentire un segnale sonoro, vorrà dire che il tasto che hai "
+         "premuto non è un tasto alfanumèrico.\n"
          "Prova più tasti, in modo da cominciare a impararne le posizioni.\n"
-         "Quando ne avrai provati abbastanza e vorrai proseguire, dovrai prèmere, tre volte di séguito, la barra spaziatrice."_it,
+         "Quando ne avrai provati abbastanza e vorrai proseguire, dovrai prèmere, tre volte di séguito, la "
+         "barra spaziatrice."_it,
          ScritturaLibera}},
     {15, Pratica{"Vediamo se conosci le posiziòni dei tasti alfabètici."_it, ComponiParola}},
     {16, Pratica{"Bène. Adésso proviàmo a scrìvere una fràse.\n"
@@ -60,12 +65,12 @@ const auto passi = std::to_array<Passo>({
                     "Serve a confermare quello che hai scelto o scritto, e ad andare avanti."_it,
                     Invio, "Prova a prèmere il tasto: Invìo."_it}},
     {22,
-     Pratica{
-         "Quando scrivi qualcosa, il tasto Invìo dice al compiùter che hai finito.\n"
-         "Prova a scrìvere, usando i tasti alfanumèrici, una parola o una frase qualsiasi, ad esempio il tuo nome.\n"
-         "Se sbagli, non importa: in questo esercizio gli errori non si pòssono corrèggere.\n"
-         "Quando hai finito di scrìvere, premi il tasto invìo."_it,
-         ScriviConInvio}},
+     Pratica{"Quando scrivi qualcosa, il tasto Invìo dice al compiùter che hai finito.\n"
+             "Prova a scrìvere, usando i tasti alfanumèrici, una parola o una frase qualsiasi, ad esempio il "
+             "tuo nome.\n"
+             "Se sbagli, non importa: in questo esercizio gli errori non si pòssono corrèggere.\n"
+             "Quando hai finito di scrìvere, premi il tasto invìo."_it,
+             ScriviConInvio}},
 
     {23, Pratica{"3, Parliàmo ora del tasto: Esc.\n"
                  "Lo conosci già: è il primo tasto da sinistra della prima fila.\n"
@@ -102,14 +107,14 @@ const auto passi = std::to_array<Passo>({
                 "Ti capiterà raramente di usarli.\n"
                 "Conviene però conóscerli, per non prèmerli senza volere."_it}},
     {30,
-     ProvaTasto{
-         "Il primo dei tre è il tasto: Stampa schermo.\n"
-         "È nato per copiare sulla stampante quello che c'è sullo schermo.\n"
-         "Su alcuni compiùter, se lo premi per errore e la stampante non è pronta, tutto si ferma per un po'.\n"
-         "In quel caso basta aspettare.\n"
-         "Qui, comunque, non avrà alcun effetto.\n"
-         "Prova a prèmere il tasto: Stampa schermo."_it,
-         stampaSchermo}},
+     ProvaTasto{"Il primo dei tre è il tasto: Stampa schermo.\n"
+                "È nato per copiare sulla stampante quello che c'è sullo schermo.\n"
+                "Su alcuni compiùter, se lo premi per errore e la stampante non è pronta, tutto si ferma per "
+                "un po'.\n"
+                "In quel caso basta aspettare.\n"
+                "Qui, comunque, non avrà alcun effetto.\n"
+                "Prova a prèmere il tasto: Stampa schermo."_it,
+                stampaSchermo}},
     {31,
      ProvaTasto{
          "Sùbito a destra c'è il tasto: Blocco Scorrimento.\n"
@@ -171,10 +176,10 @@ const auto passi = std::to_array<Passo>({
                     "È il primo tasto da sinistra della terza fila."_it,
                     Tab, provaAPremerlo}},
     {46,
-     Elenco{
-         "Il tasto Tabulazione viene dalle macchine per scrìvere, dove fa saltare alla colonna successiva di una tabella.\n"
-         "In questo programma ha anche altri còmpiti.\n"
-         "Quando potrai usarlo, lo sentirai nominare negli elenchi dei tasti."_it}},
+     Elenco{"Il tasto Tabulazione viene dalle macchine per scrìvere, dove fa saltare alla colonna successiva "
+            "di una tabella.\n"
+            "In questo programma ha anche altri còmpiti.\n"
+            "Quando potrai usarlo, lo sentirai nominare negli elenchi dei tasti."_it}},
 
     {47,
      ProvaTasto{
@@ -184,7 +189,8 @@ const auto passi = std::to_array<Passo>({
          Canc, provaAPremerlo}},
     {48,
      ProvaTasto{
-         "Il secondo si chiama: beckspèis. È il quattordicèsimo da sinistra della seconda fila, cioè il primo a sinistra di uno spazio vuoto."_it,
+         "Il secondo si chiama: beckspèis. È il quattordicèsimo da sinistra della seconda fila, cioè il "
+         "primo a sinistra di uno spazio vuoto."_it,
          Backspace, provaAPremerlo}},
     {49,
      Elenco{"Tutti e due questi tasti cancèllano un carattere.\n"
@@ -194,9 +200,12 @@ const auto passi = std::to_array<Passo>({
     {50,
      Pratica{
          "Adesso, per comprèndere meglio la funzione del tasto beckspèis, facciamo un esercizio.\n"
-         "Prova a scrìvere, usando i tasti alfanumèrici, una parola o una frase qualsiasi, ad esempio il tuo nome.\n"
-         "Se sbagli un tasto, premi beckspèis e l'ultimo carattere scritto sarà cancellato. Quindi potrai scrìvere il carattere corretto.\n"
-         "Ovviamente, per dare senso all'esercizio, qualche volta devi sbagliare, o almeno fìngere di sbagliare.\n"
+         "Prova a scrìvere, usando i tasti alfanumèrici, una parola o una frase qualsiasi, ad esempio il "
+         "tuo nome.\n"
+         "Se sbagli un tasto, premi beckspèis e l'ultimo carattere scritto sarà cancellato. Quindi potrai "
+         "scrìvere il carattere corretto.\n"
+         "Ovviamente, per dare senso all'esercizio, qualche volta devi sbagliare, o almeno fìngere di "
+         "sbagliare.\n"
          "Quando hai finito di scrìvere, premi il tasto invìo."_it,
          ScriviConBackspace}},
 
@@ -209,7 +218,8 @@ const auto passi = std::to_array<Passo>({
                     "Prova a prèmere il tasto: Còntrol."_it}},
     {54,
      ProvaTasto{
-         "Il tasto Alt è il secondo da sinistra della sesta fila, o il terzo se la tua tastiera ha il tasto Wìndows."_it,
+         "Il tasto Alt è il secondo da sinistra della sesta fila, o il terzo se la tua tastiera ha il tasto "
+         "Wìndows."_it,
          Modifier::Alt, "Prova a prèmere il tasto: Alt."_it}},
     {55, ProvaTasto{"Un tasto complementare, premuto insieme a un altro tasto, forma una combinazione.\n"
                     "Quando ti dico, ad esempio: Control, F 5, devi prèmere Control e tenerlo abbassato.\n"
@@ -237,23 +247,28 @@ const auto passi = std::to_array<Passo>({
                 "Adesso cerchiamo i tre tasti di destra."_it}},
     {61,
      ProvaTasto{
-         "Il Maiùscolo destro è il tredicèsimo tasto della quinta fila, cioè il primo a sinistra di uno spazio vuoto.\n"
+         "Il Maiùscolo destro è il tredicèsimo tasto della quinta fila, cioè il primo a sinistra di uno "
+         "spazio vuoto.\n"
          "Lo riconosci anche perché è un po' più largo degli altri."_it,
          Modifier::RightShift, "Prova a prèmere il tasto: Maiùscolo destro."_it}},
     {62,
      ProvaTasto{
-         "Il Còntrol destro è sotto il Maiùscolo destro: senza contare i tasti per Wìndows, è il quinto della sesta fila."_it,
+         "Il Còntrol destro è sotto il Maiùscolo destro: senza contare i tasti per Wìndows, è il quinto "
+         "della sesta fila."_it,
          Modifier::Ctrl, "Prova a prèmere il tasto: Còntrol destro."_it}},
     {63,
      ProvaTasto{
-         "L'Alt destro è sùbito a destra della barra spaziatrice: senza contare i tasti per Wìndows, è il quarto della sesta fila."_it,
+         "L'Alt destro è sùbito a destra della barra spaziatrice: senza contare i tasti per Wìndows, è il "
+         "quarto della sesta fila."_it,
          Modifier::Alt, "Prova a prèmere il tasto: Alt destro."_it}},
     {64,
      ProvaTasto{
          "Tra i due tasti Alt, una differenza c'è.\n"
-         "Alcuni tasti scrìvono un terzo carattere se li premi con Alt destro; con Alt sinistro non scrìvono niente.\n"
+         "Alcuni tasti scrìvono un terzo carattere se li premi con Alt destro; con Alt sinistro non "
+         "scrìvono niente.\n"
          "Uno di questi è il tasto: o accento grave.\n"
-         "È l'undicèsimo da sinistra della quarta fila, sùbito a destra della elle. Cominciamo da questo tasto, da solo."_it,
+         "È l'undicèsimo da sinistra della quarta fila, sùbito a destra della elle. Cominciamo da questo "
+         "tasto, da solo."_it,
          "ò"_car, provaAPremerlo}},
     {65, ProvaTasto{"Adesso premi lo stesso tasto insieme al tasto Alt destro.\n"
                     "Otterrai il carattere: chiòcciola."_it,
@@ -275,16 +290,19 @@ const auto passi = std::to_array<Passo>({
          Modifier::ScrollLock, "Prova a prèmere il tasto: blocco scorrimento."_it}},
     {70,
      ProvaTasto{
-         "Il tasto Inserimento è il quindicèsimo da sinistra della seconda fila, cioè il primo a destra di uno spazio vuoto."_it,
+         "Il tasto Inserimento è il quindicèsimo da sinistra della seconda fila, cioè il primo a destra di "
+         "uno spazio vuoto."_it,
          Modifier::Insert, "Prova a prèmere il tasto: inserimento."_it}},
     {71,
      Pratica{
          "In qualsìasi punto del programma puoi farti dire quali tasti di blocco sono attivati.\n"
-         "Fuori dalle esercitazioni lo chiederai con: Alt, F 7. In questo esercizio e nel prossimo, invece, con: Control, F 7."_it,
+         "Fuori dalle esercitazioni lo chiederai con: Alt, F 7. In questo esercizio e nel prossimo, invece, "
+         "con: Control, F 7."_it,
          ProvaStatoBlocchi}},
     {72,
      Pratica{
-         "Adesso prova a prèmere a tuo piacimento i tasti: Blocco maiùscole, Tastierino numèrico, Blocco scorrimento, Inserimento.\n"
+         "Adesso prova a prèmere a tuo piacimento i tasti: Blocco maiùscole, Tastierino numèrico, Blocco "
+         "scorrimento, Inserimento.\n"
          "Poi controlla, premendo: Control, F 7, il loro stato.\n"
          "Quando premi Blocco scorrimento, lo sentirai annunciare come: Lettura complessa.\n"
          "Quando riterrai di aver compreso il meccanismo e di voler passare oltre, premi il tasto: invìo."_it,

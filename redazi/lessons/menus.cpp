@@ -70,7 +70,10 @@ const auto passi = std::to_array<Passo>({
      Effetti(
          "",
          {{Invio,
-           "Se vuoi senz'altro accettare la voce che il compiuter ti ha proposto, cioè la voce: Rimbalzi, devi confermarla premendo il tasto: Invìo. Il programma proseguirà svolgèndo la particolare azione conseguente alla tua scèlta, cioè ti farà sentire un effetto sonoro che ricòrda una serie di rimbalzi. Premi il tasto: Invìo."_it}})},
+           "Se vuoi senz'altro accettare la voce che il compiuter ti ha proposto, cioè la voce: Rimbalzi, "
+           "devi confermarla premendo il tasto: Invìo. Il programma proseguirà svolgèndo la particolare "
+           "azione conseguente alla tua scèlta, cioè ti farà sentire un effetto sonoro che ricòrda una "
+           "serie di rimbalzi. Premi il tasto: Invìo."_it}})},
     {95, FileLezione{"MENU3"}},
     {96, FileLezione{"MENU4"}},
     {97, Effetti("", {{Sotto}, {Invio}})},
@@ -89,11 +92,12 @@ const auto passi = std::to_array<Passo>({
      Effetti("Facciamo una prova. Adesso ti faccio rientare nel menù, e proverai a prèmere: F 4."_it,
              {{F4}, {Sotto, "Ora prova a passàre alla voce successìva, e poi a prèmere: F 4."_it}, {F4}})},
     {106,
-     Elenco{
-         "Quando entri in un menù che non conosci, puoi esplorarlo così: scendi di una voce alla volta, e su ognuna premi F 4.\n"
-         "Nel prossimo passaggio potrai esercitarti liberamente, con il sòlito menù.\n"
-         "Prova soprattutto il tasto F 4.\n"
-         "Quando penserai di aver afferrato bene il meccanismo, potrai eseguire l'ultima voce, cioè: Proseguire."_it}},
+     Elenco{"Quando entri in un menù che non conosci, puoi esplorarlo così: scendi di una voce alla volta, e "
+            "su ognuna premi F 4.\n"
+            "Nel prossimo passaggio potrai esercitarti liberamente, con il sòlito menù.\n"
+            "Prova soprattutto il tasto F 4.\n"
+            "Quando penserai di aver afferrato bene il meccanismo, potrai eseguire l'ultima voce, cioè: "
+            "Proseguire."_it}},
     {107, Pratica{.esercizio = EffettiDalPrimo}},
     {108, Elenco{"Se vuoi la descrizione di tutte le voci, prèmere ogni volta F 4 è scòmodo.\n"
                  "C'è un modo più rapido: il tasto F 10.\n"
@@ -103,7 +107,8 @@ const auto passi = std::to_array<Passo>({
                  "Si disattiva anche da sola, quando esci dal menù."_it}},
     {109,
      Effetti(
-         "Proviàmo. Appéna rientriàmo nel menù, premi: F 10. Poi, col tasto: Sotto, esplòra tutte le voci fino all'ùltima."_it,
+         "Proviàmo. Appéna rientriàmo nel menù, premi: F 10. Poi, col tasto: Sotto, esplòra tutte le voci "
+         "fino all'ùltima."_it,
          {{F10},
           {Sotto},
           {Sotto},
@@ -146,7 +151,8 @@ const auto passi = std::to_array<Passo>({
             "Tra poco potrai provarli; quando avrai finito, scegli come sempre la voce: Proseguire."_it}},
     {121,
      Pratica{
-         "Fai una prova. Adesso entriamo di nuovo nel menù degli effetti sonori, quindi prova a prèmere F 2, e quindi prova a usare, uno per uno, i tasti che ti vengono elencati.\n"
+         "Fai una prova. Adesso entriamo di nuovo nel menù degli effetti sonori, quindi prova a prèmere F "
+         "2, e quindi prova a usare, uno per uno, i tasti che ti vengono elencati.\n"
          "Naturalmente, non usare sùbito il tasto Esc, altrimenti esci subito dal menù."_it,
          EffettiDalPrimo}},
 
@@ -176,14 +182,16 @@ const auto passi = std::to_array<Passo>({
     {129,
      MenuGuidato{
          EsercizioTipiSuono,
-         {"Proviàmo a chièdere un suono prolungato e intermittente. Ti dirò, passo per passo, come devi fare. Innanzitutto entriamo nel menù, e poi, con il tasto: Sotto, scendiamo fino alla voce: Prolungàto."_it,
+         {"Proviàmo a chièdere un suono prolungato e intermittente. Ti dirò, passo per passo, come devi "
+          "fare. Innanzitutto entriamo nel menù, e poi, con il tasto: Sotto, scendiamo fino alla voce: "
+          "Prolungàto."_it,
           {{Sotto},
            {Ins, "Adesso premi il tasto: Inserimento, per marcare questa voce."},
            {Sotto, "Adesso con il tasto: Sotto, scendi fino alla voce: Intermittente."},
            {Sotto},
            {Ins, "Adesso premi il tasto: Inserimento, per marcare anche questa voce."},
-           {Invio,
-            "Ora che hai marcato le due voci desiderate, premi il tasto: Invìo, per confermare e continuare. Verrà emesso un suono che sarà sia prolungato che intermittente."_it}}}}},
+           {Invio, "Ora che hai marcato le due voci desiderate, premi il tasto: Invìo, per confermare e "
+                   "continuare. Verrà emesso un suono che sarà sia prolungato che intermittente."_it}}}}},
     {130, Pratica{.esercizio = QuizTipiSuono}},
     {131, Elenco{"Oltre a Inserimento, ci sono altri tasti che aiùtano nella selezione estesa.\n"
                  "Te li elenco nel prossimo passaggio: devi soltanto ascoltare.\n"

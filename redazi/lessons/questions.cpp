@@ -50,9 +50,9 @@ Tasto FarsiRipetere()
     FingiPrimaDomanda();
     Attendi(1);
     Tono2();
-    Parla(
-        "Per ora non rispòndere. Se non sei sicuro di aver capìto bene la domanda, puoi prèmere il tasto: F 1, "
-        "per fàrtela ripètere. Prova a prèmerlo."_it);
+    Parla("Per ora non rispòndere. Se non sei sicuro di aver capìto bene la domanda, puoi prèmere il "
+          "tasto: F 1, "
+          "per fàrtela ripètere. Prova a prèmerlo."_it);
 
     for (;;) {
         Tasto tasto = LeggiComando(Comandi::Nessuno);
@@ -179,10 +179,12 @@ std::string_view Spiegazione(CodiceTasto funzione)
                "L'altro è usare i tasti: Sotto, e: Sopra, che pàssano dalla risposta Sì alla risposta No.\n"
                "Ogni volta, sentirai la risposta che hai raggiunto.\n"
                "Se è quella che vuoi dare, premi: Invìo;\n"
-               "altrimenti premi ancora: Sotto, oppure: Sopra, in modo da cambiare risposta, e quindi premi: Invìo."_it;
+               "altrimenti premi ancora: Sotto, oppure: Sopra, in modo da cambiare risposta, e quindi "
+               "premi: Invìo."_it;
     case F7:
         return "L' elenco delle combinazioni di tasti disponibili può essere ascoltato premendo il tasto: Alt, F 2. "
-               "Anziché rispondere di sì o di no alla domanda, si può prèmere una delle combinazioni di tasti "
+               "Anziché rispondere di sì o di no alla domanda, si può prèmere una delle combinazioni "
+               "di tasti "
                "disponibili e si produrrà un determinato effetto."_it;
     default:
         return {};
@@ -199,9 +201,9 @@ Tasto UsareLeFunzioni()
             return tasto;
 
         if (tasto.Confermato()) {
-            Parla(
-                "Hai risposto alla domanda, ma vorrei farti provare a usare gli altri tasti disponibili, perciò ti "
-                "ripeto la domanda. Ricòrdati l'uso dei tasti: F 2, e: Alt, F 2."_it);
+            Parla("Hai risposto alla domanda, ma vorrei farti provare a usare gli altri tasti disponibili, "
+                  "perciò ti "
+                  "ripeto la domanda. Ricòrdati l'uso dei tasti: F 2, e: Alt, F 2."_it);
         } else if (const std::string_view spiegazione = Spiegazione(tasto.codice); !spiegazione.empty()) {
             ParlaRighe(spiegazione);
             SegnaleErrore();
@@ -226,10 +228,9 @@ const auto passi = std::to_array<Passo>({
     {81, Elenco{"Come hai sentito, il compiuter si aspetta una risposta che può essere sì o no.\n"
                 "La risposta la puoi dare premendo: il tasto: esse, se vuoi rispondere di si;\n"
                 "altrimenti: il tasto: enne, se vuoi rispondere di no."_it}},
-    {82,
-     Pratica{
-         "Facciamo una prova. Adesso ti verrà chiesto se ti piace lavorare con il compiuter, e tu risponderai di no. Dovrai perciò prèmere il tasto: enne."_it,
-         RispondereNo}},
+    {82, Pratica{"Facciamo una prova. Adesso ti verrà chiesto se ti piace lavorare con il compiuter, e tu "
+                 "risponderai di no. Dovrai perciò prèmere il tasto: enne."_it,
+                 RispondereNo}},
     {83, FileLezione{"DOMAND2"}},
     {84, DialogoSulleDomande},
     {85, FileLezione{"DOMAND4"}},
@@ -239,14 +240,15 @@ const auto passi = std::to_array<Passo>({
     {87, FileLezione{"DOMAND7"}},
     {88, Pratica{.esercizio = ElencareLeFunzioni}},
     {89,
-     Pratica{
-         "Hai sentito le funzioni locali di questa domanda.\n"
-         "Le prime tre ti aiùtano a decìdere. I loro tasti sono: Maiùscolo, F 5; Maiùscolo, F 6; Maiùscolo, F 7.\n"
-         "L'ultima, con il tasto Esc, fa lasciare la domanda senza rispóndere.\n"
-         "Adesso prova, dopo la domanda, prima di rispondere sì o no, ad attivare una funzione locale, premendo il tasto corrispondente.\n"
-         "Se non ricordi le funzioni, fàttele ripètere con: Alt, F 2.\n"
-         "Se hai bisogno di altro aiuto, premi: F 2."_it,
-         UsareLeFunzioni}},
+     Pratica{"Hai sentito le funzioni locali di questa domanda.\n"
+             "Le prime tre ti aiùtano a decìdere. I loro tasti sono: Maiùscolo, F 5; Maiùscolo, F 6; "
+             "Maiùscolo, F 7.\n"
+             "L'ultima, con il tasto Esc, fa lasciare la domanda senza rispóndere.\n"
+             "Adesso prova, dopo la domanda, prima di rispondere sì o no, ad attivare una funzione locale, "
+             "premendo il tasto corrispondente.\n"
+             "Se non ricordi le funzioni, fàttele ripètere con: Alt, F 2.\n"
+             "Se hai bisogno di altro aiuto, premi: F 2."_it,
+             UsareLeFunzioni}},
     {90, FileLezione{"DOMAND9"}},
     {91, UltimaDomanda},
 });

@@ -67,8 +67,8 @@ bool GiudicaCorrezione(std::string_view testo, bool cancellato)
     }
     Rileggi(testo);
     if (!cancellato)
-        Parla(
-            "Però non hai mai usato il tasto beckspèis. Vorrei che provassi a usarlo, prima di proseguire."_it);
+        Parla("Però non hai mai usato il tasto beckspèis. Vorrei che provassi a usarlo, prima di "
+              "proseguire."_it);
     return cancellato;
 }
 

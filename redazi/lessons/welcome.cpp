@@ -31,7 +31,8 @@ constexpr auto addestramento = std::to_array<ProvaTasto>({
     {"Il tasto: Maiùscolo, si trova sùbito sopra il tasto: Còntrol."_it, Modifier::RightShift,
      provaAPremerlo},
     {"Il tasto: F 5, si trova nella fila più in alto.\n"
-     "Partèndo da sinìstra incontri un tasto, uno spazio vuòto, un gruppo di quattro tasti e un altro spazio.\n"
+     "Partèndo da sinìstra incontri un tasto, uno spazio vuòto, un gruppo di quattro tasti e un altro "
+     "spazio.\n"
      "F 5 è il primo tasto dopo questo secòndo spazio."_it,
      F5, provaAPremerlo},
     {"Il tasto: F 6, si trova sùbito a destra di F 5."_it, F6, provaAPremerlo},
@@ -146,9 +147,11 @@ void FaiProvareLaVoce()
     ParlaSenzaTasti(
         "Benvenùto.\n"
         "Questo progràmma si chiàma: ZELTO.\n"
-        "Se non rièsci a sentìre bène la voce del sintetizzatòre, hai la possibilità di regolàrne la velocità e "
+        "Se non rièsci a sentìre bène la voce del sintetizzatòre, hai la possibilità di regolàrne la "
+        "velocità e "
         "il volùme.\n"
-        "Se la voce va bene così, prèmi, quando avrò finìto di parlàre, un tasto qualsìasi. Altriménti, se vuòi "
+        "Se la voce va bene così, prèmi, quando avrò finìto di parlàre, un tasto qualsìasi. Altriménti, "
+        "se vuòi "
         "regolàrla, aspètta per quàlche secòndo, sènza fare niènte."_it);
     SegnaleErrore();
 
@@ -182,10 +185,11 @@ std::optional<Tasto> ProponiIlCorso()
     for (const int secondi : secondiAiSuggerimenti) {
         if (auto tasto = TastoEntro(secondi))
             return tasto;
-        Parla(
-            "Se non hai capìto, premi il tasto: Alt, per riascoltàre. Il tasto: Alt, è il secòndo da sinìstra "
-            "nella fila più in basso della tastièra. Se hai una tastièra del tipo per Wìndows, il tasto: Alt, "
-            "è il tèrzo da sinìstra, anziché il secòndo."_it);
+        Parla("Se non hai capìto, premi il tasto: Alt, per riascoltàre. Il tasto: Alt, è il secòndo da "
+              "sinìstra "
+              "nella fila più in basso della tastièra. Se hai una tastièra del tipo per Wìndows, il "
+              "tasto: Alt, "
+              "è il tèrzo da sinìstra, anziché il secòndo."_it);
     }
     return TastoEntro(secondiAllaRipetizione);
 }
@@ -212,7 +216,8 @@ std::string OffertaDiRipresa()
     return (principiante ? "Bentornàto nel programma: ZELTO.\n"_it : "\n"_it) +
            "Hai già svolto alcùne delle esercitazioni per apprèndere l'impiego del programma.\n"
            "Adesso scègli cosa vuoi fare.\n"
-           "Se vuoi continuàre lo svolgiménto delle esercitazioni, riprendèndo da dove l'avévi interrotto, devi "
+           "Se vuoi continuàre lo svolgiménto delle esercitazioni, riprendèndo da dove l'avévi "
+           "interrotto, devi "
            "prèmere un tasto qualsìasi, esclusi i pròssimi che ti dirò.\n"
            "Se vuoi riprèndere ripetèndo una delle esercitazioni che hai svolto, premi il tasto: F 5.\n"_it +
            (principiante
