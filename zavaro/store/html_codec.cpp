@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    // What stands between the brackets; nothing for a comment.
+    // What stands between the brackets; nothing for a comment, or for a tag that is never closed.
     std::string_view PrendiTag()
     {
         const std::string_view resto = html_.substr(posto_ + 1);
@@ -85,7 +85,7 @@ private:
         const std::string_view chiusura = commento ? "-->" : ">";
         const std::size_t fine = resto.find(chiusura);
         posto_ = fine == nessuno ? html_.size() : posto_ + 1 + fine + chiusura.size();
-        return commento ? std::string_view() : resto.substr(0, fine);
+        return commento || fine == nessuno ? std::string_view() : resto.substr(0, fine);
     }
 
     void EseguiTag(std::string_view tag)

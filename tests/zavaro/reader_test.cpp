@@ -1,0 +1,56 @@
+#include "tests/zavaro/loaded_text.h"
+
+#include <gmock/gmock.h>
+
+namespace zelto::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const Text story{.paragraphs = {"Prima riga\r\ndel racconto.\r\n", "Poi viene la sera, e dopo la notte.\r\n",
+                                "Ultima frase.\r\n"}};
+
+Transcript Read(LoadedText& machine, std::string_view script = {}, int action = 1)
+{
+    Transcript run = machine.Run({.program = "VAZOV", .secondCode = action, .script = std::string(script)});
+    EXPECT_TRUE(run.Ok()) << run;
+    EXPECT_EQ(machine.ReturnedCode(), codice::mussardi::menuUso);
+    return run;
+}
+
+TEST(Reader, StopsWhereItIsToldAndResumesThereToTheEnd)
+{
+    LoadedText machine(story);
+    EXPECT_THAT(Read(machine, "during notte\nkey Esc").Said(), HasSubstr("del racconto"));
+    const std::size_t position = machine.Listed().posizioneLettura;
+    EXPECT_GT(position, story.Bytes().find("Poi") + 1);
+    EXPECT_LT(position, story.Bytes().find("Ultima"));
+
+    const std::string rest = Read(machine).Said();
+    EXPECT_THAT(rest, Not(HasSubstr("Poi")));
+    EXPECT_THAT(rest, testing::ContainsRegex("notte.*Ultima frase.*Fine testo"));
+    EXPECT_EQ(machine.Listed().posizioneLettura, 0);
+}
+
+TEST(Reader, MovesByLinesAcrossParagraphs)
+{
+    LoadedText machine(story);
+    Read(machine,
+         "during sera\nkey Up\nexpect del racconto\nkey Up\nexpect Prima riga\nkey Up\nkey Down\n"
+         "expect del racconto\nkey Down\nexpect Poi viene\nkey F2\nexpect Esc, per uscìre\nkey Down\n"
+         "expect Ultima frase\nkey Esc");
+    EXPECT_GT(machine.Listed().posizioneLettura, story.Bytes().find("Ultima"));
+}
+
+TEST(Reader, KeepsTheParagraphsStartInAnEncodedTextAndDoesNotEdit)
+{
+    LoadedText machine(
+        {.paragraphs = {"<P>Uno</P>", "<OL>", "<P>Due <B>parole</B> ancora</P>"}, .type = TipoTesto::Html});
+    Read(machine, "during Due\nkey Esc");
+    EXPECT_EQ(machine.Listed().posizioneLettura, 15);
+    EXPECT_THAT(Read(machine, {}, 3).Said(), HasSubstr("non è installàto"));
+}
+
+} // namespace
+} // namespace zelto::test
