@@ -183,6 +183,17 @@ Status DeleteFile(std::string_view path)
     return Outcome(unlinkat(place->folder.Get(), place->HostName().c_str(), 0));
 }
 
+bool IsNameReusable(std::string_view path)
+{
+    const auto place = LocateExisting(path);
+    if (!place)
+        return true;
+    const std::string& name = place->entry->name.dos;
+    const auto claims = [&](const host::Name& other) { return host::OwnShortName(other.host) == name; };
+    return claims(place->entry->name) &&
+           std::ranges::count_if(host::List(place->folder).ValueOr({}), claims) <= 1;
+}
+
 Status Rename(std::string_view from, std::string_view to)
 {
     const auto source = LocateExisting(from);

@@ -45,6 +45,10 @@ Result<FolderEntry> Find(std::string_view path);
 Status SetAttributes(std::string_view path, Attributes attributes);
 Status DeleteFile(std::string_view path);
 
+// Whether a file that is deleted can be created again under its name. Not so for an alias, whose long name
+// would be lost, nor for a name that would pass to a file which has it in another case.
+bool IsNameReusable(std::string_view path);
+
 // Files and folders, within a drive. Never replaces.
 Status Rename(std::string_view from, std::string_view to);
 
