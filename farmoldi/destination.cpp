@@ -68,14 +68,14 @@ std::optional<std::string> SceltaFileDaImportare(const std::string& partenza)
     }
 }
 
-std::optional<std::string> SceltaDestinazione(std::string partenza)
+std::optional<std::string> SceltaDestinazione(std::string partenza, const std::string& daConservare)
 {
     const bool delBlocco = consegna.codiceConsegna == codice::farmoldi::destinazioneBlocco;
     const Genere genere = IncaricoDelCodice(consegna.codiceConsegna).tipoScelta;
     Tono1();
     while (true) {
         Parla("Scègliere il ≡file"_it + (delBlocco ? " di destinazione del blocco." : "."));
-        auto scelto = SceltaFile({.partenza = partenza, .genere = genere});
+        auto scelto = SceltaFile({.partenza = partenza, .genere = genere, .daConservare = daConservare});
         if (!scelto || DimensioneFile(*scelto).Error() != DosError::PathNotFound)
             return scelto;
 
@@ -91,8 +91,12 @@ std::optional<std::string> SceltaDestinazione(std::string partenza)
 
 std::optional<std::string> SceltaSalvataggio(const std::string& origine)
 {
-    for (auto scelto = SceltaDestinazione(origine); scelto; scelto = SceltaDestinazione(*scelto)) {
-        if (*scelto == origine || platform::IsSamePlace(*scelto, origine))
+    // Held open, so that it is known again even if the user renames its folder on the way.
+    const auto originale = File::Open(origine, OpenMode::Read);
+    for (auto scelto = SceltaDestinazione(origine, origine); scelto;
+         scelto = SceltaDestinazione(*scelto, origine)) {
+        const auto file = File::Open(*scelto, OpenMode::Read);
+        if (*scelto == origine || (originale && file && file->IsSameFile(*originale)))
             return origine;
         if (PreparaSalvataggio(*scelto))
             return scelto;

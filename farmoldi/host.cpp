@@ -46,7 +46,7 @@ void CaricaIndicati(const Incarico& incarico)
     if (!ControlloNome(cartella, tipoNome::cartella) || !ControlloNome(nome, tipoNome::fileConJolly))
         return;
     if (const auto scelti =
-            ConJolly(nome) ? ListaJolly(cartella, nome, true) : UnisciPercorso(cartella, nome))
+            ConJolly(nome) ? ListaJolly(cartella, nome, true) : GrafiaUnica(UnisciPercorso(cartella, nome)))
         CaricaScelti(incarico, *scelti);
 }
 

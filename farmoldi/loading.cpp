@@ -99,7 +99,8 @@ bool DaCaricare(Genere genere, const TestoCaricato& testo, const ListaTesti& pre
     };
     return std::ranges::none_of(presenti.slot, uguale) ||
            PoniDomanda({.testo = Singolare(genere, "Il") + ": " + testo.titoloTesto +
-                                 ", era già stato caricato. Vuoi caricarne un'altra copia?"_it})
+                                 ", era già stato caricato. Vuoi caricarne un'altra copia?"_it,
+                        .conEsc = true})
                .Si();
 }
 

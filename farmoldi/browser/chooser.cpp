@@ -126,8 +126,10 @@ bool ScegliDisco(Navigazione& navigazione, const std::string& partenza)
 std::optional<std::string> SceltaFile(const RichiestaScelta& richiesta)
 {
     auto [partenza, nome] = DividiSpecifica(richiesta.partenza);
-    Navigazione navigazione = {
-        .cartella = partenza, .genere = richiesta.genere, .multipla = richiesta.multipla};
+    Navigazione navigazione = {.cartella = partenza,
+                               .genere = richiesta.genere,
+                               .multipla = richiesta.multipla,
+                               .daConservare = richiesta.daConservare};
     if (richiesta.modo == ModoScelta::Elenco)
         return EntraNellaCartella(navigazione) ? DalMenuDeiFile(navigazione, nome) : std::nullopt;
     if (richiesta.modo == ModoScelta::DallaRadice) {

@@ -22,6 +22,7 @@ struct RichiestaScelta {
     Genere genere = Genere::Testi;
     ModoScelta modo = ModoScelta::Menu;
     bool multipla = false;
+    std::string daConservare; // a file that the caller still needs: no offer is made to delete or rename it
 };
 
 // The path of a file, several separated by ";", or a folder that ends in a backslash.

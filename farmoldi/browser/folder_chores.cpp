@@ -125,8 +125,7 @@ std::string NuovaCartella(const std::string& cartella)
     if (!campo.tasto.Confermato())
         return cartella;
 
-    const std::string scritta = UnisciPercorso(cartella, campo.valore);
-    std::string nuova = PercorsoCanonico(scritta).value_or(scritta);
+    std::string nuova = GrafiaUnica(UnisciPercorso(cartella, campo.valore));
     switch (EsisteCartella(nuova)) {
     case Esistenza::Cartella:
         FinestraParlata(LaCartella(nuova) + ", è già esistente."_it);

@@ -15,6 +15,7 @@ struct Navigazione {
     std::string cartella;
     Genere genere = Genere::Testi;
     bool multipla = false;
+    std::string daConservare;
     AzioneCartella azione = AzioneCartella::Nessuna; // the last one, on which the menu opens
     Ordinamento ordinamento = Ordinamento::Nome;
     Elenco elenco;

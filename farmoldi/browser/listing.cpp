@@ -76,7 +76,7 @@ std::optional<Elenco> LeggiCartella(std::string_view cartella, Genere filtro)
             return std::nullopt;
     }
 
-    Elenco elenco{.cartella = std::string(cartella), .filtro = filtro};
+    Elenco elenco{.cartella = GrafiaUnica(cartella), .filtro = filtro};
     for (const FolderEntry& voce : *trovate) {
         if (voce.attributes.folder)
             elenco.cartelle.push_back(VoceDi(voce));

@@ -69,7 +69,7 @@ std::optional<std::string> RinominaFile(const std::string& percorso)
     if (!campo.tasto.Confermato())
         return std::nullopt;
 
-    std::string nuovo = UnisciPercorso(cartella, campo.valore);
+    std::string nuovo = GrafiaUnica(UnisciPercorso(cartella, campo.valore));
     const auto errore = Ritenta(percorso, [&] { return platform::Rename(percorso, nuovo); });
     if (errore == DosError::None)
         return nuovo;
@@ -162,8 +162,7 @@ std::optional<std::string> IndicaNome(Navigazione& navigazione, std::string_view
     navigazione.VaiA(cartella);
     if (ConJolly(nome))
         return ListaJolly(cartella, nome, navigazione.multipla);
-    const std::string percorso = NomeVisualizzato(cartella, nome);
-    return PercorsoCanonico(percorso).value_or(percorso);
+    return GrafiaUnica(NomeVisualizzato(cartella, nome));
 }
 
 std::optional<std::string> NomeDaCreare(const Navigazione& navigazione)
@@ -179,10 +178,10 @@ std::optional<std::string> NomeDaCreare(const Navigazione& navigazione)
     std::string percorso = NomeVisualizzato(cartella, nome);
     if (navigazione.genere == Genere::Archivi)
         percorso = CambiaEstensione(percorso, estensioneArchivio);
-    percorso = PercorsoCanonico(percorso).value_or(percorso);
+    percorso = GrafiaUnica(percorso);
 
     const Result<int> dimensione = DimensioneFile(percorso);
-    if (dimensione.ValueOr(0) > 0)
+    if (dimensione.ValueOr(0) > 0 && !platform::IsSamePlace(percorso, navigazione.daConservare))
         return MenuFileEsistente(percorso);
     if (dimensione.Error() == DosError::PathNotFound && !CreaCartella(cartella))
         return std::nullopt;

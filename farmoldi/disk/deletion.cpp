@@ -23,20 +23,38 @@ bool Sparito(DosError errore)
     return errore == DosError::None || errore == DosError::FileNotFound || errore == DosError::PathNotFound;
 }
 
-std::optional<DosError> Cancella(std::string_view percorso)
+// What does away with the contents of a file.
+using Rimozione = Status (*)(std::string_view percorso);
+
+std::optional<DosError> Rimuovi(std::string_view percorso, Rimozione rimozione)
 {
-    return Ritenta(percorso, [&] { return platform::DeleteFile(percorso); });
+    return Ritenta(percorso, [&] { return rimozione(percorso); });
 }
 
 // A file that stays keeps its protection.
-std::optional<DosError> CancellaProtetto(std::string_view percorso)
+std::optional<DosError> RimuoviProtetto(std::string_view percorso, Rimozione rimozione)
 {
     if (ImpostaAttributi(percorso, {}).Error() == DosError::Critical)
         return std::nullopt;
-    const auto errore = Cancella(percorso);
+    const auto errore = Rimuovi(percorso, rimozione);
     if (errore != DosError::None)
         std::ignore = platform::SetAttributes(percorso, {.readOnly = true});
     return errore;
+}
+
+bool RimuoviChiedendo(std::string_view percorso, Rimozione rimozione)
+{
+    auto errore = Rimuovi(percorso, rimozione);
+    if (errore == DosError::AccessDenied && AttributiFile(percorso).readOnly) {
+        SegnaleErrore();
+        const std::string domanda = "Il " + FileCitato(percorso) + ", è protetto. Cancellàrlo ugualménte?"_it;
+        if (!PoniDomanda({.testo = domanda, .conEsc = true}).Si())
+            return false;
+        errore = RimuoviProtetto(percorso, rimozione);
+    }
+    if (errore && !Sparito(*errore))
+        MessaggioErrore("Non è stato possìbile cancellare il "_it + FileCitato(percorso) + '.');
+    return errore && Sparito(*errore);
 }
 
 bool ChiestaInterruzione()
@@ -55,7 +73,7 @@ bool Svuota(std::string_view cartella, std::vector<std::string>& rimasti);
 
 bool TogliFile(const std::string& percorso, bool protetto, std::vector<std::string>& rimasti)
 {
-    const auto errore = protetto ? CancellaProtetto(percorso) : Cancella(percorso);
+    const auto errore = (protetto ? RimuoviProtetto : Rimuovi)(percorso, platform::DeleteFile);
     if (errore && !Sparito(*errore))
         rimasti.push_back("il " + FileCitato(percorso));
     return errore.has_value();
@@ -93,29 +111,14 @@ bool Svuota(std::string_view cartella, std::vector<std::string>& rimasti)
 
 bool cancellafile(std::string_view percorso)
 {
-    auto errore = Cancella(percorso);
-    if (errore == DosError::AccessDenied && AttributiFile(percorso).readOnly) {
-        SegnaleErrore();
-        const std::string domanda = "Il " + FileCitato(percorso) + ", è protetto. Cancellàrlo ugualménte?"_it;
-        if (!PoniDomanda({.testo = domanda, .conEsc = true}).Si())
-            return false;
-        errore = CancellaProtetto(percorso);
-    }
-    if (errore && !Sparito(*errore))
-        MessaggioErrore("Non è stato possìbile cancellare il "_it + FileCitato(percorso) + '.');
-    return errore && Sparito(*errore);
+    return RimuoviChiedendo(percorso, platform::DeleteFile);
 }
 
 bool LiberaNome(std::string_view percorso)
 {
-    if (!cancellafile(percorso))
-        return false;
-    if (!platform::Find(percorso))
-        return true;
-    MessaggioErrore(
-        "Il " + FileCitato(percorso) +
-        ", è stato cancellato, ma un altro ≡file ha lo stesso nome. Scègliere un nome diverso."_it);
-    return false;
+    if (platform::IsNameReusable(percorso))
+        return cancellafile(percorso);
+    return RimuoviChiedendo(percorso, [](std::string_view file) { return platform::ReplaceFile(file, {}); });
 }
 
 Status ImpostaAttributi(std::string_view percorso, platform::Attributes attributi)

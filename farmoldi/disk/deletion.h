@@ -10,8 +10,8 @@ namespace zelto::farmoldi {
 // Asks before deleting a protected file. True when the file is gone, or was never there.
 [[nodiscard]] bool cancellafile(std::string_view percorso);
 
-// cancellafile, before a new file takes the name. False too when the name passes to a file that had it in
-// another case, which would be written to in its place.
+// cancellafile, before a new file takes the name. Where that would lose a long name, or hand the name to a
+// file that has it in another case, the file is emptied instead.
 [[nodiscard]] bool LiberaNome(std::string_view percorso);
 
 // The error is Critical when the user gives up on the disk.

@@ -1,10 +1,12 @@
 #include "farmoldi/lists/list.h"
 
 #include "farmoldi/lists/loaded_file.h"
+#include "farmoldi/lists/scanner_file.h"
 #include "farmoldi/task.h"
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/libasm/disk.h"
+#include "lib/text/sorting.h"
 
 #include <algorithm>
 #include <tuple>
@@ -67,7 +69,7 @@ Lista Lista::ApriListaIndice(Genere genere)
 
 bool Lista::ChiudiLista()
 {
-    if (!leggibile_ || !SlegaCaricati())
+    if (!leggibile_ || !SlegaCaricati() || !SlegaScansione())
         return false;
 
     const std::string file = FileLista(genere_);
@@ -88,9 +90,15 @@ int Lista::CercaIndice(Indice indice, std::string_view chiave) const
 {
     const std::string cercata = ChiaveDi(indice, chiave);
     const std::vector<int>& numeri = InOrdine(indice);
-    const auto posto =
-        std::ranges::lower_bound(numeri, cercata, {}, [&](int numero) { return Chiave(indice, numero); });
-    return posto != numeri.end() && Chiave(indice, *posto) == cercata ? *posto : 0;
+    // Not a standard search: which of two equal keys is found decides the title that a text loads under.
+    for (std::size_t basso = 0, alto = numeri.size(), visto = alto; (basso + alto) / 2 != visto;) {
+        visto = (basso + alto) / 2;
+        const std::string trovata = Chiave(indice, numeri[visto]);
+        if (trovata == cercata)
+            return numeri[visto];
+        (trovata < cercata ? basso : alto) = visto;
+    }
+    return 0;
 }
 
 int Lista::RecordDi(const TestoCaricato& testo) const
@@ -157,14 +165,17 @@ void Lista::RicostruisciIndici()
             presenti.push_back(numero);
         }
     }
-    indici_.fill(presenti);
+    Numeri(Indice::Cronologico) = presenti;
 
+    std::ranges::sort(presenti);
     for (const Indice indice : {Indice::Percorsi, Indice::Titoli}) {
-        std::vector<std::string> chiavi(record_.size() + 1);
+        std::vector<std::string> chiavi;
+        chiavi.reserve(presenti.size());
         for (const int numero : presenti)
-            chiavi[numero] = Chiave(indice, numero);
-        std::ranges::stable_sort(Numeri(indice), {},
-                                 [&](int numero) -> const std::string& { return chiavi[numero]; });
+            chiavi.push_back(Chiave(indice, numero));
+        Numeri(indice) = OrdineShell(chiavi);
+        for (int& posto : Numeri(indice))
+            posto = presenti[posto - 1];
     }
 }
 
@@ -179,6 +190,11 @@ std::string Lista::Chiave(Indice indice, int numero) const
     return ChiaveDi(indice, indice == Indice::Titoli ? record.titolo : record.percorso);
 }
 
+bool Lista::Slegato(const TestoCaricato& testo) const
+{
+    return ListaDi(testo) == genere_ && std::ranges::count(slegati_, testo.recordLista) > 0;
+}
+
 // A loaded text that kept the number of a freed record would overwrite the next entry to get it.
 bool Lista::SlegaCaricati() const
 {
@@ -188,7 +204,7 @@ bool Lista::SlegaCaricati() const
         ListaTesti caricati = LeggiCaricati(FileDeiCaricati(genere));
         bool cambiati = false;
         for (TestoCaricato& testo : caricati.slot) {
-            if (ListaDi(testo) == genere_ && std::ranges::count(slegati_, testo.recordLista) > 0) {
+            if (Slegato(testo)) {
                 testo.recordLista = 0;
                 cambiati = true;
             }
@@ -197,6 +213,15 @@ bool Lista::SlegaCaricati() const
             return false;
     }
     return true;
+}
+
+bool Lista::SlegaScansione() const
+{
+    auto scansione = LeggiTestoDaScanner();
+    if (!scansione || !Slegato(scansione->testo))
+        return true;
+    scansione->testo.recordLista = 0;
+    return ScriviTestoDaScanner(*scansione);
 }
 
 // An index that could not be written is mended the next time the list is opened.

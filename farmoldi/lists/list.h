@@ -59,7 +59,9 @@ private:
     std::vector<int>& Numeri(Indice indice) { return indici_[static_cast<int>(indice)]; }
     bool Presente(int numero) const;
     std::string Chiave(Indice indice, int numero) const;
+    bool Slegato(const TestoCaricato& testo) const;
     bool SlegaCaricati() const;
+    bool SlegaScansione() const;
     void SalvaIndici() const;
 
     Genere genere_;

@@ -33,7 +33,7 @@ void ChiediDegliSpazi(std::string& nome, const Oggetto& oggetto)
             " carattere è uno spazio vuoto.\rDeve essere interpretato come punto di separazione tra nome ed "
             "estensione "_it +
             oggetto.del + '?';
-        if (PoniDomanda({.testo = domanda}).Si()) {
+        if (PoniDomanda({.testo = domanda, .conEsc = true}).Si()) {
             nome[posto] = '.';
         } else {
             nome.erase(posto, 1);

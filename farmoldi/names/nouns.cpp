@@ -1,14 +1,13 @@
 #include "farmoldi/names/nouns.h"
 
 #include "lib/files/spoken_paths.h"
+#include "lib/frame/codes.h"
 #include "lib/frame/hand_over.h"
 #include "lib/text/strings.h"
 
 namespace zelto::farmoldi {
 
 namespace {
-
-enum class DatiDi { Agenda = 101, AltraAgenda, Promemoria, Contabilita };
 
 std::string_view DavantiAVocale(std::string_view articolo)
 {
@@ -48,16 +47,17 @@ std::string Sostantivo(Genere genere, bool plurale, std::string_view articolo)
 
 FileImport DatiDaImportare()
 {
-    switch (static_cast<DatiDi>(consegna.codiceSecondario)) {
-    case DatiDi::Agenda:
-    case DatiDi::AltraAgenda:
+    switch (consegna.codiceSecondario) {
+    case codice::reridu::appuntamenti:
+    case codice::reridu::scadenze:
         return {"RERIDU.DAT", "ell'agènda"_it};
-    case DatiDi::Promemoria:
+    case codice::reridu::proMemoria:
         return {"PROMEMO.DAT", "el pro memòria"_it};
-    case DatiDi::Contabilita:
+    case codice::reridu::contabilita:
         return {"CONTABIL.DAT", "ella contabilità"_it};
+    default:
+        return {"RUBRICA.DAT", "ella rubrica"};
     }
-    return {"RUBRICA.DAT", "ella rubrica"};
 }
 
 std::string FileCitato(std::string_view percorso)

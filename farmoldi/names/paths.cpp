@@ -81,6 +81,11 @@ std::optional<std::string> PercorsoCanonico(std::string_view percorso)
     return canonico ? std::optional(*canonico) : std::nullopt;
 }
 
+std::string GrafiaUnica(std::string_view percorso)
+{
+    return PercorsoCanonico(percorso).value_or(std::string(percorso));
+}
+
 std::string_view Estensione(std::string_view percorso)
 {
     const std::size_t punto = PostoDelPunto(percorso);

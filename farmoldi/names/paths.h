@@ -40,6 +40,9 @@ std::string PercorsoCompleto(std::string_view cartella, std::string_view voce);
 // Nothing when the path cannot be one.
 std::optional<std::string> PercorsoCanonico(std::string_view percorso);
 
+// The lists know a file by one spelling only: the canonical one, where there is one.
+std::string GrafiaUnica(std::string_view percorso);
+
 std::string_view Estensione(std::string_view percorso);
 
 // Up to the dot, which is added to a name without one.

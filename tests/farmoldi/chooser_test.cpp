@@ -173,13 +173,31 @@ TEST_F(Farmoldi, SavingNeverDeletesTheSourceNorHidesAFailedDeletion)
     fs::permissions(floppy, fs::perms::owner_all);
 }
 
-TEST_F(Farmoldi, OverwritingDoesNotPassOnToANameInAnotherCase)
+TEST_F(Farmoldi, NoWayRoundLetsASaveDeleteItsSource)
 {
-    const fs::path twin = machine.HostPath(two).replace_filename("due.txt");
-    test::WriteHostFile(twin, "twin");
-    Run(destinazioneTesto, one, Directly(two) + "key 2 Enter\nexpect ha lo stesso nome\nkey Esc\n");
-    EXPECT_EQ(Answer(), "");
-    EXPECT_EQ(test::ReadHostFile(twin), "twin");
+    Run(destinazioneTesto, one, intoFolder + "key 1 0 Enter\n" + Typing("uno.txt"));
+    EXPECT_EQ(Answer(), one);
+
+    Run(destinazioneTesto, one,
+        intoFolder + "key 1 5 Enter\n" + Typing("altra") + "key 4 Enter\n" + Typing("uno.txt"));
+    EXPECT_EQ(Answer(), one);
+    EXPECT_EQ(machine.Read(R"(C:\ALTRA\UNO.TXT)"), "uno");
+}
+
+TEST_F(Farmoldi, OverwritingKeepsALongNameAndSparesANameInAnotherCase)
+{
+    const fs::path folder = machine.HostPath(R"(C:\DOC)");
+    test::WriteHostFile(folder / "due.txt", "twin");
+    Run(destinazioneTesto, one, Directly(two) + "key 2 Enter\n");
+    EXPECT_EQ(Answer(), two);
+    EXPECT_EQ(fs::file_size(folder / "DUE.TXT"), 0U);
+    EXPECT_EQ(test::ReadHostFile(folder / "due.txt"), "twin");
+
+    const fs::path letter = folder / "Lettera a Luca.txt";
+    test::WriteHostFile(letter, "old");
+    fs::permissions(letter, fs::perms::owner_read);
+    Run(destinazioneTesto, one, Directly(R"(\DOC\LET*.*)") + "key Enter 2 Enter\nexpect è protetto\nkey s\n");
+    EXPECT_EQ(fs::file_size(letter), 0U);
 }
 
 TEST_F(Farmoldi, ASearchGivesAFileOnlyWhenItWasAnswered)

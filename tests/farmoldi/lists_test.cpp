@@ -52,6 +52,16 @@ TEST_F(Farmoldi, OpeningMendsTheIndexesAndFreeSlotsAreReused)
     EXPECT_EQ(machine.Read(order), Index({3, 1, 2}));
 }
 
+TEST_F(Farmoldi, EqualKeysKeepTheOrderOfTheShellSort)
+{
+    machine.Write(textList,
+                  CodificaRecord({Listed("a", one), Listed("b", one), Listed("c", two), Listed("d", one)}));
+    machine.Write(order, Index({4, 3, 2, 1}));
+    Attach();
+    EXPECT_EQ(Lista::ApriListaIndice(Genere::Testi).CercaIndice(Indice::Percorsi, one), 1);
+    EXPECT_EQ(machine.Read(R"(C:\ZELTO\DATI\TESTFILE.IND)"), Index({3, 2, 1, 4}));
+}
+
 TEST_F(Farmoldi, AnIndexFileIsNeverADocument)
 {
     machine.Write(R"(C:\DOC\UNO.IND)", "x");

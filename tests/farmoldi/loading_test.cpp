@@ -41,6 +41,17 @@ TEST_F(Farmoldi, AnotherTextIsAppendedAndASecondCopyAskedAbout)
     EXPECT_EQ(Code(), altroTesto);
 }
 
+TEST_F(Farmoldi, AListedTextIsKnownInAnySpellingOfItsAccents)
+{
+    const std::string listed("C:\\CITTÀ\\UNO.TXT"_it);
+    machine.Write("C:\\CITTÀ\\UNO.TXT", "x");
+    machine.Write(textList, CodificaRecord({Listed("Uno", listed)}));
+    Run(testiIndicati, "c:\\città\\uno.txt", "");
+    EXPECT_EQ(ReadLoaded().Slot(1).recordLista, 1);
+    Run(testiIndicati, "c:\\città\\*.txt", "key Enter\n");
+    EXPECT_EQ(ReadLoaded().Slot(1).recordLista, 1);
+}
+
 TEST_F(Farmoldi, TakesTheSelectionThatAnotherProgramLeft)
 {
     const std::string first = one + "\r\n\r\r\r\r\r\n\n\n\n";
@@ -70,6 +81,10 @@ TEST_F(Farmoldi, TheScannerGetsOnePlainTextAndItsBytesBack)
     Run(dopoScanner, "", "key l Enter Enter\n");
     EXPECT_EQ(Code(), scegliPerScanner);
     EXPECT_EQ(machine.Read(scannerFile), scanned);
+
+    // The record's number must not outlive it, or the next scan would overwrite whatever takes its place.
+    Run(scegliTesti, "", "key m Enter 2 Enter Enter c Enter Esc Esc\n");
+    EXPECT_THAT(machine.Read(scannerFile), HasSubstr(one + "\r\n 0 \r\nLibro"));
 }
 
 } // namespace zelto::farmoldi
