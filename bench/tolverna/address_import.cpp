@@ -32,13 +32,14 @@ bench::Seconds TimeImport(int count)
 {
     const std::string lines = Lines(count);
     int run = 0;
-    return bench::Time([&] {
+    const auto importOnce = [&] {
         auto book =
             tolverna::ApriRubrica("C:\\" + std::to_string(count) + '_' + std::to_string(++run) + '\\');
         tolverna::RegistraTesto(book.value(), lines);
         if (book->nomi.Numero() != count || !tolverna::SalvaRubrica(*book))
             std::abort();
-    });
+    };
+    return bench::Time(importOnce, 11);
 }
 
 } // namespace

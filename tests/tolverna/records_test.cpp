@@ -86,6 +86,21 @@ TEST(Names, TheSearchFindsTheFirstOfEqualsByEachKindOfKey)
         EXPECT_EQ(names.CercaNominativo(RecordNominativo{surname}.Chiave()).inserimento, place) << surname;
 }
 
+TEST(Names, ALongSequenceKeepsItsOrderThroughAnyInsertions)
+{
+    std::mt19937 random(5);
+    Sequenza sequence;
+    std::vector<int> plain;
+    for (int value = 0; value < 7000; ++value) {
+        const int place = value % 5 == 0 ? value : static_cast<int>(random() % (value + 1));
+        sequence.Inserisci(place, value);
+        plain.insert(plain.begin() + place, value);
+    }
+    ASSERT_EQ(sequence.Numero(), std::ssize(plain));
+    for (int place = 0; place < sequence.Numero(); ++place)
+        ASSERT_EQ(sequence[place], plain[place]) << place;
+}
+
 TEST(TextLines, BecomeEntries)
 {
     const std::pair<std::string, Nominativo> cases[] = {

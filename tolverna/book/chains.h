@@ -4,6 +4,7 @@
 
 #include "tolverna/book/entry.h"
 
+#include <deque>
 #include <optional>
 #include <span>
 
@@ -42,7 +43,7 @@ private:
     void CercaLibero();
     void Libera(int numero);
 
-    std::vector<RecordCatena> record_;
+    std::deque<RecordCatena> record_;
     int primoLibero_ = 0;
 };
 

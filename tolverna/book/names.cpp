@@ -13,7 +13,7 @@ constexpr int larghezzaNomi = 2 * larghezzaNome;
 Nomi::Nomi(std::string contenuto) : record_(std::move(contenuto))
 {
     for (int posto = 0; posto + dimensione <= Lunghezza(record_); posto += dimensione)
-        posti_.push_back(posto);
+        posti_.Inserisci(Numero(), posto);
 }
 
 std::string Nomi::Contenuto() const
@@ -37,7 +37,7 @@ void Nomi::Scrivi(int numero, const RecordNominativo& record)
 
 void Nomi::Inserisci(int numero, const RecordNominativo& record)
 {
-    posti_.insert(posti_.begin() + (numero - 1), Lunghezza(record_));
+    posti_.Inserisci(numero - 1, Lunghezza(record_));
     record_ += record.Codifica();
 }
 

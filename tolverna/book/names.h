@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tolverna/book/entry.h"
+#include "tolverna/book/sequence.h"
 
 #include <optional>
 
@@ -18,7 +19,7 @@ public:
     explicit Nomi(std::string contenuto);
 
     std::string Contenuto() const;
-    int Numero() const { return static_cast<int>(posti_.size()); }
+    int Numero() const { return posti_.Numero(); }
 
     RecordNominativo Leggi(int numero) const;
     void Scrivi(int numero, const RecordNominativo& record);
@@ -33,7 +34,7 @@ private:
 
     // Records stay where they arrived, so that an insertion moves only their offsets.
     std::string record_;
-    std::vector<int> posti_;
+    Sequenza posti_;
 };
 
 // From the older layout, which has no stamp. Nothing unless it is made of whole records of that layout.
