@@ -17,7 +17,12 @@ enum class DosError {
     NotSameDevice = 17,
     WriteFault = 29,
     ReadFault = 30,
+    SharingViolation = 32,
     DiskFull = 39,
+    NetworkPathNotFound = 53,
+    NetworkAccessDenied = 65,
+    NetworkNameNotFound = 67,
+    FolderFull = 82,
     Critical = 83, // TakeCriticalError tells which
 };
 

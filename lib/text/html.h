@@ -12,6 +12,9 @@ constexpr std::string_view IntestazioneHtml()
     return "<HTML>\r\n<BODY>\r\n";
 }
 
+// What follows the last paragraph of one that we write.
+inline constexpr std::string_view chiusuraHtml = "</BODY>\r\n</HTML>\r\n";
+
 struct CarattereHtml {
     char carattere = 0; // 00h for one that is dropped
     int posizione = 0;  // of the last byte that it took

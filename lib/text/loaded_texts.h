@@ -58,8 +58,16 @@ struct MarcheBlocco {
     Segno fine;
 };
 
-// Outside programs write other values too.
-enum class StatoLista : unsigned char { Normale = 0, Annidata = 50, ConCollegamenti = 100 };
+// The four that begin with Da are written by outside programs, to tell where the user came from.
+enum class StatoLista : unsigned char {
+    Normale = 0,
+    DaArchivio = 4,
+    DaGestioneFile = 5,
+    DaScanner = 9,
+    DaMenuProgrammi = 10,
+    Annidata = 50,
+    ConCollegamenti = 100,
+};
 
 // What the list file holds.
 struct ListaTesti {

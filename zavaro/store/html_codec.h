@@ -2,13 +2,12 @@
 #pragma once
 
 #include "lib/text/attributes.h"
+#include "lib/text/html.h"
 #include "zavaro/store/formatter.h"
 
 #include <vector>
 
 namespace zelto::zavaro {
-
-inline constexpr std::string_view chiusuraHtml = "</BODY>\r\n</HTML>\r\n";
 
 struct ParagrafoHtml {
     std::string testo;

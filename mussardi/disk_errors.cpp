@@ -1,0 +1,102 @@
+#include "mussardi/disk_errors.h"
+
+#include "lib/files/blocks.h"
+#include "lib/files/paths.h"
+#include "lib/files/spoken_paths.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/signals.h"
+#include "lib/speech/speak.h"
+#include "lib/text/loaded_texts.h"
+
+namespace zelto::mussardi {
+namespace {
+
+constexpr Literal erroreGenerico = "Attenzione. Si è verificato un errore."_it;
+
+std::string Spiegazione(std::string_view percorso, DosError errore)
+{
+    const char unita = CarattereA(percorso, 1);
+    switch (errore) {
+    case DosError::PathNotFound:
+        return "Il percorso: " + PercorsoParlato("", DividiPercorso(percorso).cartella) + ", non esiste.";
+    case DosError::AccessDenied:
+    case DosError::SharingViolation:
+        return "Il file: " + NomeMarcato(percorso) +
+               ", è già in uso da un altro utènte. Potrà èssere letto, ma non modificàto."_it;
+    case DosError::FolderFull:
+        return "La " + ParolaCartella(false) + " principale del disco: " + unita +
+               ", è completamente piena."_it;
+    case DosError::NetworkPathNotFound:
+    case DosError::NetworkNameNotFound:
+        return "Il percorso di rete non esiste. Controllàre il collegamento."_it;
+    case DosError::NetworkAccessDenied:
+        return "Il disco: "_it + unita + ", è una unità di rete accessìbile in sola lettura."_it;
+    default:
+        return erroreGenerico;
+    }
+}
+
+bool MessaggioErroreCritico(std::string_view percorso)
+{
+    using enum platform::CriticalCode;
+
+    const auto critico = LeggiErroreCritico();
+    if (critico && critico->code == NotReady) {
+        const std::string richiesta =
+            "Manca il" + DiscoDi(percorso) + ". " + RichiestaDisco(percorso) + " Esc, per rinunciare.";
+        return !FinestraParlata(richiesta, Tono::Normale, ModoFinestra::AttendeTasto).Annullato();
+    }
+    const bool protetto = critico && critico->code == WriteProtected;
+    FinestraParlata(protetto ? "Il" + DiscoDi(percorso) + ", è protetto."_it
+                             : "Errore nel" + DiscoDi(percorso) + '.',
+                    Tono::Normale);
+    return false;
+}
+
+} // namespace
+
+Result<File> ApriConRiprova(std::string_view percorso)
+{
+    for (;;) {
+        auto file = ApriFileDos(percorso, OpenMode::UpdateOrCreate);
+        if (file || !MessaggioErroreDos(percorso, file.Error()))
+            return file;
+    }
+}
+
+bool ProvaApertura()
+{
+    const auto file = ApriConRiprova(testi.Corrente().nomeFile);
+    return file || file.Error() == DosError::AccessDenied;
+}
+
+bool MessaggioErroreDos(std::string_view percorso, DosError errore)
+{
+    SegnaleErrore();
+    if (errore == DosError::Critical)
+        return MessaggioErroreCritico(percorso);
+    FinestraParlata(Spiegazione(percorso, errore), Tono::Normale);
+    return false;
+}
+
+std::string DiscoDi(std::string_view percorso)
+{
+    return " disco nell'unità: "_it + CarattereA(percorso, 1);
+}
+
+std::string FileParlato(std::string_view percorso)
+{
+    return "≡file: "_it + NomeMarcato(percorso);
+}
+
+std::string RichiestaDisco(std::string_view percorso)
+{
+    return "Inserire il disco contenente il " + FileParlato(percorso) + ", poi prèmere un tasto."_it;
+}
+
+void AvvisoErroreGenerico()
+{
+    MessaggioErrore(erroreGenerico);
+}
+
+} // namespace zelto::mussardi

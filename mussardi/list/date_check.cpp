@@ -1,0 +1,185 @@
+#include "mussardi/list/date_check.h"
+
+#include "lib/files/lines.h"
+#include "lib/files/paths.h"
+#include "lib/files/spoken_paths.h"
+#include "lib/frame/codes.h"
+#include "lib/frame/hand_over.h"
+#include "lib/frame/scoped_value.h"
+#include "lib/screen/messages.h"
+#include "lib/text/work_files.h"
+#include "mussardi/disk_errors.h"
+#include "mussardi/hand_overs.h"
+#include "mussardi/list/slots.h"
+#include "mussardi/save/merge.h"
+
+namespace zelto::mussardi {
+namespace {
+
+using platform::FileStamp;
+using platform::FolderEntry;
+
+FileStamp DataDellaLista()
+{
+    return MarcaTempoFile(FileListaTesti()).ValueOr({});
+}
+
+std::string Impronta(const FolderEntry& file)
+{
+    return ScrittoreRighe().Numeri({file.stamp.date, file.stamp.time, file.size}).Contenuto();
+}
+
+bool SuDiscoRimovibile(const TestoCaricato& testo)
+{
+    return DiscoRimovibile(UnitaDi(testo.nomeFile));
+}
+
+void PrendiAttoDelCambiamento(int slot)
+{
+    TestoCaricato& testo = testi.Slot(slot);
+    const bool inSospeso = testo.modifichePendenti != 0;
+    if (ModificheDaUnire(testo)) {
+        MessaggioErrore("Le modìfiche non salvàte al testo: "_it + testo.titoloTesto +
+                        ", non sono più applicàbili, e sono state annullàte."_it);
+        testo.modifichePendenti = 0;
+        CancellaCopiaTesto(slot);
+    }
+
+    testo.numeroRighe = 0;
+    AnnotaData(slot);
+    if (inSospeso) {
+        const ValoreTemporaneo corrente(testi.testoCorrente, slot);
+        std::ignore = RifaiIndice(); // or else it stays marked as not indexed
+    }
+}
+
+// Tells the user about a file that was changed or deleted. Whether it was.
+bool ControllaFile(int slot, FileStamp dataLista)
+{
+    const TestoCaricato& testo = testi.Slot(slot);
+    const auto file = platform::Find(testo.nomeFile);
+    if (!file) {
+        FinestraParlata("Il " + FileParlato(testo.nomeFile) +
+                            ", è stato cancellàto dopo l'ùltimo impiègo."_it,
+                        Tono::Avviso);
+    } else if (file->stamp > dataLista &&
+               Impronta(*file) != platform::ReadFile(FileDataFutura(slot)).ValueOr({})) {
+        FinestraParlata("Il testo: " + testo.titoloTesto + ", è stato modificato dopo l'ultimo impiego."_it,
+                        Tono::Avviso);
+    } else {
+        return false;
+    }
+    PrendiAttoDelCambiamento(slot);
+    return true;
+}
+
+std::string StatoDelDisco(std::string_view percorso, DosError errore)
+{
+    const std::string disco = DiscoDi(percorso);
+    if (errore == DosError::FileNotFound)
+        return "Il" + disco + ", non è quello giusto."_it;
+    if (errore != DosError::PathNotFound && errore != DosError::Critical)
+        return disco;
+    return DimensioneFile(UnitaDi(percorso) + std::string(":\\*.*"))
+               ? "Il" + disco + ", non è quello giùsto."_it
+               : "Manca il" + disco + '.';
+}
+
+// False when the user gives up.
+bool AttendiDisco(std::string_view percorso)
+{
+    for (;;) {
+        const auto data = MarcaTempoFile(percorso);
+        if (data)
+            return true;
+        const std::string richiesta =
+            StatoDelDisco(percorso, data.Error()) + '\r' + RichiestaDisco(percorso) + "\rEsc, per rinunciare";
+        if (FinestraParlata(richiesta, Tono::Normale, ModoFinestra::AttendeTasto).Annullato())
+            return false;
+    }
+}
+
+void RichiediCartella(std::string_view percorso)
+{
+    if (MarcaTempoFile(percorso).Error() != DosError::PathNotFound)
+        return;
+    FinestraParlata("La " + ParolaCartella(false) + " del " + FileParlato(percorso) +
+                    ", è stata cancellata dopo l'ultimo impiego.\rImpossibile proseguire."_it);
+    Termina(codice::mussardi::nuoviTesti);
+}
+
+// Leaves the argument of the request that is being served as it is.
+void RegistraControllo()
+{
+    const ValoreTemporaneo argomento(consegna.argomentoConsegna, {});
+    SalvaTesti();
+}
+
+} // namespace
+
+void ControllaDate()
+{
+    const FileStamp dataLista = DataDellaLista();
+    bool cambiati = false;
+    for (int slot = 1; slot <= testi.NumeroTesti();) {
+        const TestoCaricato& testo = testi.Slot(slot);
+        if (SuDiscoRimovibile(testo) && !AttendiDisco(testo.nomeFile)) {
+            ChiudiTesto(slot);
+            continue;
+        }
+        RichiediCartella(testo.nomeFile);
+        cambiati = ControllaFile(slot++, dataLista) || cambiati;
+    }
+    if (cambiati)
+        RegistraControllo();
+}
+
+bool ControllaTestiInSospeso()
+{
+    const FileStamp dataLista = DataDellaLista();
+    bool cambiati = false;
+    for (int slot = 1; slot <= testi.NumeroTesti(); ++slot) {
+        const TestoCaricato& testo = testi.Slot(slot);
+        if (testo.modifichePendenti == 0)
+            continue;
+        // A disk or a folder that is missing may yet come back.
+        const auto data = MarcaTempoFile(testo.nomeFile);
+        if (data || (data.Error() == DosError::FileNotFound && !SuDiscoRimovibile(testo)))
+            cambiati = ControllaFile(slot, dataLista) || cambiati;
+    }
+    if (!cambiati)
+        return false;
+
+    // The list is about to become newer than the other texts too.
+    for (int slot = 1; slot <= testi.NumeroTesti(); ++slot) {
+        TestoCaricato& testo = testi.Slot(slot);
+        if (testo.modifichePendenti == 0 && MarcaTempoFile(testo.nomeFile).ValueOr({}) > dataLista)
+            testo.numeroRighe = 0;
+    }
+    RegistraControllo();
+    return true;
+}
+
+void AvvisaAltreCopie(int slot)
+{
+    for (int altro = 1; altro <= testi.NumeroTesti(); ++altro) {
+        if (altro != slot && StessoFile(testi.Slot(altro).nomeFile, testi.Slot(slot).nomeFile))
+            PrendiAttoDelCambiamento(altro);
+    }
+}
+
+std::string FileDataFutura(int slot)
+{
+    return CartellaTempBase() + "DATA" + std::to_string(slot) + ".TMP";
+}
+
+void AnnotaData(int slot)
+{
+    const auto file = platform::Find(testi.Slot(slot).nomeFile);
+    if (file && file->stamp > platform::ToStamp(platform::LocalTime()))
+        std::ignore = platform::ReplaceFile(FileDataFutura(slot), Impronta(*file));
+    else
+        std::ignore = platform::DeleteFile(FileDataFutura(slot));
+}
+
+} // namespace zelto::mussardi

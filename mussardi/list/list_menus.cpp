@@ -1,0 +1,243 @@
+#include "mussardi/list/list_menus.h"
+
+#include "lib/files/lines.h"
+#include "lib/frame/chain.h"
+#include "lib/frame/folders.h"
+#include "lib/input/help_context.h"
+#include "lib/menu/menu.h"
+#include "lib/speech/speak.h"
+#include "lib/speech/voice.h"
+#include "mussardi/hand_overs.h"
+#include "mussardi/list/slots.h"
+#include "mussardi/save/saving.h"
+
+#include <algorithm>
+
+namespace zelto::mussardi {
+namespace {
+
+using enum CodiceTasto;
+
+constexpr char funzioneAltroTesto[] = "231: Caricamento di un altro testo";
+
+const std::string& Titolo(int slot)
+{
+    return testi.Slot(slot).titoloTesto;
+}
+
+std::vector<VoceMenu> VociDeiTesti()
+{
+    std::vector<VoceMenu> voci;
+    for (int slot = 1; slot <= testi.NumeroTesti(); ++slot)
+        voci.push_back(Titolo(slot) + "␂"_car + NomeMarcato(testi.Slot(slot).nomeFile));
+    return voci;
+}
+
+// One mark for each text. Neither one text nor all of them make a selection.
+MarcheMenu LeggiSelezione()
+{
+    MarcheMenu marche = LettoreRighe::DaFile(FileSelezione()).Riga().substr(0, testi.NumeroTesti());
+    if (!Contiene(marche, marca::libera) || std::ranges::count(marche, marca::scelta) < 2)
+        marche.clear();
+    return Adatta(marche, testi.NumeroTesti());
+}
+
+void SalvaSelezione(const MarcheMenu& marche)
+{
+    std::ignore = ScrittoreRighe().Riga(marche).Salva(FileSelezione()); // a convenience, not worth a message
+}
+
+void PassaAlVicino(int passo, const MarcheMenu& selezione)
+{
+    const int quanti = testi.NumeroTesti();
+    int slot = testi.testoCorrente;
+    do
+        slot = (slot - 1 + passo + quanti) % quanti + 1;
+    while (Contiene(selezione, marca::scelta) && Marca(selezione, slot) != marca::scelta);
+    SelezionaTesto(slot);
+}
+
+void CaricaAltroTesto()
+{
+    Tono1();
+    ConsegnaLista(programma::farmoldi, codice::farmoldi::altroTesto);
+}
+
+// Its own, after Esc.
+int ChiediPosto(int slot)
+{
+    const int quanti = testi.NumeroTesti();
+    if (quanti == 2)
+        return slot == 1 ? 2 : 1;
+
+    Menu menu{.titolo = "Posto del testo: " + Titolo(slot)};
+    for (int posto = 1; posto <= quanti; ++posto) {
+        const int prima = posto < slot ? posto - 1 : posto; // the text that would precede it
+        if (posto == 1)
+            menu.voci.push_back("Prima di: " + Titolo(1));
+        else if (posto == quanti)
+            menu.voci.push_back("Dopo di: " + Titolo(quanti));
+        else
+            menu.voci.push_back("Tra: " + Titolo(prima) + ", e: " + Titolo(prima + 1));
+    }
+    ImpostaMarca(menu.marche, slot, marca::assente);
+    const EsitoMenu esito = SceltaMenu(menu);
+    return esito.tasto.Annullato() ? slot : esito.scelta;
+}
+
+void SpostaScelto(Menu& menu)
+{
+    const int posto = ChiediPosto(menu.scelta);
+    if (posto == menu.scelta)
+        return;
+    RiordinaTesto(menu.scelta, posto);
+    const char marcaSpostata = Marca(menu.marche, menu.scelta);
+    menu.marche.erase(menu.scelta - 1, 1).insert(posto - 1, 1, marcaSpostata);
+    menu.scelta = posto;
+}
+
+// Whether any was closed.
+bool ChiudiScelti(Menu& menu)
+{
+    if (!Contiene(menu.marche, marca::scelta))
+        ImpostaMarca(menu.marche, menu.scelta, marca::scelta);
+
+    const int prima = testi.NumeroTesti();
+    while (Contiene(menu.marche, marca::scelta)) {
+        const int slot = static_cast<int>(menu.marche.find(marca::scelta)) + 1;
+        if (SalvaTesto(slot, ModoSalvataggio::ChiediConTitolo) == EsitoSalvataggio::Abbandonato) {
+            ImpostaMarca(menu.marche, slot, marca::libera);
+        } else {
+            ChiudiTesto(slot);
+            menu.marche.erase(slot - 1, 1);
+        }
+    }
+    menu.scelta = std::min(menu.scelta, testi.NumeroTesti());
+    return testi.NumeroTesti() < prima;
+}
+
+FunzioniLocali FunzioniDellaLista()
+{
+    if (testi.NumeroTesti() == 1)
+        return {{funzioneAltroTesto}};
+    return {
+        {"5: Spostamento del testo␂La posizione del testo, nell'ordine di successione dei testi caricati, "
+         "viene spostata a scèlta"_it,
+         "9: Chiusura testo␂Il testo, o i testi selezionati, vèngono chiusi e tolti dalla lista dei testi "
+         "caricati. E' possibile salvare le eventuali modifiche ai testi che si vògliono chiùdere"_it,
+         funzioneAltroTesto}};
+}
+
+bool MenuTestiCaricati(MarcheMenu& selezione)
+{
+    const PilaContesto contesto("TXTCARIC");
+    Tono1();
+    Menu menu{.titolo = "testi caricati",
+              .scelta = testi.testoCorrente,
+              .marche = selezione,
+              .modo = ModoMenu::Multipla};
+    bool cambiato = false;
+    EsitoMenu esito;
+    do {
+        menu.voci = VociDeiTesti();
+        menu.funzioniLocali = FunzioniDellaLista();
+        esito = SceltaMenu(menu);
+        menu.scelta = esito.scelta;
+        menu.marche = Adatta(esito.marche, testi.NumeroTesti());
+        if (esito.tasto == F5)
+            SpostaScelto(menu);
+        else if (esito.tasto == F9)
+            cambiato = ChiudiScelti(menu) || cambiato;
+        else if (esito.tasto == CtrlTab)
+            CaricaAltroTesto();
+    } while (esito.tasto != Invio && esito.tasto != Esc);
+
+    if (esito.tasto == Invio)
+        SelezionaTesto(esito.scelta);
+    selezione = menu.marche;
+    Tono2();
+    return cambiato || esito.tasto == Invio;
+}
+
+// A mark for each text; none for the current text on its own. Nothing after Esc.
+std::optional<MarcheMenu> ChiediGruppo()
+{
+    enum class Inserimento { Singolo = 1, Tutti, Alcuni };
+
+    const std::string inGruppo = NumeroConSegno(testi.NumeroTesti()) +
+                                 " testi attualmente caricati, saranno inseriti nella lista dei testi come "
+                                 "gruppo, identificato da un nome unico. Richiamando quel nome dalla lista, "
+                                 "sarà possibile ricaricare tutti "_it;
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Inserimento nella lista " + FormeArticolo("dei", Quanti::Molti),
+                    .voci = {"Singolo testo: " + testi.Corrente().titoloTesto,
+                             "Tutti i testi caricati, in gruppo␂Tutti i"_it + inGruppo +
+                                 "gli stessi testi, con un solo comando",
+                             "Alcuni dei testi caricati, in gruppo␂Alcùni, a scèlta, tra i"_it + inGruppo +
+                                 "i testi scèlti, con un solo comando"_it}});
+    if (esito.tasto.Annullato())
+        return std::nullopt;
+    const auto inserimento = static_cast<Inserimento>(esito.scelta);
+    if (inserimento != Inserimento::Alcuni)
+        return MarcheMenu(inserimento == Inserimento::Tutti ? testi.NumeroTesti() : 0, marca::scelta);
+
+    Parla("Scègliere i testi da inserire."_it);
+    const EsitoMenu scelti = SceltaMenu({.titolo = "testi da inserire, in gruppo, nella lista dei testi",
+                                         .voci = VociDeiTesti(),
+                                         .marche = MarcheMenu(testi.NumeroTesti(), marca::libera),
+                                         .modo = ModoMenu::Multipla});
+    return scelti.tasto.Annullato() ? std::nullopt : std::optional(scelti.marche);
+}
+
+} // namespace
+
+std::string FileSelezione()
+{
+    return FileTemporaneo("SELECMF.TMP");
+}
+
+bool ComandoTestiCaricati(CodiceTasto tasto)
+{
+    MarcheMenu selezione = LeggiSelezione();
+    bool cambiato = false;
+    if (tasto == CtrlTab) {
+        CaricaAltroTesto();
+    } else if (tasto == AltTab) {
+        cambiato = MenuTestiCaricati(selezione);
+    } else if ((tasto == Tab || tasto == MaiuscTab) && testi.NumeroTesti() > 1) {
+        PassaAlVicino(tasto == Tab ? 1 : -1, selezione);
+        cambiato = true;
+    }
+    SalvaSelezione(selezione);
+    return cambiato;
+}
+
+void InserimentoInLista()
+{
+    const auto gruppo = testi.NumeroTesti() == 1 ? MarcheMenu() : ChiediGruppo();
+    if (gruppo && SalvaTesti())
+        ChiamaProgramma(programma::farmoldi, {codice::farmoldi::testoInLista,
+                                              gruppo->empty() ? testi.Corrente().nomeFile : '*' + *gruppo});
+}
+
+FunzioniLocali VociMenuTesti()
+{
+    std::vector<std::string> voci{"4: Informazioni " + FormeArticolo("sul"), "5: Ricerca",
+                                  "6: Ripetizione ricerca", "7: Posizionamento",
+                                  "9: Informazioni sulla posizione " + FormeArticolo("nel")};
+    if (testi.NumeroTesti() > 1) {
+        voci.emplace_back("31: Successivo testo caricato");
+        voci.emplace_back("21: Precedente testo caricato");
+        voci.push_back("331: Menù "_it + FormeArticolo("dei", Quanti::Molti) + " caricati");
+    }
+    voci.emplace_back(funzioneAltroTesto);
+    voci.emplace_back("315: Uso di un altro programma di elaborazione testi");
+    return {voci};
+}
+
+std::string FormeArticolo(std::string_view articolo, Quanti quanti)
+{
+    return RifilaSinistra(articolo + (quanti == Quanti::Uno ? " testo" : " testi"));
+}
+
+} // namespace zelto::mussardi

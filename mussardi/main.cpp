@@ -1,0 +1,6 @@
+#include "mussardi/host.h"
+
+int main()
+{
+    zelto::mussardi::PrincipaleMussardi();
+}

@@ -1,0 +1,53 @@
+#include "mussardi/save/backups.h"
+
+#include "lib/files/file_helpers.h"
+#include "lib/text/work_files.h"
+#include "mussardi/list/date_check.h"
+
+namespace zelto::mussardi {
+
+void CancellaCopieScadute(int slot)
+{
+    const TestoCaricato& testo = testi.Slot(slot);
+    if (testo.modifichePendenti != 0)
+        return;
+    CancellaCopiaTesto(slot);
+    if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
+        CancellaFileModello(FileCopiaIndice(slot));
+}
+
+bool AssicuraCopia(int slot)
+{
+    CancellaCopieScadute(slot);
+    const std::string copia = FileCopiaTesto(slot);
+    if (DimensioneFile(copia) || CopiaFile(testi.Slot(slot).nomeFile, copia) == EsitoFile::Fatto)
+        return true;
+    AvvisoNonScritto(copia);
+    return false;
+}
+
+bool RipristinaTesto(int slot)
+{
+    TestoCaricato& testo = testi.Slot(slot);
+    if (!DimensioneFile(FileCopiaTesto(slot)))
+        return true;
+    if (CopiaFile(FileCopiaTesto(slot), testo.nomeFile) != EsitoFile::Fatto)
+        return false;
+    testo.tipoTesto = LeggiTipoPrecedente(slot).value_or(testo.tipoTesto);
+    AvvisaAltreCopie(slot);
+    return true;
+}
+
+bool RipristinaVoci(int slot)
+{
+    const std::string& fileIndice = testi.Slot(slot).fileIndice;
+    return fileIndice.empty() || !DimensioneFile(FileCopiaIndice(slot)) ||
+           CopiaFile(FileCopiaIndice(slot), fileIndice) == EsitoFile::Fatto;
+}
+
+StatoIndiceVoci StatoDelleVoci(const TestoCaricato& testo)
+{
+    return FileNonVuoto(testo.fileIndice) ? StatoIndiceVoci::Presente : StatoIndiceVoci::Nessuno;
+}
+
+} // namespace zelto::mussardi

@@ -1,0 +1,212 @@
+#include "mussardi/use/editing.h"
+
+#include "lib/files/file_helpers.h"
+#include "lib/frame/scoped_value.h"
+#include "lib/input/help_context.h"
+#include "lib/screen/messages.h"
+#include "lib/speech/speak.h"
+#include "lib/text/paragraphs.h"
+#include "lib/text/work_files.h"
+#include "lib/text/zone.h"
+#include "mussardi/disk_errors.h"
+#include "mussardi/index/body_start.h"
+#include "mussardi/list/date_check.h"
+#include "mussardi/list/slots.h"
+#include "mussardi/save/backups.h"
+#include "mussardi/save/saving.h"
+
+#include <algorithm>
+
+namespace zelto::mussardi {
+namespace {
+
+// 0 after Esc.
+int ChiediLarghezza(const TestoCaricato& testo)
+{
+    constexpr int larghezzaInArchivio = 70;
+    constexpr int documento = 1;
+    constexpr int nonDocumento = 2;
+
+    if (testi.statoListaTesti == StatoLista::DaArchivio)
+        return larghezzaInArchivio;
+
+    const PilaContesto contesto("G2");
+    Parla("Tipo di editazione:");
+    const EsitoMenu esito = SceltaMenu({
+        .titolo = "Tipo di editaziòne per il tésto: "_it + testo.titoloTesto,
+        .voci = {"Documénto␂I ritorni a capo vèngono introdotti automaticaménte quando la riga che si sta "
+                 "scrivendo raggiunge una lunghezza stabilita"_it,
+                 "Non documénto␂I ritorni a capo sono solo quelli volutamente immessi dall'utente impiegando "
+                 "il tasto invìo"_it},
+        .scelta = FileSorgente(testo.nomeFile) ? nonDocumento : documento,
+    });
+    if (esito.tasto.Annullato())
+        return 0;
+
+    int larghezza = esito.scelta == nonDocumento ? maiACapo : 0;
+    while (larghezza == 0 && !consegna.uscitaTotale)
+        larghezza = ChiediCaratteriRiga();
+    return larghezza;
+}
+
+std::string ChiaveDiOrdine(std::string_view riga)
+{
+    constexpr std::string_view accentate = "àáâäãåèéêëìíîïòóôöõùúûüýÿçñÀÁÂÄÃÅÈÉÊËÌÍÎÏÒÓÔÖÕÙÚÛÜÝÇÑ"_it;
+    constexpr std::string_view semplici = "aaaaaaeeeeiiiiooooouuuuyycnaaaaaaeeeeiiiiooooouuuuycn";
+    static_assert(accentate.size() == semplici.size());
+
+    std::string chiave = Minuscole(riga.substr(0, riga.find_last_not_of(aCapo) + 1));
+    for (char& carattere : chiave) {
+        if (const std::size_t posto = accentate.find(carattere); posto != std::string_view::npos)
+            carattere = semplici[posto];
+    }
+    return chiave;
+}
+
+void OrdinaTesto()
+{
+    TestoCaricato& testo = testi.Corrente();
+    const bool inSospeso = testo.modifichePendenti != 0;
+    if (!SalvaTestoCorrente())
+        return;
+
+    const auto contenuto = platform::ReadFile(testo.nomeFile);
+    if (!contenuto || !platform::ReplaceFile(testo.nomeFile, OrdinaRighe(*contenuto))) {
+        if (!inSospeso)
+            testo.modifichePendenti = 0;
+        SalvaTesti();
+        return AvvisoNonScritto(testo.nomeFile);
+    }
+
+    AvvisaAltreCopie(testi.testoCorrente);
+    consegna.codiceConsegna = codice::mussardi::rifaiIndice;
+    testo.posizioneLettura = 0;
+    testo.numeroRighe = 0;
+    std::ignore = RifaiIndice(); // or else it stays marked as not indexed
+    SalvaTesti();
+    MessaggioErrore("Ordinamento effettuàto."_it);
+}
+
+void MenuFormattazione()
+{
+    enum class Lavoro { Formatta = 1, NumeraCapitoli, Ordina, ConvertiCaratteri };
+
+    const TestoCaricato& testo = testi.Corrente();
+    Menu menu{.titolo = "aggiustaménto"_it,
+              .voci = {"Formattazione", "Numerazione capitoli",
+                       "Ordinamento alfabètico righe␂Il testo viene rigeneràto, spostàndone le righe in modo "
+                       "da rispettare l'ordine alfabètico"_it,
+                       "Conversiòne caràtteri da Wìndows␂I caràtteri proveniènti da tèsti elaboràti in "
+                       "ambiènte Wìndows, vèngono trasformàti in caràtteri ASCII"_it}};
+    if (testo.larghezzaRiga != maiACapo)
+        ImpostaMarca(menu.marche, static_cast<int>(Lavoro::Ordina), marca::assente);
+    if (testo.tipoTesto != TipoTesto::Ascii && testo.tipoTesto != TipoTesto::Wordstar)
+        ImpostaMarca(menu.marche, static_cast<int>(Lavoro::ConvertiCaratteri), marca::assente);
+
+    const EsitoMenu esito = SceltaMenu(menu);
+    if (esito.tasto.Annullato())
+        return;
+    switch (static_cast<Lavoro>(esito.scelta)) {
+    case Lavoro::Formatta:
+        return ConsegnaTesto(codice::zavaro::formattaZona);
+    case Lavoro::NumeraCapitoli:
+        return ConsegnaTesto(codice::rovado::numeraCapitoli);
+    case Lavoro::Ordina:
+        return OrdinaTesto();
+    case Lavoro::ConvertiCaratteri:
+        if (ProgrammaDisponibile(programma::zavaro) && SalvaTestoCorrente())
+            ConsegnaTesto(codice::zavaro::convertiAnsi);
+    }
+}
+
+} // namespace
+
+void ImpiegaNelLettore(Azione azione)
+{
+    if (!ProgrammaDisponibile(programma::vazov))
+        return;
+    const ValoreTemporaneo ultimo(testi.Corrente().ultimoImpiego, Numero(azione));
+    AlLettore(azione);
+}
+
+bool TestoNuovo()
+{
+    const TestoCaricato& testo = testi.Corrente();
+    return !FileNonVuoto(testo.nomeFile) && testo.larghezzaRiga == 0 && testo.modifichePendenti == 0;
+}
+
+bool IniziaTestoNuovo()
+{
+    TestoCaricato& testo = testi.Corrente();
+    Tono1();
+    testo.larghezzaRiga = ChiediLarghezza(testo);
+    if (testo.larghezzaRiga == 0)
+        return false;
+
+    CancellaFileDiLavoro(testi.testoCorrente);
+    testo.tipoTesto = TipoTesto::Ascii;
+    if (!RifaiIndice())
+        Termina(codice::mussardi::nuoviTesti);
+    testo.numeroPagine = 1;
+    Parla("Inìzio editaziòne."_it);
+    testo.posizioneLettura = 1;
+    ImpiegaNelLettore(Azione::Editazione);
+    return true;
+}
+
+bool DaConvertire(TipoTesto tipo)
+{
+    return tipo > TipoTesto::Wordstar && tipo != TipoTesto::Html;
+}
+
+void ModificaTesto(Azione azione)
+{
+    CancellaCopieScadute(testi.testoCorrente);
+    if (DaConvertire(testi.Corrente().tipoTesto)) {
+        const bool proposta = EseguiERicarica(programma::zavaro, codice::zavaro::proponiConversione).eseguito;
+        if (!proposta || azione != Azione::Editazione)
+            return;
+        if (testi.Corrente().numeroRighe == 0 && !AggiornaIndice())
+            return;
+    }
+
+    TestoCaricato& testo = testi.Corrente();
+    if (AttributiFile(testo.nomeFile).readOnly) {
+        MessaggioErrore("Attenzione. Il " + FileParlato(testo.nomeFile) +
+                        ", è protetto. Non può essere modificato. Usare la: gestione ≡file, per farne una "
+                        "copia o per togliere la protezione."_it);
+        testo.ultimoImpiego = Numero(Azione::LetturaATempo);
+        return;
+    }
+
+    if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
+        CancellaFileModello(FileCopiaIndice(testi.testoCorrente));
+    testo.posizioneLettura = std::max(testo.posizioneLettura, 1);
+    if (azione == Azione::Formattazione)
+        MenuFormattazione();
+    else
+        ImpiegaNelLettore(azione);
+}
+
+std::string OrdinaRighe(std::string_view testo)
+{
+    struct Riga {
+        std::string chiave;
+        std::string byte;
+    };
+
+    std::vector<Riga> righe;
+    for (const std::string& riga : Dividi(testo, '\n'))
+        righe.push_back({ChiaveDiOrdine(riga), riga + '\n'});
+    // A last line without an end must not run into the one that comes to follow it.
+    if (!righe.empty() && !testo.ends_with('\n') && !testo.ends_with('\r'))
+        righe.back().byte.insert(righe.back().byte.size() - 1, 1, '\r');
+    std::ranges::stable_sort(righe, {}, &Riga::chiave);
+
+    std::string ordinato;
+    for (const Riga& riga : righe)
+        ordinato += riga.byte;
+    return ordinato;
+}
+
+} // namespace zelto::mussardi

@@ -1,0 +1,126 @@
+#include "mussardi/use/use_menu.h"
+
+#include "lib/frame/settings.h"
+#include "lib/menu/menu_file.h"
+#include "lib/speech/speak.h"
+#include "lib/speech/voice.h"
+#include "lib/text/paragraphs.h"
+#include "mussardi/index/indexer.h"
+#include "mussardi/list/list_menus.h"
+#include "mussardi/use/preview.h"
+
+namespace zelto::mussardi {
+namespace {
+
+using enum Azione;
+
+int VoceDi(Azione azione)
+{
+    return Numero(azione) + 1;
+}
+
+std::string VoceUscita()
+{
+    if (testi.statoListaTesti == StatoLista::DaArchivio)
+        return "Ritorno all'archivio";
+    if (InAnteprima())
+        return "Chiusùra anteprìma di stàmpa"_it;
+    switch (testi.statoListaTesti) {
+    case StatoLista::DaScanner:
+        return "Ritorno a scànner␂Continua l'impiego dello scànner, con possibilità di effettuàre altre "
+               "scansiòni"_it;
+    case StatoLista::DaMenuProgrammi:
+        return "Ritorno al menù dei programmi"_it;
+    case StatoLista::DaGestioneFile:
+        return "Ritorno a gestione ≡file"_it;
+    default:
+        return "Altro testo␂Chiude "_it +
+               (testi.NumeroTesti() > 1 ? "i testi attualmente caricati" : "il testo attualmente caricato") +
+               ", e passa a scèglierne un altro da caricare"_it;
+    }
+}
+
+bool MenuRidotto()
+{
+    const int codice = consegna.codiceConsegna;
+    return codice == codice::mussardi::menuRidotto || codice == codice::mussardi::aggiungiAnteprima ||
+           InAnteprima() ||
+           (testi.statoListaTesti == StatoLista::DaArchivio &&
+            testi.Corrente().ultimoImpiego == Numero(Lettura));
+}
+
+MarcheMenu VociAssenti(bool conRipresa)
+{
+    MarcheMenu marche(VoceDi(UscitaTotale), marca::libera);
+    const auto togli = [&](bool condizione, std::initializer_list<Azione> azioni) {
+        for (const Azione azione : azioni) {
+            if (condizione)
+                ImpostaMarca(marche, VoceDi(azione), marca::assente);
+        }
+    };
+    const TestoCaricato& testo = testi.Corrente();
+    const StatoLista stato = testi.statoListaTesti;
+    const bool illeggibile = !Indicizzabile(testo.tipoTesto);
+
+    togli(!conRipresa, {Ripresa});
+    togli(testo.modifichePendenti == 0, {Salva});
+    togli(illeggibile, {Ripresa, Lettura, LetturaGuidata, Stampa, Anteprima, Invio, InserisciInLista});
+    togli(illeggibile || MenuRidotto(),
+          {Editazione, Revisione, Formattazione, Salva, SalvaConNome, Conversione, Elaborazione});
+    togli(stato == StatoLista::DaArchivio || stato == StatoLista::DaScanner,
+          {Salva, SalvaConNome, Conversione, Elaborazione, Invio, TipoFile, UscitaTotale});
+    togli(stato == StatoLista::DaMenuProgrammi, {UscitaTotale});
+    togli(stato == StatoLista::DaGestioneFile, {GestioneFile, UscitaTotale});
+    togli(InAnteprima(), {Anteprima, TipoFile, InserisciInLista, UscitaTotale});
+    return marche;
+}
+
+Azione AzioneProposta(bool conRipresa)
+{
+    if (testi.statoListaTesti == StatoLista::DaScanner && !InAnteprima() &&
+        (testi.Corrente().ultimoImpiego == Numero(Lettura) || LetturaFinita()))
+        return Uscita;
+    return conRipresa || UltimaAzione() > UscitaTotale ? Ripresa : UltimaAzione();
+}
+
+FunzioniLocali FunzioniImpiego()
+{
+    FunzioniLocali funzioni = VociMenuTesti();
+    if (InAnteprima())
+        funzioni.voci.push_back("^F: Gènera un tèsto, dall'anteprìma di stàmpa"_it);
+    if (VoceAccesa())
+        funzioni.voci.push_back("^T: Lettùra contìnua, a tèmpo"_it);
+    return funzioni;
+}
+
+} // namespace
+
+Azione AzioneDellaVoce(int voce)
+{
+    return static_cast<Azione>(voce - 1);
+}
+
+Azione UltimaAzione()
+{
+    return static_cast<Azione>(std::abs(testi.Corrente().ultimoImpiego % 100));
+}
+
+bool LetturaFinita()
+{
+    const TestoCaricato& testo = testi.Corrente();
+    return testo.posizioneLettura >= LeggiParagrafo(testo.numeroParagrafi + 1).inizio;
+}
+
+EsitoMenu MenuImpiego(bool conRipresa)
+{
+    const TestoCaricato& testo = testi.Corrente();
+    Tono1();
+    Parla("Testo: " + testo.titoloTesto + '.');
+    CopiaLista({NomeMarcato(testo.nomeFile), VoceUscita() + "␄15"_it});
+    return MenuDaFile(programma::mussardi, {.titolo = "Impiego del testo: " + testo.titoloTesto,
+                                            .scelta = VoceDi(AzioneProposta(conRipresa)),
+                                            .marche = VociAssenti(conRipresa),
+                                            .funzioniLocali = FunzioniImpiego()});
+}
+
+} // namespace zelto::mussardi
