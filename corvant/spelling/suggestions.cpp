@@ -173,6 +173,14 @@ public:
     }
 
 private:
+    // The dictionary knows the letters by themselves, but any word at all could be split into those.
+    bool Parte(std::string_view testo) const
+    {
+        const bool solaLettera =
+            testo.size() == 1 && LetteraAscii(testo.front()) && !Contiene("aeio", Minuscola(testo.front()));
+        return !solaLettera && ParolaNota(dizionario_, testo);
+    }
+
     static std::string Unite(std::string_view prima, std::string_view seconda)
     {
         if (!Contiene(".!?", prima.back()))
@@ -189,10 +197,10 @@ private:
         for (int taglio = Lunghezza(parola) - 1; taglio >= 1 && !TastoPremuto(); --taglio) {
             const std::string_view prima = parola.substr(0, taglio);
             const std::string_view resto = parola.substr(taglio);
-            if (!ParolaNota(dizionario_, prima))
+            if (!Parte(prima))
                 continue;
             piuLungo = std::max(piuLungo, taglio);
-            const std::string_view seconda = ParolaNota(dizionario_, resto) ? resto : Divisa(resto);
+            const std::string_view seconda = Parte(resto) ? resto : Divisa(resto);
             if (!seconda.empty())
                 return Unite(prima, seconda);
         }

@@ -69,8 +69,7 @@ Scelta ScegliSoluzione(const Sospetto& sospetto)
     const Menu menu{.titolo = "soluziòni "_it + TitoloSospetto(parola) + marcatore + parola + marcatore,
                     .scelta = static_cast<int>(prima),
                     .marche = MarcheSoluzioni(sospetto),
-                    .funzioniLocali = {{"200: Corrèggere sèmpre automaticaménte"_it}},
-                    .taciPrimaVoce = !tastiInAttesa.empty()};
+                    .funzioniLocali = {{"200: Corrèggere sèmpre automaticaménte"_it}}};
     for (;;) {
         const EsitoMenu esito = MenuDaFile(menuSoluzioni, menu);
         const auto soluzione = static_cast<Soluzione>(esito.scelta);

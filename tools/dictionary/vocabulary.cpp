@@ -30,7 +30,7 @@ void Vocabulary::Add(std::string_view word, bool verbal)
     if (elided)
         word = word.substr(0, word.find('\'') + 1);
 
-    // A stray letter is more often a slip than a word, and would let any word be split around it.
+    // Single letters are in our own list.
     if (word.size() < 2 || !std::ranges::all_of(word, IsWordCharacter))
         return;
 
