@@ -7,6 +7,7 @@
 #include "lib/text/sorting.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace zelto::rezadiva {
 namespace {
@@ -91,6 +92,14 @@ std::optional<Indice> CaricaIndiceNomi()
     return indice;
 }
 
+void AggiornaIndice()
+{
+    if (auto indice = CaricaIndiceNomi())
+        perNome = std::move(*indice);
+    else
+        RicostruisciIndiciStrade();
+}
+
 } // namespace
 
 std::string RecordStrada::Codifica() const
@@ -126,10 +135,7 @@ bool ApriRezadivao()
     }
 
     strade = std::move(*file);
-    if (auto indice = CaricaIndiceNomi())
-        perNome = std::move(*indice);
-    else
-        RicostruisciIndiciStrade();
+    AggiornaIndice();
     return true;
 }
 
@@ -147,7 +153,7 @@ void RicostruisciIndiciStrade()
     // The index in memory serves this run; one that cannot be saved is rebuilt by the next.
     perNome = OrdineShell(chiavi);
     if (SalvaIndice(FileIndiceCodici(), OrdineShell(codici)))
-        static_cast<void>(SalvaIndice(FileIndiceNomi(), perNome));
+        std::ignore = SalvaIndice(FileIndiceNomi(), perNome);
 }
 
 int NumeroStrade()
@@ -179,10 +185,12 @@ EsitoRicerca CercaStrada(std::string_view nome, std::string_view tipo)
 
 int RegistraStrada(const RecordStrada& strada, int posizione)
 {
-    const bool nuova = posizione == 0;
-    if (nuova && NumeroStrade() == massimoStrade)
+    // Another run of this program, reached from inside a dialog, may have added streets meanwhile.
+    const int sostituito = posizione == 0 ? 0 : perNome[posizione - 1];
+    AggiornaIndice();
+    const int numero = sostituito == 0 ? NumeroStrade() + 1 : sostituito;
+    if (numero > massimoStrade)
         return 0;
-    const int numero = nuova ? NumeroStrade() + 1 : perNome[posizione - 1];
 
     // With no index on the disk meanwhile, an interruption costs a rebuild and never leaves a wrong order.
     CancellaFileModello(FileIndiceNomi());
@@ -190,12 +198,13 @@ int RegistraStrada(const RecordStrada& strada, int posizione)
         return 0;
 
     // Among streets with the same name and type, one that was there keeps its place.
-    std::erase(perNome, numero);
+    auto prima = std::ranges::find(perNome, numero);
+    if (prima != perNome.end())
+        prima = perNome.erase(prima);
     const auto uguali = std::ranges::equal_range(perNome, Chiave(strada), {}, ChiaveDelRecord);
-    const auto prima = nuova ? perNome.end() : perNome.begin() + (posizione - 1);
     const auto posto = perNome.insert(std::clamp(prima, uguali.begin(), uguali.end()), numero);
 
-    static_cast<void>(SalvaIndice(FileIndiceNomi(), perNome));
+    std::ignore = SalvaIndice(FileIndiceNomi(), perNome);
     return static_cast<int>(posto - perNome.begin()) + 1;
 }
 

@@ -61,12 +61,10 @@ bool TipoAccettato(std::string_view tipo)
     if (ParolaTipoStrada(PrimaParola(tipo)))
         return true;
     SegnaleErrore();
-    return PoniDomanda(
-               {.testo =
-                    "Attenzione. In questo campo, deve andare il tipo di strada, cioè: via, oppure: piazza, "
-                    "oppure: corso, eccètera. Sei sicuro di voler immettere: "_it +
-                    tipo})
-        .Si();
+    constexpr Literal avviso =
+        "Attenzione. In questo campo, deve andare il tipo di strada, cioè: via, oppure: "
+        "piazza, oppure: corso, eccètera. Sei sicuro di voler immettere: "_it;
+    return PoniDomanda({.testo = avviso + tipo, .conEsc = true}).Si();
 }
 
 Tasto ChiediTipo(RecordStrada& strada)
@@ -159,7 +157,7 @@ bool ControllaDoppione(Modulo& modulo)
     const int doppione = CercaStrada(modulo.strada.nome, modulo.strada.tipo).trovato;
     if (doppione == 0)
         return true;
-    if (PoniDomanda({.testo = "Strada già registrata. Modificàrne i dati?"_it}).No())
+    if (!PoniDomanda({.testo = "Strada già registrata. Modificàrne i dati?"_it, .conEsc = true}).Si())
         return false;
     modulo = ModuloDi(doppione);
     return true;

@@ -11,7 +11,7 @@
 namespace zelto::rezadiva {
 namespace {
 
-enum class Funzione { Consultazione = 1, Elenco, Immissione, Modifica };
+enum class Funzione { Consultazione = 1, Elenco, Immissione, Modifica, Ritorno };
 
 void ConsultaDaElenco()
 {
@@ -58,7 +58,8 @@ void MenuRezadivao()
     for (int scelta = 0;;) {
         const auto esito =
             SceltaMenu({.titolo = "Stradàrio di Roma"_it, .voci = VociPrincipali(), .scelta = scelta});
-        if (esito.tasto.Annullato())
+        // Opened anew, because the main menu can be called up from here and lead to a second run.
+        if (esito.tasto.Annullato() || !ApriRezadivao())
             return;
 
         scelta = esito.scelta;
@@ -76,6 +77,8 @@ void MenuRezadivao()
             if (ElencoStrade())
                 ImmissioneStrada(Immissione::Modifica);
             break;
+        case Funzione::Ritorno: // chosen by a macro, which does not turn it into Esc
+            return;
         }
     }
 }
@@ -86,11 +89,11 @@ void PrincipaleRezadiva()
 {
     AvviaProgramma(programma::rezadiva, {.LeggiVoce = VoceStrada});
 
-    std::string& indirizzo = consegna.argomentoConsegna;
+    const std::string indirizzo = consegna.argomentoConsegna;
     if (consegna.codiceConsegna == codice::rezadiva::completaIndirizzo)
-        indirizzo = CompletaIndirizzo(indirizzo);
+        consegna.argomentoConsegna = CompletaIndirizzo(indirizzo);
     else if (consegna.codiceConsegna == codice::rezadiva::inserisciStrada)
-        indirizzo = InserisciStrada(indirizzo, consegna.codiceSecondario);
+        consegna.argomentoConsegna = InserisciStrada(indirizzo, consegna.codiceSecondario);
     else
         MenuRezadivao();
     TornaAlChiamante();

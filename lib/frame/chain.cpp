@@ -56,19 +56,23 @@ void AnnunciaNonAvviato(std::string_view nome)
     MessaggioErrore("Errore. Non è stato possìbile avviàre il programma: "_it + nome + '.');
 }
 
-// Gives the exit code. The launcher itself announces a crash.
-std::optional<int> Esegui(std::string_view percorso, const std::vector<std::string>& argomenti)
+platform::RunResult Esegui(std::string_view percorso, const std::vector<std::string>& argomenti)
 {
     int lunghezza = Lunghezza(percorso);
     for (const std::string& argomento : argomenti)
         lunghezza += 1 + Lunghezza(argomento);
 
-    const std::string nome = DividiPercorso(percorso).nome;
-    const auto esito = lunghezza > lunghezzaMassimaComando ? platform::RunResult{Outcome::DidNotStart}
-                                                           : platform::Run(nome, argomenti);
+    if (lunghezza > lunghezzaMassimaComando)
+        return {Outcome::DidNotStart};
+    return platform::Run(DividiPercorso(percorso).nome, argomenti);
+}
+
+// Keeps the exit code. The launcher itself announces a crash.
+void Concludi(std::string_view nome, const platform::RunResult& esito)
+{
     if (!esito.Ended() && esito.outcome != Outcome::Crashed)
         AnnunciaNonAvviato(nome);
-    return esito.Ended() ? std::optional(esito.exitCode) : std::nullopt;
+    ultimaUscita = esito.Ended() ? std::optional(esito.exitCode) : std::nullopt;
 }
 
 // With the request in the record. Afterwards the record is the child's, if it ran to its end.
@@ -83,10 +87,11 @@ bool EseguiFiglio(std::string_view nome)
     const PilaTono tono;
     if (VoceAccesa())
         ChiudiPortaSintesi();
-    ultimaUscita = Esegui(PercorsoProgramma(nome) + ".EXE", {});
+    const platform::RunResult esito = Esegui(PercorsoProgramma(nome) + ".EXE", {});
     CaricaConfig();
     InizializzaSintesi();
-    return ultimaUscita.has_value();
+    Concludi(nome, esito); // only now can a serial device speak again
+    return esito.Ended();
 }
 
 std::string TogliDallaCatena()
@@ -205,11 +210,12 @@ EsitoFiglio EseguiProgramma(std::string_view nome, int codice, std::string_view 
     if (!ConfigSalvata())
         return esito;
 
+    // Any dialog may run a child, so the caller's argument is moved aside and back: views of it stay valid.
+    const ValoreTemporaneo codiceDelFiglio(consegna.codiceConsegna, codice);
+    const ValoreTemporaneo argomentoDelFiglio(consegna.argomentoConsegna, esito.risultatoConsegna);
     const StatoConsegna prima = consegna;
     const std::string catenaDelFiglio = confineFiglio + ',' + prima.catenaProgrammi;
     consegna.catenaProgrammi = catenaDelFiglio;
-    consegna.codiceConsegna = codice;
-    consegna.argomentoConsegna = esito.risultatoConsegna;
     if (!EseguiFiglio(nome)) {
         consegna = prima;
         return esito;
@@ -220,15 +226,17 @@ EsitoFiglio EseguiProgramma(std::string_view nome, int codice, std::string_view 
         consegna.catenaProgrammi = prima.catenaProgrammi;
     return {
         .eseguito = true,
-        .codiceRitorno = std::exchange(consegna.codiceConsegna, prima.codiceConsegna),
-        .risultatoConsegna = std::exchange(consegna.argomentoConsegna, prima.argomentoConsegna),
+        .codiceRitorno = consegna.codiceConsegna,
+        .risultatoConsegna = consegna.argomentoConsegna,
     };
 }
 
 std::optional<int> EseguiComando(std::string_view programma, const std::vector<std::string>& argomenti)
 {
-    ultimaUscita =
-        ProgrammaDisponibile(DividiPercorso(programma).nome) ? Esegui(programma, argomenti) : std::nullopt;
+    const std::string nome = DividiPercorso(programma).nome;
+    ultimaUscita.reset();
+    if (ProgrammaDisponibile(nome))
+        Concludi(nome, Esegui(programma, argomenti));
     return ultimaUscita;
 }
 

@@ -29,14 +29,9 @@ std::string_view NomeEntita(std::string_view resto)
     return {resto.begin(), fine};
 }
 
-bool Spazio(char carattere)
-{
-    return Codice(carattere) <= ' ';
-}
-
 std::string_view SenzaSpaziIniziali(std::string_view testo)
 {
-    return {std::ranges::find_if_not(testo, Spazio), testo.end()};
+    return {std::ranges::find_if_not(testo, Bianco), testo.end()};
 }
 
 } // namespace
@@ -70,7 +65,7 @@ std::string AttributoTag(std::string_view tag, std::string_view nome)
             continue;
         }
 
-        const auto fine = std::ranges::find_if(tag, [](char c) { return Spazio(c) || c == '=' || c == '"'; });
+        const auto fine = std::ranges::find_if(tag, [](char c) { return Bianco(c) || c == '=' || c == '"'; });
         const std::string_view parola(tag.begin(), fine);
         tag = SenzaSpaziIniziali(tag.substr(std::max<std::size_t>(parola.size(), 1)));
         if (tag.starts_with('=') && Maiuscole(parola) == nome) {

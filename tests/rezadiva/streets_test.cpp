@@ -163,6 +163,44 @@ TEST_F(Streets, AnAddressGetsItsPostalCodeOrStaysAsItWas)
     EXPECT_EQ(Serve(101, 8, "Roma#12"), "Roma#12");
 }
 
+// A beginner's menus are introduced by a child run, which borrows the hand-over argument.
+TEST_F(Streets, AnAddressSurvivesTheChildRunsOfItsDialogs)
+{
+    Store(roma);
+    machine.Configure({.assistance = 1});
+    EXPECT_EQ(Serve(100, 0, "Mario Rossi, via Zara 12", "key s Enter"),
+              "Mario Rossi, via Zara 12 - 00187 Roma");
+}
+
+TEST_F(Streets, AStreetAddedByANestedRunIsNotOverwritten)
+{
+    Use(R"(
+        key Enter Ctrl+F11 s Enter Enter
+        type appia
+        key Enter v i a Enter Enter Enter s Esc Esc
+        type zara
+        key Enter v i a Enter Enter Enter s Esc)");
+    EXPECT_EQ(machine.Read(dati),
+              (RecordStrada{0, "Appia", "Via"}.Codifica() + RecordStrada{0, "Zara", "Via"}.Codifica()));
+    EXPECT_EQ(machine.Read(indiceNomi), "␁␀␂␀"_it);
+}
+
+TEST_F(Streets, EscLeavesTheQuestionsOfTheFormWithoutWriting)
+{
+    Store(roma);
+    const std::string before = machine.Read(dati);
+    const auto transcript = Use(R"(
+        key i Enter
+        type san pietro
+        key Enter p Enter Esc
+        expect Tipo strada
+        key Enter s
+        expect Strada già registrata
+        key Shift+Esc Esc)");
+    EXPECT_EQ(transcript.lines.back(), "end 0");
+    EXPECT_EQ(machine.Read(dati), before);
+}
+
 TEST_F(Streets, TheFirstStreetIsEnteredAndThenConsulted)
 {
     const auto transcript = Use(R"(

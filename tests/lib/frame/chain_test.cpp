@@ -5,6 +5,7 @@
 #include "lib/speech/voice.h"
 #include "tests/lib/frame/relay.h"
 #include "tests/support/machine.h"
+#include "tests/support/pty.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,29 @@ TEST_F(Chain, AChildThatFailsIsAnnouncedOnceAndLeavesNoBorderBehind)
 
     EXPECT_TRUE(EseguiProgramma("STAFFETTA", staffetta::esci).eseguito);
     EXPECT_EQ(consegna, prima);
+}
+
+TEST_F(Chain, AViewOfTheArgumentOutlivesAChildRun)
+{
+    Attach();
+    consegna.argomentoConsegna = std::string(40, 'a');
+    const std::string_view view = consegna.argomentoConsegna;
+    EXPECT_TRUE(EseguiProgramma("STAFFETTA", staffetta::rispondi, std::string(80, 'b')).eseguito);
+    EXPECT_EQ(consegna.argomentoConsegna.data(), view.data());
+}
+
+TEST_F(Chain, AChildThatDoesNotStartIsAnnouncedOnASerialDeviceToo)
+{
+    test::Pty line;
+    machine.Configure({.device = static_cast<int>(TipoSintesi::Seriale)});
+    machine.Write("C:\\ROTTO", "not a program");
+    std::filesystem::permissions(machine.HostPath("C:\\ROTTO"), std::filesystem::perms::owner_all);
+    machine.Install("ROTTO", machine.HostPath("C:\\ROTTO"));
+    machine.Attach({.options = {"--com", line.AsPort(2)}});
+    AvviaProgramma("PROVA");
+
+    EXPECT_FALSE(EseguiProgramma("ROTTO", 1).eseguito);
+    EXPECT_TRUE(line.WaitFor("il programma")) << line.Received();
 }
 
 TEST_F(Chain, ACommandThatDidNotRunHasNoExitCode)
