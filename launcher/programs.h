@@ -20,7 +20,7 @@ std::string PlainName(std::string_view name);
 // Anything but a plain name finds nothing.
 std::optional<Program> FindProgram(const std::vector<std::filesystem::path>& folders, std::string_view name);
 
-// "NAME=value" entries: the system's own variables, and the host's others for the sake of print commands.
+// "NAME=value" entries: the system's own variables, and the host's others.
 std::vector<std::string> ProgramEnvironment();
 
 } // namespace zelto::launcher

@@ -16,6 +16,9 @@ namespace {
 constexpr int didNotStartStatus = 126;
 constexpr double restHertz = 32767;
 
+// The user waits this long for a print command's verdict; a slower one's is told when a later program ends.
+constexpr platform::Seconds printPatience(2);
+
 } // namespace
 
 Server::Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem::path> programFolders,
@@ -50,6 +53,7 @@ RunResult Server::Run(Program program, std::vector<std::string> arguments)
 
         const LastWishes wishes = Serve(process.Connection());
         const Ending ending = process.Reap();
+        FollowPrintJobs(wishes.printJobs);
         if (ending.killed || wishes.runTimeMessage) {
             Announce(wishes.runTimeMessage.value_or("Il programma " + program.name +
                                                     " si è interrotto per un errore."_it));
@@ -82,6 +86,23 @@ Server::LastWishes Server::Serve(int connection)
         };
         std::visit(answer, message->request);
     }
+}
+
+void Server::FollowPrintJobs(const std::vector<PrintCommand>& justEnded)
+{
+    for (const PrintCommand& command : justEnded) {
+        command.Await(printPatience);
+        printing_.push_back(command);
+    }
+
+    bool failed = false;
+    std::erase_if(printing_, [&](const PrintCommand& command) {
+        const PrintCommand::Progress progress = command.Await(platform::Seconds(0));
+        failed = failed || progress == PrintCommand::Progress::Failed;
+        return progress != PrintCommand::Progress::Working;
+    });
+    if (failed)
+        Announce("La stampa non è riuscita: il comando di stampa ha dato un errore."_it);
 }
 
 void Server::Say(std::string_view text)
@@ -169,6 +190,18 @@ void Server::Handle(const request::Tone& tone, const Call&)
 {
     loop_.Sound().Tone(tone.hertz == restHertz ? 0 : tone.hertz, tone.duration);
     loop_.NoteTone(tone.hertz, tone.duration);
+}
+
+bool Server::Handle(request::StartPrintCommand start, const Call& call)
+{
+    const std::string_view printer =
+        platform::link::Mapping(hardware_.State().devices.printers, start.printer);
+    if (!printer.starts_with('|'))
+        return false;
+    const auto command = PrintCommand::Start(std::string(printer.substr(1)), call.message.descriptor.Get());
+    if (command)
+        call.wishes.printJobs.push_back(*command);
+    return command.has_value();
 }
 
 bool Server::Handle(request::IsInstalled, const Call& call)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "launcher/event_loop.h"
+#include "launcher/print_command.h"
 #include "launcher/programs.h"
 #include "platform/link/wire.h"
 
@@ -20,10 +21,11 @@ public:
     // Runs the first program and all that it leads to, lets the sounds finish, and gives the last status.
     int RunToEnd(const Program& program, const std::vector<std::string>& arguments);
 
-    // What a program has asked to happen after its end.
+    // What a program leaves to be seen to after its end.
     struct LastWishes {
         std::optional<Program> successor;
         std::optional<std::string> runTimeMessage;
+        std::vector<PrintCommand> printJobs;
     };
 
     // Answers one program until it closes its connection.
@@ -37,6 +39,7 @@ private:
     };
 
     platform::RunResult Run(Program program, std::vector<std::string> arguments);
+    void FollowPrintJobs(const std::vector<PrintCommand>& justEnded);
     void Say(std::string_view text);
     void StopSpeech();
     void Announce(std::string_view trouble);
@@ -64,6 +67,7 @@ private:
     platform::CdError Handle(request::PlayCd play, const Call&);
     platform::CdError Handle(request::StopCd, const Call&);
     platform::CdError Handle(request::ResumeCd, const Call&);
+    bool Handle(request::StartPrintCommand start, const Call& call);
     bool Handle(request::IsInstalled, const Call& call);
     platform::RunResult Handle(request::Run, const Call& call);
     bool Handle(request::SetSuccessor, const Call& call);
@@ -73,6 +77,7 @@ private:
     EventLoop& loop_;
     std::vector<std::filesystem::path> programFolders_;
     std::vector<std::string> environment_ = ProgramEnvironment();
+    std::vector<PrintCommand> printing_; // for programs that have ended
     std::ostream& errors_;
 };
 

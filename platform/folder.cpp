@@ -239,8 +239,10 @@ Status RenameOver(std::string_view from, std::string_view to)
 
     const std::string oldName = source->HostName();
     const std::string newName = target->HostName();
-    if (struct stat replaced{}; fstatat(target->folder.Get(), newName.c_str(), &replaced, 0) == 0)
-        fchmodat(source->folder.Get(), oldName.c_str(), replaced.st_mode & ACCESSPERMS, 0);
+    const host::Handle contents(openat(source->folder.Get(), oldName.c_str(), O_NOFOLLOW | O_CLOEXEC));
+    if (!contents || fsync(contents.Get()) != 0)
+        return host::LastError(DosError::WriteFault);
+    fchmod(contents.Get(), target->entry->status.st_mode & ACCESSPERMS);
     return Outcome(renameat(source->folder.Get(), oldName.c_str(), target->folder.Get(), newName.c_str()));
 }
 

@@ -1,7 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/host/handle.h"
-#include "platform/link/devices.h"
+#include "platform/link/connection.h"
 
 #include <array>
 #include <cerrno>
@@ -11,7 +11,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,8 +44,8 @@ Job* JobOf(int number)
     return &job;
 }
 
-// The command is the user's own option of the launcher; what is printed only reaches its standard input.
-host::Handle StartCommand(std::string command)
+// The launcher runs the command, so that it can tell the user when that fails after the program has ended.
+host::Handle StartCommand(int number)
 {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0)
@@ -54,35 +53,15 @@ host::Handle StartCommand(std::string command)
     const host::Handle input(ends[0]);
     host::Handle output(ends[1]);
     fcntl(output.Get(), F_SETFL, O_NONBLOCK);
-
-    // It keeps off the screen and the launcher's connection, and outlives both to finish its job.
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, input.Get(), STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-
-    sigset_t everySignal;
-    sigfillset(&everySignal);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setsigdefault(&attributes, &everySignal);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
-
-    std::string shell = "/bin/sh";
-    std::string option = "-c";
-    const std::array<char*, 4> arguments{shell.data(), option.data(), command.data(), nullptr};
-    const int error = posix_spawn(nullptr, shell.c_str(), &files, &attributes, arguments.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-    return error == 0 ? std::move(output) : host::Handle();
+    const bool started = link::Ask(link::request::StartPrintCommand{.printer = number}, {}, input.Get());
+    return started ? std::move(output) : host::Handle();
 }
 
-host::Handle OpenOutput(const std::string& destination)
+host::Handle OpenOutput(int number, const std::string& destination)
 {
     std::signal(SIGPIPE, SIG_IGN); // a reader that has gone is a printer error
     if (destination.starts_with('|'))
-        return StartCommand(destination.substr(1));
+        return StartCommand(number);
     constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
     return host::Handle(open(destination.c_str(), flags, DEFFILEMODE));
 }
@@ -117,7 +96,7 @@ Printed Deliver(int number, std::string_view bytes)
     if (job && bytes.empty())
         return {0, ready};
     if (job && !job->output)
-        job->output = OpenOutput(job->destination);
+        job->output = OpenOutput(number, job->destination);
     if (!job || !job->output)
         return {0, inputOutputError};
 

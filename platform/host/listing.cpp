@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/host/names.h"
+#include "platform/host/recent_names.h"
 #include "platform/host/root.h"
 
 #include <algorithm>
@@ -131,7 +132,14 @@ Result<Entry> LookUp(const Handle& folder, std::string_view name)
             return std::move(*entry);
     }
 
+    if (const auto recalled = RecallName(folder, upper)) {
+        if (auto entry = examine(*recalled))
+            return std::move(*entry);
+    }
+
+    std::size_t scanned = 0;
     const auto candidates = Scan(folder, [&](std::string_view hostName) {
+        ++scanned;
         return IsVisible(hostName) &&
                (SameButForCase(hostName, upper) || (isAlias && Alias(hostName) == upper));
     });
@@ -139,6 +147,8 @@ Result<Entry> LookUp(const Handle& folder, std::string_view name)
         return candidates.Error();
     if (candidates->empty())
         return DosError::FileNotFound;
+    if (isShort && scanned >= largeFolder)
+        RememberNames(folder);
 
     const auto spelt = [&](const std::string& hostName) { return SameButForCase(hostName, upper); };
     if (candidates->size() > 1 && !std::ranges::all_of(*candidates, spelt))

@@ -65,6 +65,11 @@ struct PlayCd : Answered<CdError> {
     int address = 0;
 };
 
+// The descriptor from which the job is to be read comes with it.
+struct StartPrintCommand : Answered<bool> {
+    int printer = 0;
+};
+
 struct IsInstalled : Answered<bool> {};  // payload: the name
 struct Run : Answered<RunResult> {};     // payload: the name and the arguments in UTF-8, a line each
 struct SetSuccessor : Answered<bool> {}; // payload: the name of the program that starts when this one ends
@@ -78,8 +83,8 @@ using Request =
                  request::Say, request::StopSpeech, request::SpeechPosition, request::Tone,
                  request::SoundPresent, request::QueueSound, request::SoundQueued, request::StopSound,
                  request::PauseSound, request::CdDrivePresent, request::ReadCd, request::StopCd,
-                 request::ResumeCd, request::PlayCd, request::IsInstalled, request::Run,
-                 request::SetSuccessor, request::Stop>;
+                 request::ResumeCd, request::PlayCd, request::StartPrintCommand, request::IsInstalled,
+                 request::Run, request::SetSuccessor, request::Stop>;
 
 static_assert(std::is_trivially_copyable_v<Request>);
 

@@ -22,9 +22,9 @@ constexpr int numeroMappatori = 3;
 constexpr int secondiDiSalto = 16;
 constexpr auto intervalloCd = 200ms;
 
-void AttendiTasto(platform::Seconds alPiu)
+void AttendiTasto(std::optional<platform::Instant> scadenza)
 {
-    platform::Wait({.deadline = platform::Now() + alPiu, .playing = true});
+    platform::Wait({.deadline = scadenza, .playing = true});
 }
 
 class CicloFile {
@@ -43,7 +43,7 @@ public:
                 MostraStato();
             }
             if (const auto tasto = LeggiTasto(); !tasto)
-                AttendiTasto(intervalloDiControllo);
+                AttendiTasto(inPausa_ ? scadenza_ : platform::Now() + intervalloDiControllo);
             else if (const auto seguito = Tasto(*tasto))
                 return *seguito;
         }
@@ -206,7 +206,8 @@ public:
 
             tasto = LeggiTasto();
             if (!tasto)
-                AttendiTasto(intervalloCd);
+                AttendiTasto(suona_ && !inPausa_ ? std::optional(platform::Now() + intervalloCd)
+                                                 : std::nullopt);
         }
     }
 

@@ -45,6 +45,22 @@ TEST_F(Processes, AParentCanTellEveryOutcomeOfAChildRun)
     EXPECT_FALSE(t.Ok());
 }
 
+TEST_F(Processes, APrintCommandThatFailsIsAnnouncedWhenItsJobEnds)
+{
+    const auto said = [&](const std::string& command) {
+        return machine
+            .Run({.program = "PROBE",
+                  .arguments = {"run:CHILD,lpt:uno,run:REDAZI,lpt: due"},
+                  .script = "key Esc",
+                  .options = {"--lpt", "1=|" + command}})
+            .Lines("say");
+    };
+    EXPECT_THAT(said("echo fatto; cat >'" + machine.HostPath("C:\\CARTA").string() + "'"),
+                ElementsAre("ended 0", "ended 0"));
+    EXPECT_EQ(machine.Read("C:\\CARTA"), "uno due");
+    EXPECT_THAT(said("cat; exit 1"), ElementsAre("ended 0", HasSubstr("stampa non è riuscita"), "ended 0"));
+}
+
 TEST_F(Processes, AProgramFolderCanHideWhatALaterOneHas)
 {
     const Launch launch{.program = "PROBE", .arguments = {"exit:5"}, .options = {"--programs", StubPath("")}};

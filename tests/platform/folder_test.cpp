@@ -1,5 +1,6 @@
 #include "platform/folder.h"
 #include "platform/host/names.h"
+#include "platform/host/recent_names.h"
 #include "tests/platform/disk_fixture.h"
 
 #include <map>
@@ -81,6 +82,24 @@ TEST_F(Folders, ASharedAliasOpensNeitherName)
         EXPECT_EQ(DeleteFile("A:" + alias).Error(), DosError::AccessDenied);
     }
     EXPECT_EQ(Contents("A:" + second), "2");
+}
+
+TEST_F(Folders, WhatIsRememberedOfALargeFolderNeverGivesAWrongAnswer)
+{
+    const auto [first, second] = TwoNamesWithOneAlias();
+    for (std::size_t number = 0; number < host::largeFolder; ++number)
+        Put("foglio " + std::to_string(number), std::to_string(number));
+    Put(first);
+    Put(second);
+    Put("altra/foglio 8", "altro");
+
+    EXPECT_EQ(Contents("A:" + Alias("foglio 7")), "7");
+    EXPECT_EQ(Contents("A:ALTRA\\" + Alias("foglio 8")), "altro");
+    EXPECT_EQ(DeleteFile("A:" + Alias(first)).Error(), DosError::AccessDenied);
+    EXPECT_TRUE(DeleteFile("A:" + Alias("foglio 8")));
+    EXPECT_EQ(Find("A:" + Alias("foglio 8")).Error(), DosError::FileNotFound);
+    Put("foglio nuovo", "nuovo");
+    EXPECT_EQ(Contents("A:" + Alias("foglio nuovo")), "nuovo");
 }
 
 TEST_F(Folders, NothingLeadsOutOfTheDrive)

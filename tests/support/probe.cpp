@@ -2,6 +2,7 @@
 // Without arguments, which is how a transfer starts it, it does "keys".
 #include "platform/code_page.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
@@ -62,6 +63,7 @@ void Obey(const std::string& order)
         {"print", [&] { Print(text); }},
         {"env", [&] { Print(text + '=' + Environment(text) + "\r\n"); }},
         {"beep", Beep},
+        {"lpt", [&] { SendToPrinter(1, text); }},
         {"keys", EchoKeys},
         {"run", [&] { Say(Describe(RunChild(text))); }},
         {"become", [&] { ReplaceWith(text); }},
