@@ -15,6 +15,7 @@ void Server::Handle(request::QueueSound, const Call& call)
     std::ranges::copy(std::as_bytes(std::span(bytes)).first(std::span(frames).size_bytes()),
                       std::as_writable_bytes(std::span(frames)).begin());
     loop_.Sound().playback.stream.Add(frames);
+    loop_.Sound().Rouse();
 }
 
 platform::Seconds Server::Handle(request::SoundQueued, const Call&)
@@ -25,6 +26,7 @@ platform::Seconds Server::Handle(request::SoundQueued, const Call&)
 void Server::Handle(request::PauseSound pause, const Call&)
 {
     loop_.Sound().playback.stream.Pause(pause.paused);
+    loop_.Sound().Rouse();
 }
 
 void Server::Handle(request::StopSound, const Call&)
@@ -44,7 +46,9 @@ platform::CdState Server::Handle(request::ReadCd, const Call&)
 
 platform::CdError Server::Handle(request::PlayCd play, const Call&)
 {
-    return loop_.Sound().playback.cd.Play(play.address);
+    const platform::CdError error = loop_.Sound().playback.cd.Play(play.address);
+    loop_.Sound().Rouse();
+    return error;
 }
 
 platform::CdError Server::Handle(request::StopCd, const Call&)
@@ -54,7 +58,9 @@ platform::CdError Server::Handle(request::StopCd, const Call&)
 
 platform::CdError Server::Handle(request::ResumeCd, const Call&)
 {
-    return loop_.Sound().playback.cd.Resume();
+    const platform::CdError error = loop_.Sound().playback.cd.Resume();
+    loop_.Sound().Rouse();
+    return error;
 }
 
 } // namespace zelto::launcher

@@ -25,6 +25,9 @@ public:
     // False only where a sound card was wanted and there is none.
     virtual bool HasOutput() const { return true; }
 
+    // To be called when the playback is given something to play.
+    virtual void Rouse() {}
+
     Playback playback;
 };
 

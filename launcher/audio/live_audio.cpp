@@ -17,6 +17,13 @@ namespace {
 // Enough to outlast a busy host, without holding a whole document as sound.
 constexpr std::size_t framesAhead = 2 * platform::framesPerSecond;
 
+// After half a second with nothing to play the output's thread sleeps, and the device stays open.
+constexpr int buffersBeforeRest = 50;
+
+// An output that has slept takes several buffers at once, so it is roused only when that much speech is
+// ready.
+constexpr std::size_t headStart = 6 * bufferFrames;
+
 class ThreadedAudio : public LiveAudio {
 public:
     explicit ThreadedAudio(const std::optional<std::filesystem::path>& recording)
@@ -30,8 +37,11 @@ public:
             Complain(std::cerr, "nessuna scheda audio, la voce non si sentirà");
         if (!output_)
             output_ = OpenPacedOutput(source, recording);
+        AllowRest(output_->MayBeStarved());
         speaker_ = std::jthread([this](const std::stop_token& stop) { SpeakStretches(stop); });
     }
+
+    ~ThreadedAudio() override { AllowRest(false); }
 
     void Say(std::string_view text, const platform::VoiceSettings& settings) override
     {
@@ -59,12 +69,19 @@ public:
     {
         const std::lock_guard lock(mutex_);
         tones_.Add(hertz, duration);
+        EndRest();
     }
 
     bool TonesSounding() override
     {
         const std::lock_guard lock(mutex_);
         return tones_.FramesLeft() > 0;
+    }
+
+    void Rouse() override
+    {
+        const std::lock_guard lock(mutex_);
+        EndRest();
     }
 
     bool HasOutput() const override { return hasOutput_; }
@@ -86,6 +103,28 @@ private:
         return 0;
     }
 
+    void AllowRest(bool allowed)
+    {
+        const std::lock_guard lock(mutex_);
+        mayRest_ = allowed;
+        EndRest();
+    }
+
+    void EndRest()
+    {
+        idleBuffers_ = 0;
+        roused_.notify_one();
+    }
+
+    void RestWhileIdle()
+    {
+        const bool playing = playback.Playing();
+        std::unique_lock lock(mutex_);
+        const bool idle = !playing && !Position() && tones_.FramesLeft() == 0;
+        idleBuffers_ = idle && mayRest_ ? idleBuffers_ + 1 : 0;
+        roused_.wait(lock, [&] { return idleBuffers_ < buffersBeforeRest; });
+    }
+
     void SpeakStretches(const std::stop_token& stop)
     {
         std::unique_lock lock(mutex_);
@@ -100,6 +139,7 @@ private:
             lock.lock();
 
             synthesising_.reset();
+            EndRest();
             if (!Position())
                 ended_.Ring();
         }
@@ -113,11 +153,14 @@ private:
             return false;
         synthesising_ = chunk.position;
         speech_.Add(std::move(chunk));
+        if (speech_.FramesLeft() >= headStart)
+            EndRest();
         return true;
     }
 
     void Mix(std::span<platform::Frame> frames)
     {
+        RestWhileIdle();
         playback.MixInto(frames);
         const std::lock_guard lock(mutex_);
         if (speech_.FramesLeft() > 0) {
@@ -141,6 +184,9 @@ private:
     std::optional<std::size_t> synthesising_; // the word reached, until the stretch ends or is stopped
     SpeechTrack speech_;
     ToneTrack tones_;
+    std::condition_variable roused_;
+    bool mayRest_ = false;
+    int idleBuffers_ = 0;
 
     // Last, so that their threads end before anything that they use.
     std::unique_ptr<Output> output_;

@@ -21,6 +21,9 @@ using FrameSource = std::function<void(std::span<platform::Frame>)>;
 class Output {
 public:
     virtual ~Output() = default;
+
+    // Whether the source may keep it waiting through a silence, and nothing be lost or complained of.
+    virtual bool MayBeStarved() const = 0;
 };
 
 // Null when there is none.

@@ -1,6 +1,7 @@
 #include "launcher/audio/output.h"
 #include "launcher/audio/wav_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <thread>
 
@@ -17,6 +18,8 @@ public:
         thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
 
+    bool MayBeStarved() const override { return !recording_; }
+
 private:
     void Run(const std::stop_token& stop)
     {
@@ -28,6 +31,8 @@ private:
             source_(frames);
             if (recording_)
                 recording_->Write(frames);
+            else // the time spent waiting for the source is not made up for
+                due = std::max(due, std::chrono::steady_clock::now() - 2 * period);
         }
     }
 

@@ -57,6 +57,13 @@ public:
 
     bool IsOpen() const { return device_ != 0; }
 
+    // ALSA would report each underrun on the terminal, and the disk driver's file would lose its pauses.
+    bool MayBeStarved() const override
+    {
+        const std::string_view driver = SDL_GetCurrentAudioDriver();
+        return driver == "pulseaudio" || driver == "dummy";
+    }
+
 private:
     static void Fill(void* card, Uint8* bytes, int size)
     {

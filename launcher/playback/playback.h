@@ -12,6 +12,8 @@ struct Playback {
     SoundQueue stream;
     CdDrive cd;
 
+    bool Playing() { return stream.Playing() || cd.Playing(); }
+
     void MixInto(std::span<platform::Frame> frames)
     {
         stream.MixInto(frames);
@@ -21,7 +23,7 @@ struct Playback {
     // Lets that much go by unheard.
     void Skip(std::size_t frames)
     {
-        while (frames > 0 && (stream.FramesLeft() > 0 || cd.Playing())) {
+        while (frames > 0 && Playing()) {
             std::vector<platform::Frame> unheard(std::min<std::size_t>(frames, platform::framesPerSecond));
             MixInto(unheard);
             frames -= unheard.size();

@@ -21,6 +21,12 @@ void SoundQueue::Stop()
     paused_ = false;
 }
 
+bool SoundQueue::Playing()
+{
+    const std::lock_guard lock(mutex_);
+    return !paused_ && !frames_.empty();
+}
+
 std::size_t SoundQueue::FramesLeft()
 {
     const std::lock_guard lock(mutex_);

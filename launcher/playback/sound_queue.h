@@ -15,6 +15,7 @@ public:
     void Pause(bool paused);
     void Stop();
 
+    bool Playing();
     std::size_t FramesLeft();
     void MixInto(std::span<platform::Frame> frames);
 

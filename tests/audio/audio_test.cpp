@@ -221,6 +221,31 @@ TEST_F(Live, NothingOfALongStretchIsHeardAfterAStop)
     audio->Say(LongStretch(), {});
 }
 
+TEST_F(Live, AnOutputAtRestTakesNothingUntilASoundRousesIt)
+{
+    const auto audio = OpenCard("dummy");
+    const auto rest = [] { std::this_thread::sleep_for(1s); };
+    rest();
+    audio->Tone(300, 20ms);
+    EXPECT_TRUE(Ends(*audio));
+    rest();
+    audio->Say("a", {});
+    EXPECT_TRUE(Ends(*audio));
+
+    // A busy host may need longer to come to rest.
+    SoundQueue& stream = audio->playback.stream;
+    for (int attempt = 0; attempt < 10 && !stream.Playing(); ++attempt) {
+        rest();
+        stream.Add(std::vector<platform::Frame>(10));
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(stream.Playing());
+    audio->Rouse();
+    while (stream.Playing())
+        std::this_thread::sleep_for(10ms);
+    rest(); // it must also close from there
+}
+
 TEST_F(Live, WithoutACardSpeechStillEndsAndTheUserIsToldOnce)
 {
     testing::internal::CaptureStderr();
