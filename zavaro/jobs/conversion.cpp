@@ -37,9 +37,10 @@ bool EsportaInAscii()
         return false;
 
     Scrittura uscita{.file = std::move(*file)};
+    Scorrimento lettura;
     const int quanti = testi.Corrente().numeroParagrafi;
     for (int numero = 1; numero <= quanti; ++numero) {
-        std::optional<Paragrafo> paragrafo = CaricaParagrafo(numero, Caricamento::SoloTesto);
+        std::optional<Paragrafo> paragrafo = lettura.Carica(numero, Caricamento::SoloTesto);
         if (!paragrafo)
             return false;
         AdattaAlTipo(*paragrafo, TipoTesto::Ascii);

@@ -91,9 +91,9 @@ std::optional<RigheLunghe> ChiediRigheLunghe()
     return Scegli(menu, scelta, RigheLunghe::ACapo) ? std::optional(scelta) : std::nullopt;
 }
 
-std::optional<Paragrafo> ParagrafoDaStampare(int numero, const Stampa& stampa)
+std::optional<Paragrafo> ParagrafoDaStampare(Scorrimento& lettura, int numero, const Stampa& stampa)
 {
-    std::optional<Paragrafo> paragrafo = CaricaParagrafo(numero);
+    std::optional<Paragrafo> paragrafo = lettura.Carica(numero);
     if (paragrafo && ConComandiPunto(paragrafo->tipo)) {
         paragrafo->testo = TogliComandiPunto(paragrafo->testo, paragrafo->posizioni);
         paragrafo->tipo = TipoTesto::Ascii;
@@ -122,8 +122,9 @@ void StampaParagrafi(const Stampa& stampa, UscitaStampa& uscita)
         return;
     Parla("Stampa in corso, attèndere,"_it);
 
+    Scorrimento lettura;
     for (int numero = primo; numero <= ultimo; ++numero) {
-        const std::optional<Paragrafo> paragrafo = ParagrafoDaStampare(numero, stampa);
+        const std::optional<Paragrafo> paragrafo = ParagrafoDaStampare(lettura, numero, stampa);
         if (!paragrafo)
             return;
         const auto [inizio, fine] = ParteDaStampare(*paragrafo, stampa);

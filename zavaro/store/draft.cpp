@@ -57,7 +57,7 @@ bool Riuscito(Status esito)
 bool Stesura::Inizia(int primo)
 {
     primo_ = prossimo_ = primo;
-    nuovo_ = vecchio_ = LeggiParagrafo(primo);
+    nuovo_ = lettura_.Record(primo);
     auto voci = VociInRiscrittura::Inizia();
     if (voci)
         voci_ = std::move(*voci);
@@ -67,7 +67,7 @@ bool Stesura::Inizia(int primo)
 bool Stesura::Svolgi(const Lavoro& lavoro)
 {
     for (int numero = lavoro.primo; numero <= lavoro.ultimo; ++numero) {
-        std::optional<Paragrafo> paragrafo = CaricaParagrafo(numero, lavoro.caricamento);
+        std::optional<Paragrafo> paragrafo = lettura_.Carica(numero, lavoro.caricamento);
         if (!paragrafo)
             return false;
         lavoro.trasforma(*paragrafo);
@@ -102,7 +102,7 @@ bool Stesura::ScriviParagrafi(Paragrafo paragrafo, bool daCodificare)
 
     nuovo_ = ingombro.Applica(nuovo_);
     nuovo_.attributi = attributi & ~attributo::preformattato;
-    vecchio_ = LeggiParagrafo(++prossimo_);
+    ++prossimo_;
     return true;
 }
 
@@ -113,6 +113,11 @@ void Stesura::AdattaAWord(Paragrafo& paragrafo)
         FormattaParagrafo(paragrafo, opzioneFormato::perWord);
     else if (!std::exchange(larghezzaChiesta_, true))
         larghezza = ChiediCaratteriRiga();
+}
+
+void Stesura::Termina()
+{
+    vecchio_ = lettura_.Record(prossimo_);
 }
 
 Scarto Stesura::ScartoFinale() const

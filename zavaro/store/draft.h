@@ -51,6 +51,9 @@ protected:
     // Puts the bytes of an encoded paragraph somewhere, and notes where in its new record.
     virtual bool Deposita(const Paragrafo& paragrafo, RecordParagrafo& record) = 0;
 
+    // Ends the run. It comes before the next three, and before the index changes.
+    void Termina();
+
     // For what follows the run.
     Scarto ScartoFinale() const;
     std::vector<VoceIndice> NuoveVoci() const;
@@ -58,6 +61,7 @@ protected:
     // Gives the list of loaded texts the new marks and totals.
     void AggiornaLista() const;
 
+    Scorrimento lettura_;
     int primo_ = 0;
     int prossimo_ = 0;      // the first paragraph not written yet
     RecordParagrafo nuovo_; // its record as it will be

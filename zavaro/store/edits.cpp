@@ -9,15 +9,10 @@ namespace {
 
 constexpr int spazioMassimo = std::numeric_limits<std::uint16_t>::max();
 
-int PostoDelRecord(int numero)
-{
-    return (numero - 1) * RecordParagrafo::dimensione + 1;
-}
-
 Result<std::string> LeggiRecord(int primo, int ultimo)
 {
-    return CaricaBloccoFile(aperto.canaleParagrafi, PostoDelRecord(primo),
-                            PostoDelRecord(ultimo + 1) - PostoDelRecord(primo));
+    return CaricaBloccoFile(aperto.canaleParagrafi, PostoDelParagrafo(primo),
+                            PostoDelParagrafo(ultimo + 1) - PostoDelParagrafo(primo));
 }
 
 struct Blocco {
@@ -32,6 +27,7 @@ class Modifiche final : public Stesura {
 public:
     [[nodiscard]] bool Concludi()
     {
+        Termina();
         if (!Riuscito(Applica())) {
             // These writes take no new room, so a full disk does not stop them.
             for (const Blocco& blocco : precedenti_)
@@ -56,7 +52,7 @@ private:
             return false;
 
         Scrittura& modifiche = aperto.canaleScrittura;
-        const RecordParagrafo attuale = LeggiParagrafo(paragrafo.numero);
+        const RecordParagrafo attuale = lettura_.Record(paragrafo.numero);
         if (attuale.lunghezzaModifica != 0 && lunghezza <= attuale.lunghezzaModifica) {
             record.posizioneTesto = attuale.posizioneTesto;
             record.lunghezzaModifica = attuale.lunghezzaModifica;
@@ -85,7 +81,7 @@ private:
     Status Applica()
     {
         File& indice = aperto.canaleParagrafi;
-        Status esito = Ricorda(indice, PostoDelRecord(primo_), finoAllaFine);
+        Status esito = Ricorda(indice, PostoDelParagrafo(primo_), finoAllaFine);
         for (const Blocco& blocco : riusati_) {
             if (esito)
                 esito = Ricorda(*blocco.file, blocco.posizione, Lunghezza(blocco.byte));
@@ -95,7 +91,7 @@ private:
         if (esito)
             esito = SpostaParagrafi(prossimo_, testi.Corrente().numeroParagrafi + 1, ScartoFinale());
         if (esito)
-            esito = ScriviBlocco(indice, PostoDelRecord(primo_), records_);
+            esito = ScriviBlocco(indice, PostoDelParagrafo(primo_), records_);
 
         const std::vector<VoceIndice> voci = NuoveVoci();
         return esito && !voci.empty() ? SostituisciVoci(voci) : esito;
@@ -151,7 +147,7 @@ Status SpostaParagrafi(int primo, int ultimo, const Scarto& scarto, int posti)
     for (std::size_t posto = 0; posto < vecchi->size(); posto += RecordParagrafo::dimensione)
         nuovi +=
             scarto.Applica(RecordParagrafo::Decodifica(std::string_view(*vecchi).substr(posto))).Codifica();
-    return ScriviBlocco(aperto.canaleParagrafi, PostoDelRecord(primo + posti), nuovi);
+    return ScriviBlocco(aperto.canaleParagrafi, PostoDelParagrafo(primo + posti), nuovi);
 }
 
 } // namespace zelto::zavaro

@@ -79,30 +79,52 @@ int ParagrafoDi(int posizione)
     return CercaParagrafo(&RecordParagrafo::inizio, posizione);
 }
 
-Result<std::string> ByteDelParagrafo(const RecordParagrafo& record, const RecordParagrafo& seguente)
+std::optional<Paragrafo> CaricaParagrafo(int numero, Caricamento modo)
 {
-    if (record.inizio < 1 || record.posizioneTesto < 1 || seguente.inizio < record.inizio)
-        return DosError::ReadFault;
-    const int lunghezza = seguente.inizio - record.inizio;
-
-    const bool modificato = record.lunghezzaModifica != 0;
-    Scrittura& modifiche = aperto.canaleScrittura;
-    if (modificato && !ApriTestoModifiche())
-        return DosError::ReadFault;
-    if (modificato && modifiche.file.Size() < record.posizioneTesto && !ScaricaBlocco(modifiche))
-        return DosError::WriteFault;
-
-    const File& file = modificato ? modifiche.file : aperto.canaleTesto;
-    if (lunghezza > file.Size() - (record.posizioneTesto - 1))
-        return DosError::ReadFault;
-    return CaricaBloccoFile(file, record.posizioneTesto, lunghezza);
+    return Scorrimento(0).Carica(numero, modo);
 }
 
-std::optional<Paragrafo> CaricaParagrafo(int numero, Caricamento modo)
+Scorrimento::Scorrimento() : Scorrimento(DimensioneBlocco(aperto.canaleTesto.Size())) {}
+
+Result<std::string> Scorrimento::Leggi(const File& file, Blocco& blocco, int posizione, int quanti) const
+{
+    if (posizione < blocco.inizio || quanti > Lunghezza(blocco.byte) - (posizione - blocco.inizio)) {
+        auto letti = file.Read(posizione - 1, std::max(quanti, anticipo_));
+        if (!letti || Lunghezza(*letti) < quanti)
+            return DosError::ReadFault;
+        blocco = {posizione, std::move(*letti)};
+    }
+    return blocco.byte.substr(posizione - blocco.inizio, quanti);
+}
+
+RecordParagrafo Scorrimento::Record(int numero)
+{
+    const auto byte =
+        Leggi(aperto.canaleParagrafi, indice_, PostoDelParagrafo(numero), RecordParagrafo::dimensione);
+    return byte ? RecordParagrafo::Decodifica(*byte) : RecordParagrafo();
+}
+
+Result<std::string> Scorrimento::Byte(int numero)
+{
+    const RecordParagrafo record = Record(numero);
+    const int seguente = Record(numero + 1).inizio;
+    if (record.inizio < 1 || record.posizioneTesto < 1 || seguente < record.inizio)
+        return DosError::ReadFault;
+    if (record.lunghezzaModifica == 0)
+        return Leggi(aperto.canaleTesto, testo_, record.posizioneTesto, seguente - record.inizio);
+
+    Scrittura& modifiche = aperto.canaleScrittura;
+    if (!ApriTestoModifiche() || (modifiche.file.Size() < record.posizioneTesto && !ScaricaBlocco(modifiche)))
+        return DosError::ReadFault;
+    Blocco spazio; // not kept: TESTZELT.TMP does change
+    return Scorrimento(0).Leggi(modifiche.file, spazio, record.posizioneTesto, seguente - record.inizio);
+}
+
+std::optional<Paragrafo> Scorrimento::Carica(int numero, Caricamento modo)
 {
     const TestoCaricato& testo = testi.Corrente();
     Paragrafo paragrafo{.numero = numero,
-                        .record = LeggiParagrafo(numero),
+                        .record = Record(numero),
                         .tipo = testo.tipoTesto,
                         .modoParagrafo = ModoParagrafoAttuale()};
     if (numero > testo.numeroParagrafi) {
@@ -110,7 +132,7 @@ std::optional<Paragrafo> CaricaParagrafo(int numero, Caricamento modo)
         return paragrafo;
     }
 
-    auto byte = ByteDelParagrafo(paragrafo.record, LeggiParagrafo(numero + 1));
+    auto byte = Byte(numero);
     if (byte)
         paragrafo.testo = std::move(*byte);
     if (!byte || (modo != Caricamento::SoloTesto && !AggiornaSegnalibri(paragrafo))) {

@@ -11,15 +11,18 @@ namespace zelto::zavaro {
 // TESTZELT.TMP, as aperto.canaleScrittura; it is created at its first use.
 Status ApriTestoModifiche();
 
+// Where a paragraph's record lies in the index, counted from 1.
+constexpr int PostoDelParagrafo(int numero)
+{
+    return (numero - 1) * RecordParagrafo::dimensione + 1;
+}
+
 // One of the running totals of a record.
 using Chiave = int RecordParagrafo::*;
 
 // The last paragraph whose total is not above the value, or the first.
 int CercaParagrafo(Chiave chiave, int valore);
 int ParagrafoDi(int posizione);
-
-// A paragraph's bytes as they are stored, in the text's file or among the edits.
-Result<std::string> ByteDelParagrafo(const RecordParagrafo& record, const RecordParagrafo& seguente);
 
 enum class Caricamento {
     Completo,
@@ -29,6 +32,34 @@ enum class Caricamento {
 
 // Empty beyond the last paragraph. Nothing when it cannot be read, which is told to the user.
 std::optional<Paragrafo> CaricaParagrafo(int numero, Caricamento modo = Caricamento::Completo);
+
+// For a pass through the text, during which neither it nor its index changes: reads both in large blocks.
+class Scorrimento {
+public:
+    Scorrimento();
+    explicit Scorrimento(int anticipo) : anticipo_(anticipo) {}
+
+    // As CaricaParagrafo.
+    std::optional<Paragrafo> Carica(int numero, Caricamento modo = Caricamento::Completo);
+
+    // All zeros beyond the index.
+    RecordParagrafo Record(int numero);
+
+    // A paragraph's bytes as they are stored, in the text's file or among the edits.
+    Result<std::string> Byte(int numero);
+
+private:
+    struct Blocco {
+        int inizio = 1;
+        std::string byte;
+    };
+
+    Result<std::string> Leggi(const File& file, Blocco& blocco, int posizione, int quanti) const;
+
+    int anticipo_;
+    Blocco indice_;
+    Blocco testo_;
+};
 
 // From its stored form to plain text with CR LF line ends.
 void DecodificaParagrafo(Paragrafo& paragrafo, Caricamento modo = Caricamento::Completo);

@@ -7,7 +7,6 @@
 #include "zavaro/store/word_codec.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace zelto::zavaro {
 namespace {
@@ -181,7 +180,12 @@ void FormattaCorrente(Paragrafo& paragrafo, bool definitiva)
 
 Attributi ScandisciAttributi(Attributi prima, std::string_view testo)
 {
-    return std::accumulate(testo.begin(), testo.end(), prima, AttributiZavaro);
+    // Most bytes are letters, which switch nothing.
+    for (const char carattere : testo) {
+        if (Codice(carattere) < 'a')
+            prima = AttributiZavaro(prima, carattere);
+    }
+    return prima;
 }
 
 } // namespace zelto::zavaro

@@ -96,6 +96,7 @@ private:
 
     Status Chiudi(const Lavoro& lavoro)
     {
+        Termina();
         const int quanti = testi.Corrente().numeroParagrafi;
         Status esito = Ricopia(prossimo_, quanti, ScartoFinale());
         records_ += NelFile(ScartoFinale().Applica(LeggiParagrafo(quanti + 1))).Codifica();
@@ -117,8 +118,8 @@ private:
     Status Ricopia(int primo, int ultimo, const Scarto& scarto)
     {
         for (int numero = primo; numero <= ultimo; ++numero) {
-            const RecordParagrafo record = LeggiParagrafo(numero);
-            const auto byte = ByteDelParagrafo(record, LeggiParagrafo(numero + 1));
+            const RecordParagrafo record = lettura_.Record(numero);
+            const auto byte = lettura_.Byte(numero);
             if (const Status copiato = byte ? Accoda(uscita_, *byte) : byte.Error(); !copiato)
                 return copiato;
             records_ += NelFile(scarto.Applica(record)).Codifica();
