@@ -268,10 +268,12 @@ EsitoDomanda PoniDomanda(const Domanda& domanda)
 
 std::string PrefissoDomanda(std::string_view domanda)
 {
-    const auto punto = domanda.rfind('.');
-    if (punto == std::string_view::npos)
-        return "Domànda: "_it + domanda;
-    return domanda.substr(0, punto + 1) + " Domànda:"_it + domanda.substr(punto + 1);
+    // The dot of a file name or of a number ends no sentence.
+    for (int punto = Lunghezza(domanda); punto >= 1; --punto) {
+        if (CarattereA(domanda, punto) == '.' && Bianco(CarattereA(domanda, punto + 1)))
+            return domanda.substr(0, punto) + " Domànda:"_it + domanda.substr(punto);
+    }
+    return "Domànda: "_it + domanda;
 }
 
 } // namespace zelto

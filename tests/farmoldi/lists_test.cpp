@@ -191,6 +191,14 @@ TEST_F(Farmoldi, ALongPathLoadsButIsNotListed)
     EXPECT_THAT(Run(testoInLista, longPath, ""), HasSubstr("percorso troppo lungo"));
 }
 
+TEST_F(Farmoldi, ABeginnerHearsTheProposedTitleWhole)
+{
+    machine.Configure({.assistance = 1});
+    EXPECT_THAT(Run(testoInLista, one, "key Enter Enter\n"),
+                HasSubstr("Domànda: Vuoi porre come tìtolo: UNO.TXT?"));
+    EXPECT_THAT(PathsIn(textList), ElementsAre(one));
+}
+
 TEST_F(Farmoldi, AnAutomaticTextSkipsNamesInUse)
 {
     machine.Write(R"(C:\ZELTO\DATI\TXT0.TXT)", "x");
