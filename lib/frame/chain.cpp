@@ -90,7 +90,7 @@ bool EseguiFiglio(std::string_view nome)
     const platform::RunResult esito = Esegui(PercorsoProgramma(nome) + ".EXE", {});
     CaricaConfig();
     InizializzaSintesi();
-    Concludi(nome, esito); // only now can a serial device speak again
+    Concludi(nome, esito);
     return esito.Ended();
 }
 

@@ -56,6 +56,17 @@ TEST_F(Files, ACopyThatCannotBeMadeLeavesTheDestinationAlone)
     EXPECT_EQ(machine.Read("A:\\DUE.TXT"), "vecchio");
 }
 
+TEST_F(Files, AWriteProtectedDiskHasAStatusOfItsOwn)
+{
+    Start();
+    using std::filesystem::perms;
+    std::filesystem::permissions(machine.HostPath("A:\\"), perms::owner_read | perms::owner_exec);
+    for (const auto modo : {Destinazione::Sostituisci, Destinazione::Accoda})
+        EXPECT_EQ(CopiaFile("C:\\UNO.TXT", "A:\\DUE.TXT", modo), EsitoFile::DiscoProtetto);
+    std::filesystem::permissions(machine.HostPath("A:\\"), perms::owner_all);
+    EXPECT_EQ(machine.Read("A:\\DUE.TXT"), "vecchio");
+}
+
 TEST_F(Files, AFullDiskIsToldAndLosesNothing)
 {
     Start("full=1,path=DUE");

@@ -3,6 +3,7 @@
 #include "lib/frame/start_up.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/speech/voice.h"
+#include "lib/text/paragraphs.h"
 #include "tests/lib/frame/relay.h"
 #include "tests/support/machine.h"
 #include "tests/support/pty.h"
@@ -112,6 +113,7 @@ TEST_F(Chain, AViewOfTheArgumentOutlivesAChildRun)
 {
     Attach();
     consegna.argomentoConsegna = std::string(40, 'a');
+    consegna.argomentoConsegna.reserve(5000); // so that a copy cannot land in the same place by chance
     const std::string_view view = consegna.argomentoConsegna;
     EXPECT_TRUE(EseguiProgramma("STAFFETTA", staffetta::rispondi, std::string(80, 'b')).eseguito);
     EXPECT_EQ(consegna.argomentoConsegna.data(), view.data());
@@ -129,6 +131,23 @@ TEST_F(Chain, AChildThatDoesNotStartIsAnnouncedOnASerialDeviceToo)
 
     EXPECT_FALSE(EseguiProgramma("ROTTO", 1).eseguito);
     EXPECT_TRUE(line.WaitFor("il programma")) << line.Received();
+}
+
+TEST_F(Chain, AChildsCodeTellsHowMuchOfTheLoadedTextsToTakeBack)
+{
+    Attach();
+    RidimensionaTesti(1);
+    testi.testoCorrente = 1;
+    testi.Corrente().nomeFile = "C:\\A.TXT";
+    const auto after = [](int code, const char* name) {
+        consegna.codiceSecondario = code;
+        EXPECT_TRUE(EseguiERicarica("STAFFETTA", staffetta::cambiaTesti, name).eseguito);
+        EXPECT_TRUE(aperto.canaleTesto.IsOpen());
+        return testi.Corrente().titoloTesto + '|' + testi.segnalibri[0].nome;
+    };
+    EXPECT_EQ(after(codice::ritorno::testiCambiati, "uno"), "uno|uno");
+    EXPECT_EQ(after(codice::ritorno::segnaliCambiati, "due"), "uno|due");
+    EXPECT_EQ(after(0, "tre"), "uno|due");
 }
 
 TEST_F(Chain, ACommandThatDidNotRunHasNoExitCode)

@@ -6,6 +6,7 @@
 #include "lib/frame/settings.h"
 #include "lib/frame/start_up.h"
 #include "lib/speech/speak.h"
+#include "lib/text/loaded_texts.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 
@@ -32,6 +33,13 @@ int main()
         break;
     case test::staffetta::diciCatena:
         Parla("catena " + consegna.catenaProgrammi);
+        break;
+    case test::staffetta::cambiaTesti:
+        LeggiTesti();
+        testi.Corrente().titoloTesto = argomento;
+        testi.segnalibri[0].nome = argomento;
+        SalvaTesti();
+        consegna.codiceConsegna = consegna.codiceSecondario;
         break;
     case test::staffetta::termina:
         FineProgramma();

@@ -3,6 +3,6 @@
 
 namespace zelto::test::staffetta {
 
-enum Codice { fatto = 1, rispondi, tornaA, chiama, diciCatena, termina, esci, muori };
+enum Codice { fatto = 1, rispondi, tornaA, chiama, diciCatena, termina, esci, muori, cambiaTesti };
 
 } // namespace zelto::test::staffetta
