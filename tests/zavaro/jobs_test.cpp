@@ -144,6 +144,17 @@ TEST(Conversion, ToHtmlAndBackFollowsTheTargetAndKeepsTheFirstType)
     EXPECT_EQ(machine.Read("C:\\ZELTO\\TEMP\\TIPOZELT.001"), " 1 \r\n");
 }
 
+TEST(Conversion, DiscardedBringsBackTheOldBytesAndType)
+{
+    LoadedText machine(letter);
+    RUN(machine.Run({.program = "ZAVARO",
+                     .code = menuConversione,
+                     .chain = "MUSSARDI,SWAP,",
+                     .script = toHtml + "\nkey Esc\nexpect Salvàre le modìfiche\nkey N"s}));
+    EXPECT_EQ(machine.Read(textPath), letter.Bytes());
+    EXPECT_EQ(machine.Listed().tipoTesto, TipoTesto::Ascii);
+}
+
 TEST(Conversion, ToWordstarSetsMarginsAndHidesNoLine)
 {
     LoadedText machine(letter);
