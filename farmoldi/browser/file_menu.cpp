@@ -129,7 +129,7 @@ private:
             for (const Ordinamento ordinamento : ordinamenti)
                 voci.push_back(std::to_string(Numero(TastoDi(ordinamento))) + ':' + Descrivi(ordinamento));
         }
-        if (!DiCartelle() && !DentroUnCompresso(elenco_.cartella))
+        if (!DiCartelle() && !DentroUnCompresso(elenco_.cartella) && GestioneFileAmmessa())
             voci.push_back("9: gestione ≡file"_it);
         if (Multipla())
             voci.push_back("10: ≡Byte totali selezionàti"_it);

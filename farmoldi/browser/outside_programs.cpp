@@ -83,6 +83,12 @@ bool RiferisciAntivirus(EsitoAntivirus esito, char unita)
 
 } // namespace
 
+bool GestioneFileAmmessa()
+{
+    return consegna.codiceConsegna != codice::farmoldi::destinazioneTesto &&
+           consegna.codiceConsegna != codice::farmoldi::altroTesto;
+}
+
 void ConsegnaFile(std::string_view percorso)
 {
     ChiamaProgramma(programma::fustalpe,

@@ -9,6 +9,10 @@
 
 namespace zelto::farmoldi {
 
+// The file manager comes back to a plain choice of texts. A caller that is saving would take its file for the
+// destination, and one that is adding a text would lose those already loaded.
+bool GestioneFileAmmessa();
+
 // Transfers to the file manager; returns only when that fails.
 void ConsegnaFile(std::string_view percorso);
 

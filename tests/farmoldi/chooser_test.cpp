@@ -219,6 +219,16 @@ TEST_F(Farmoldi, ASearchGivesAFileOnlyWhenItWasAnswered)
     EXPECT_THAT(LoadedPaths(), ElementsAre(two));
 }
 
+TEST_F(Farmoldi, TheFileManagerIsOfferedOnlyWhereComingBackLosesNothing)
+{
+    Stub("FUSTALPE");
+    const std::string manage = intoFolder + "key m Enter Shift+F9\n";
+    Run(scegliTesti, one, manage);
+    EXPECT_EQ(transcript.Lines("run").back(), "FUSTALPE 30 " + two);
+    for (const int code : {destinazioneTesto, altroTesto})
+        Run(code, one, manage + "key Shift+Esc\n");
+}
+
 TEST_F(Farmoldi, AnAbsentProgramLeavesTheUserInTheMenuWithNothingChanged)
 {
     EXPECT_THAT(Run(scegliTesti, one, intoFolder + "key m Enter Shift+F9 Enter\n"),
