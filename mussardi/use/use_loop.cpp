@@ -203,8 +203,10 @@ Seguito PassataDiTestoNuovo()
 {
     if (IniziaTestoNuovo())
         return Seguito::Menu;
-    if (testi.NumeroTesti() == 1)
+    if (testi.NumeroTesti() == 1) {
+        consegna.codiceConsegna = nuoviTesti;
         return Seguito::Fine;
+    }
     ChiudiTesto(testi.testoCorrente);
     consegna.codiceConsegna = menuUso;
     return Seguito::Menu;
@@ -252,10 +254,10 @@ private:
             return Riprendi();
 
         const EsitoMenu esito = MenuImpiego(avvio == Avvio::MenuConRipresa);
-        if (ControllaTestiInSospeso())
-            return Seguito::Menu;
         if (esito.tasto.Annullato())
             return Esegui(Azione::Uscita);
+        if (ControllaTestiInSospeso())
+            return Seguito::Menu;
         return esito.tasto.Confermato() ? Esegui(AzioneDellaVoce(esito.scelta)) : EseguiFunzione(esito.tasto);
     }
 
