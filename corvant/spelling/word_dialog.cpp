@@ -103,7 +103,8 @@ std::optional<Decisione> ScriviCorrezione(const std::string& parola, bool automa
                               .automatica = automatica || esito.tasto == CodiceTasto::CtrlInvio,
                               .maiuscoleFisse = esito.tasto == CodiceTasto::MaiuscInvio ||
                                                 bloccoMaiuscole != ModificatoreAttivo(Modifier::CapsLock)};
-    if (decisione.testo.empty() && !PoniDomanda({.testo = "Vuoi cancellàre "_it + parola + '?'}).Si())
+    if (decisione.testo.empty() &&
+        !PoniDomanda({.testo = "Vuoi cancellàre "_it + parola + '?', .conEsc = true}).Si())
         return Decisione{Azione::Riesamina};
     return decisione;
 }
