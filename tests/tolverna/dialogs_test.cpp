@@ -52,8 +52,13 @@ TEST_F(Dialogs, TheListChangesItsOrderAndSelectsByCategory)
     EXPECT_THAT(Choose(book, "key Ctrl+c Ins PgDn Ins Shift+F8 Enter"), ElementsAre(1));
     EXPECT_THAT(Choose(book, "key Ctrl+c Shift+F9 Enter"), ElementsAre(2, 3));
 
-    machine.Write(own + "RUBRICA.CFG", "\r\n\r\n\r\n0,0\r\n\r\n 2\r\n");
+    machine.Write(own + "RUBRICA.CFG", "\r\n\r\n\r\n0,0\r\nATZ\r\n 2\r\n");
     EXPECT_THAT(Choose(ApriRubrica(own).value(), "key + Enter"), ElementsAre(3, 2, 1));
+    EXPECT_EQ(impostazioni.iniziaModem, "ATZ");
+
+    Elenco withHidden{{1, 2, 3}, "as "};
+    Riordina(withHidden, book, OrdineElenco::Alfabetico, OrdineElenco::PerNome);
+    EXPECT_EQ(withHidden.marche, " sa");
 
     const std::vector<VoceMenu> items{"Rossi Mario␆6"_it};
     const SorgenteVoci file(items);
@@ -150,6 +155,16 @@ TEST_F(Dialogs, ADataFolderIsChosenAndAnnouncedWhenInUse)
     EXPECT_THAT(Said(), HasSubstr("esiste già una rubrìca"));
     machine.Write("C:\\SCELTA", own + "RUBRICA.DAT");
     EXPECT_EQ(SceltaCartellaDati(UsoCartella::Consultazione), own);
+}
+
+TEST_F(Dialogs, TheDiaryIsAskedForAServiceAndAnswers)
+{
+    machine.Install("RERIDU", test::StubPath("SCEGLIE"));
+    machine.Write("C:\\SCELTA", "risposta");
+    Open();
+    EXPECT_EQ(PassaAdAgenda(codice::reridu::scadenze, "Rossi"), "risposta");
+    EXPECT_THAT(machine.TakeTranscript().Lines("run"), testing::Contains("RERIDU 8000 Rossi"));
+    EXPECT_EQ(HandOver(2), "102");
 }
 
 TEST_F(Dialogs, TheFullViewHidesFieldsAndPrintsWhatItShows)

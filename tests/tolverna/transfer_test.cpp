@@ -96,6 +96,13 @@ TEST_F(Books, ALineInheritsNothingFromAMergeAndAnInterruptionEndsTheText)
     EXPECT_THAT(Entries(own), ElementsAre("Neri Mario|111111|nota", "Rossi Ugo"));
 }
 
+TEST_F(Books, TheLinesBeforeAnInterruptionCanStillBeChosen)
+{
+    machine.Write(text, "ugo rossi\r\nugo rossi 222222\r\nada zeta\r\n");
+    Run(importaTesto, text, "key Down Enter Esc s + Enter");
+    EXPECT_THAT(Entries(own), ElementsAre("Rossi Ugo"));
+}
+
 TEST_F(Books, CategoriesMatchLooselyAndStopAtThirtyTwo)
 {
     std::string lines = "  AMìCI ␂\r\n"_it;
@@ -248,6 +255,27 @@ expect Importaziòne completàta
     EXPECT_TRUE(transcript.Ok()) << transcript;
     EXPECT_THAT(machine.Read("D:\\RUBRICA.DAT"), StartsWith("Rossi"));
     EXPECT_EQ(machine.Read("D:\\RUBRICA.DAT"), machine.Read("C:\\ZELTO\\RUBRICA\\RUBRICA.DAT"));
+}
+
+TEST(MainMenu, AnImportDoesNotUndoOneThatWasRunInTheMiddleOfIt)
+{
+    test::Machine machine;
+    machine.Write("C:\\UNO.TXT", "ugo rossi\r\nugo rossi 222222\r\n");
+    machine.Write("C:\\DUE.TXT", "ada bo\r\n");
+    const auto transcript = machine.Run({.program = "ZELTOMEN", .chain = "", .script = R"(
+key Down Enter Down Enter Down Enter
+type C:\UNO.TXT
+key Enter Ctrl+F11 Down Enter Down Enter Down Enter
+type C:\DUE.TXT
+key Enter Enter
+expect Importaziòne completàta
+key Esc Enter Ctrl+F11
+expect Già in uso
+key Enter
+expect Importaziòne completàta
+)"});
+    EXPECT_TRUE(transcript.Ok()) << transcript;
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\RUBRICA\\RUBRICA.DAT"), AllOf(StartsWith("Bo"), HasSubstr("Rossi")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tolverna/transfer/copy.h"
 
 #include "lib/frame/hand_over.h"
+#include "lib/input/command_loop.h"
 #include "lib/libasm/bits.h"
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
@@ -8,6 +9,8 @@
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
 #include "tolverna/view/entry_view.h"
+
+#include <algorithm>
 
 namespace zelto::tolverna {
 namespace {
@@ -20,6 +23,17 @@ constexpr CodiceTasto tastoDestinazione = CodiceTasto::F6;
 std::string ChiaveCategoria(std::string_view riga)
 {
     return SenzaAccenti(RiduciSpazi(Minuscole(DescrizioneSintetica(riga))));
+}
+
+std::vector<int> MappaCategorie(const Categorie& origine, const Categorie& destinazione)
+{
+    const std::vector<std::string> presenti = LeggiCategorieDestinazione(destinazione);
+    std::vector<int> mappa;
+    for (int numero = 1; numero <= origine.Numero(); ++numero) {
+        const auto uguale = std::ranges::find(presenti, ChiaveCategoria(origine.Riga(numero)));
+        mappa.push_back(uguale == presenti.end() ? 0 : static_cast<int>(uguale - presenti.begin()) + 1);
+    }
+    return mappa;
 }
 
 // A category that the destination lacks is added to it while there is room, and dropped after that.
@@ -73,6 +87,8 @@ Soluzione ChiediSoluzione(const Nominativo& nuovo, const Nominativo& presente, c
                             "6: Lettura dati destinazione␂Lettura dei dati che saranno sostituiti con gli "
                             "altri, se si effettuerà la copia"_it}}};
 
+    // The book is half changed in memory: saving it would undo whatever the main menu did to it meanwhile.
+    const ComandoInUso menuPrincipale(CodiceTasto::CtrlF11);
     SegnaleErrore();
     Parla("Attenzione.");
     for (;;) {
@@ -125,16 +141,12 @@ StatoCopia AggiornaPresente(Rubrica& rubrica, int numero, Nominativo nuovo)
 
 } // namespace
 
-std::vector<int> LeggiCategorieDestinazione(const Categorie& origine, const Categorie& destinazione)
+std::vector<std::string> LeggiCategorieDestinazione(const Categorie& destinazione)
 {
-    std::vector<int> mappa(origine.Numero());
-    for (int numero = 1; numero <= origine.Numero(); ++numero) {
-        for (int altra = 1; altra <= destinazione.Numero() && mappa[numero - 1] == 0; ++altra) {
-            if (ChiaveCategoria(origine.Riga(numero)) == ChiaveCategoria(destinazione.Riga(altra)))
-                mappa[numero - 1] = altra;
-        }
-    }
-    return mappa;
+    std::vector<std::string> chiavi;
+    for (int numero = 1; numero <= destinazione.Numero(); ++numero)
+        chiavi.push_back(ChiaveCategoria(destinazione.Riga(numero)));
+    return chiavi;
 }
 
 StatoCopia RegistraNominativo(Copia& copia, Nominativo nominativo)
@@ -163,8 +175,7 @@ StatoCopia CopiaNominativo(Copia& copia, const Rubrica& origine, int numero)
 
 StatoCopia CopiaSelezionati(const Rubrica& origine, const Elenco& elenco, Rubrica& destinazione)
 {
-    Copia copia{destinazione, origine.categorie,
-                LeggiCategorieDestinazione(origine.categorie, destinazione.categorie)};
+    Copia copia{destinazione, origine.categorie, MappaCategorie(origine.categorie, destinazione.categorie)};
     for (const int numero : elenco.Selezionati()) {
         if (const StatoCopia stato = CopiaNominativo(copia, origine, numero); stato != StatoCopia::Regolare)
             return stato;

@@ -18,8 +18,8 @@ struct Copia {
     std::vector<int> mappa; // for each of those, the destination's of the same name, or 0
 };
 
-// Gives the map of a copy.
-std::vector<int> LeggiCategorieDestinazione(const Categorie& origine, const Categorie& destinazione);
+// Their short descriptions as they are compared: without capitals, accents or spare blanks.
+std::vector<std::string> LeggiCategorieDestinazione(const Categorie& destinazione);
 
 StatoCopia RegistraNominativo(Copia& copia, Nominativo nominativo);
 StatoCopia CopiaNominativo(Copia& copia, const Rubrica& origine, int numero);

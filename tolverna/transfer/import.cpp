@@ -10,6 +10,8 @@
 #include "tolverna/transfer/text_line.h"
 #include "tolverna/view/name_list.h"
 
+#include <functional>
+
 namespace zelto::tolverna {
 namespace {
 
@@ -68,8 +70,12 @@ std::optional<Elenco> ScegliDati(const Rubrica& origine)
 }
 
 // What was stored before an interruption or a failure is kept.
-void Concludi(const Rubrica& rubrica, StatoCopia stato)
+void RegistraESalva(Rubrica& rubrica, const std::function<StatoCopia()>& registra)
 {
+    // While the user was choosing, another import may have been run from the main menu.
+    if (!RiapriRubrica(rubrica))
+        return;
+    const StatoCopia stato = registra();
     if (SalvaRubrica(rubrica) && stato != StatoCopia::Fallita)
         MessaggioErrore("Importaziòne completàta."_it);
 }
@@ -91,16 +97,15 @@ void ImportaTesto(Rubrica& rubrica, std::string_view percorso)
         return;
     }
     if (quali.scelta == voceTutti) {
-        Concludi(rubrica, RegistraTesto(rubrica, *testo));
+        RegistraESalva(rubrica, [&] { return RegistraTesto(rubrica, *testo); });
         return;
     }
 
     // The names to choose from make a book that never reaches a disk, where it could meet a real one.
     Rubrica provvisoria;
-    if (RegistraTesto(provvisoria, *testo) != StatoCopia::Regolare)
-        return;
+    RegistraTesto(provvisoria, *testo);
     if (const auto elenco = ScegliNominativi(provvisoria))
-        Concludi(rubrica, CopiaSelezionati(provvisoria, *elenco, rubrica));
+        RegistraESalva(rubrica, [&] { return CopiaSelezionati(provvisoria, *elenco, rubrica); });
 }
 
 void ImportaRubrica(Rubrica& rubrica, std::string_view percorso)
@@ -116,7 +121,7 @@ void ImportaRubrica(Rubrica& rubrica, std::string_view percorso)
     if (!FileNonVuoto(PercorsoDi(*cartella, FileRubrica::Catene)) && !RubricaIntegra(*origine))
         return;
     if (const auto elenco = ScegliDati(*origine))
-        Concludi(rubrica, CopiaSelezionati(*origine, *elenco, rubrica));
+        RegistraESalva(rubrica, [&] { return CopiaSelezionati(*origine, *elenco, rubrica); });
 }
 
 StatoCopia RegistraTesto(Rubrica& rubrica, std::string_view testo)

@@ -19,6 +19,7 @@ constexpr CodiceTasto tastoIndirizzi = CodiceTasto::F6;
 constexpr CodiceTasto tastoNascita = CodiceTasto::F7;
 constexpr CodiceTasto tastoNote = CodiceTasto::F8;
 constexpr CodiceTasto tastoCategorie = CodiceTasto::F9;
+constexpr CodiceTasto tastoModem = CodiceTasto::F5; // among the telephones
 
 struct TastoOrdine {
     OrdineElenco ordine;
@@ -106,42 +107,60 @@ Menu MenuDellElenco(const ElencoAperto& aperto, bool taci)
             .taciPrimaVoce = taci};
 }
 
+// The list comes back in silence after the data of an entry, so those that are missing are said to be.
+void Manca(std::string_view avviso)
+{
+    FinestraParlata(avviso, Tono::Avviso);
+}
+
 void MostraTelefoni(const Nominativo& nominativo)
 {
+    if (nominativo.telefoni.empty())
+        return Manca("Telèfono non registrato"_it);
     const EsitoMenu esito = SceltaMenu({.titolo = "telèfoni di: "_it + NomeDi(nominativo.record),
                                         .voci = nominativo.telefoni,
                                         .modo = ModoMenu::Lista,
                                         .tipo = TipoLista::Cifre,
                                         .funzioniLocali = {{"5: Chiamàta con mòdem"_it}}});
-    if (esito.tasto == CodiceTasto::F5)
+    if (esito.tasto == tastoModem)
         ChiamataModem(esito.voce);
 }
 
-// The list comes back in silence afterwards, so data that are missing are said to be.
+void MostraIndirizzi(const Nominativo& nominativo)
+{
+    if (nominativo.indirizzi.empty())
+        return Manca("Indirizzo non registrato");
+    SceltaMenu({.titolo = "indirizzi di: " + NomeDi(nominativo.record),
+                .voci = nominativo.indirizzi,
+                .modo = ModoMenu::Lista});
+}
+
+void MostraNascita(const RecordNominativo& record)
+{
+    const std::string nascita = DataParlata(record.dataNascita, FormaAnno::Intera);
+    if (nascita.empty())
+        return Manca("Data nàscita non registrata"_it);
+    FinestraParlata(nascita);
+}
+
 void MostraDato(const Rubrica& rubrica, const Nominativo& nominativo, CodiceTasto tasto)
 {
-    const auto presente = [](bool vuoto, std::string_view avviso) {
-        if (vuoto)
-            FinestraParlata(avviso, Tono::Avviso);
-        return !vuoto;
-    };
     const RecordNominativo& record = nominativo.record;
-    const std::string nascita = DataParlata(record.dataNascita, FormaAnno::Intera);
-
-    if (tasto == tastoTelefoni && presente(nominativo.telefoni.empty(), "Telèfono non registrato"_it))
-        MostraTelefoni(nominativo);
-    if (tasto == tastoIndirizzi && presente(nominativo.indirizzi.empty(), "Indirizzo non registrato")) {
-        SceltaMenu({.titolo = "indirizzi di: " + NomeDi(record),
-                    .voci = nominativo.indirizzi,
-                    .modo = ModoMenu::Lista});
+    switch (tasto) {
+    case tastoTelefoni:
+        return MostraTelefoni(nominativo);
+    case tastoIndirizzi:
+        return MostraIndirizzi(nominativo);
+    case tastoNascita:
+        return MostraNascita(record);
+    case tastoNote:
+        return nominativo.noteVoce.empty() ? Manca("Annotazioni non registrate")
+                                           : ParlaSubito(nominativo.noteVoce);
+    default:
+        return CategorieDi(rubrica.categorie, record.categorie).empty()
+                   ? Manca("Categorìe non registrate"_it)
+                   : MostraCategorie(rubrica.categorie, record.categorie);
     }
-    if (tasto == tastoNascita && presente(nascita.empty(), "Data nàscita non registrata"_it))
-        FinestraParlata(nascita);
-    if (tasto == tastoNote && presente(nominativo.noteVoce.empty(), "Annotazioni non registrate"))
-        ParlaSubito(nominativo.noteVoce);
-    if (tasto == tastoCategorie &&
-        presente(CategorieDi(rubrica.categorie, record.categorie).empty(), "Categorìe non registrate"_it))
-        MostraCategorie(rubrica.categorie, record.categorie);
 }
 
 void SelezionaPerCategorie(const Rubrica& rubrica, Elenco& elenco)
@@ -170,11 +189,11 @@ void CambiaOrdine(ElencoAperto& aperto, OrdineElenco voluto)
 {
     const OrdineElenco ordine = voluto == aperto.ordine ? OrdineElenco::Alfabetico : voluto;
     Elenco ordinato = aperto.elenco;
-    Riordina(ordinato, aperto.rubrica, ordine);
+    Riordina(ordinato, aperto.rubrica, aperto.ordine, ordine);
 
     // A list with nothing to show would close, and lose the selection.
     if (UltimaVisibile(ordinato.Numero(), ordinato.marche) == 0) {
-        FinestraParlata("Nessuna data di nàscita registrata"_it, Tono::Avviso);
+        Manca("Nessuna data di nàscita registrata"_it);
         return;
     }
     aperto.elenco = std::move(ordinato);

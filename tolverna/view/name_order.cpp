@@ -9,6 +9,11 @@
 namespace zelto::tolverna {
 namespace {
 
+bool PerData(OrdineElenco ordine)
+{
+    return ordine == OrdineElenco::PerNascita || ordine == OrdineElenco::PerCompleanno;
+}
+
 std::int64_t Chiave(const Rubrica& rubrica, int numero, OrdineElenco ordine)
 {
     constexpr int cifreAnno = 2;
@@ -71,15 +76,15 @@ void OrdinaNominativi(Elenco& elenco, const std::vector<std::int64_t>& chiavi)
     elenco = std::move(ordinato);
 }
 
-void Riordina(Elenco& elenco, const Rubrica& rubrica, OrdineElenco ordine)
+void Riordina(Elenco& elenco, const Rubrica& rubrica, OrdineElenco precedente, OrdineElenco ordine)
 {
-    const bool perData = ordine == OrdineElenco::PerNascita || ordine == OrdineElenco::PerCompleanno;
-    std::ranges::replace(elenco.marche, marca::assente, marca::libera);
+    if (PerData(precedente))
+        std::ranges::replace(elenco.marche, marca::assente, marca::libera);
 
     std::vector<std::int64_t> chiavi;
     for (int posto = 1; posto <= elenco.Numero(); ++posto) {
         chiavi.push_back(Chiave(rubrica, elenco.RecordA(posto), ordine));
-        if (perData && chiavi.back() == 0)
+        if (PerData(ordine) && chiavi.back() == 0)
             ImpostaMarca(elenco.marche, posto, marca::assente);
     }
     OrdinaNominativi(elenco, chiavi);

@@ -31,7 +31,7 @@ int ChiaveNome(const RecordNominativo& record);
 void OrdinaNominativi(Elenco& elenco, const std::vector<std::int64_t>& chiavi);
 
 // An order by birth hides the entries that have no date, until the next order.
-void Riordina(Elenco& elenco, const Rubrica& rubrica, OrdineElenco ordine);
+void Riordina(Elenco& elenco, const Rubrica& rubrica, OrdineElenco precedente, OrdineElenco ordine);
 
 // Both work on the selected entries. The first tells whether the book was saved.
 [[nodiscard]] bool TogliCategorie(Rubrica& rubrica, const Elenco& elenco, std::uint32_t maschera);
