@@ -41,6 +41,7 @@ Wake LiveLoop::Wait(const Awaited& awaited)
 void LiveLoop::Show()
 {
     console_.Show(hardware_.Screen());
+    hardware_.State().plainTerminal = console_.NeedsSubstitutes();
     nextFrame_ = hardware_.Now() + frameTime;
 }
 

@@ -33,8 +33,7 @@ const std::vector<Argomento> partiDelCorso{
       {"Tasti di stato", 66}}},
     {"Velocità di lettura␂Regolazione della velocità del vocalizzatore"_it, passo::velocita},
     {"Struttùre␂Principali strutture disponibili per lo scambio di comunicazioni tra l'utente e il "
-     "compiuter: "
-     "domande, menù e campi"_it,
+     "compiuter: domande, menù e campi"_it,
      passo::strutture},
     {"Domande␂Apprendimento della procedura per rispondere alle domande poste dal compiuter"_it,
      passo::domande,
@@ -50,11 +49,12 @@ std::vector<Argomento> Argomenti(Momento momento)
 {
     std::vector<Argomento> argomenti;
     if (momento == Momento::Avvio) {
-        constexpr Literal ripresa = "Riprèsa␂Riprènde le esercitazioni, dal passaggio in cui èrano state "
-                                    "interròtte l'ùltima volta"_it;
+        constexpr Literal ripresa =
+            "Riprèsa␂Riprènde le esercitazioni, dal passaggio in cui èrano state interròtte "
+            "l'ùltima volta"_it;
         argomenti = {{progresso.passoRipresa != 0 ? ripresa : ""_it, progresso.passoRipresa},
-                     {"Completa per principianti␂Tutte le esercitazioni fondamentali, da svolgersi una dopo "
-                      "l'altra"_it,
+                     {"Completa per principianti␂Tutte le esercitazioni fondamentali, da svolgersi "
+                      "una dopo l'altra"_it,
                       ProgrammaChiamante().empty() ? passo::benvenuto : passo::tastoAlt}};
     } else {
         argomenti = {

@@ -6,6 +6,7 @@
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
 #include "redazi/lesson.h"
+#include "redazi/substitutes.h"
 
 #include <cstdlib>
 #include <utility>
@@ -84,6 +85,7 @@ public:
 
     EsitoEsercizio Svolgi()
     {
+        Suggerisci();
         for (bool errore = false; !consegna.uscitaTotale;) {
             AttendiIngresso();
             const std::optional<Pressione> pressione = LeggiPressione(Comandi::SoloVelocita);
@@ -98,12 +100,19 @@ public:
             }
             errore = true;
             Correggi(*pressione);
+            Suggerisci();
             ScartaTasti();
         }
         return {{Esc}};
     }
 
 private:
+    void Suggerisci() const
+    {
+        if (attesa_)
+            SuggerisciSostituto(*attesa_);
+    }
+
     bool DaIgnorare(const Pressione& pressione) const
     {
         const auto* modificatore = std::get_if<Modifier>(&pressione);

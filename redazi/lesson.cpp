@@ -66,7 +66,7 @@ std::optional<Tasto> Leggi(const Lezione& lezione, bool interrompibile)
     return TastoSenzaAttesa(Comandi::SoloVelocita);
 }
 
-bool RegolaLaVoce(const Tasto& tasto)
+bool TastoDellaVoce(const Tasto& tasto)
 {
     return tasto == CtrlF5 || tasto == CtrlF6 || tasto == CtrlMaiuscF5 || tasto == CtrlMaiuscF6;
 }
@@ -78,7 +78,7 @@ Tasto ParlaLezione(const Lezione& lezione, Ascolto ascolto)
     Tasto tasto;
     do {
         const std::optional<Tasto> interruzione = Leggi(lezione, ascolto == Ascolto::Interrompibile);
-        if (interruzione && !RegolaLaVoce(*interruzione))
+        if (interruzione && !TastoDellaVoce(*interruzione))
             tasto = *interruzione;
         else
             tasto = ascolto == Ascolto::SenzaAttesa ? Tasto{} : AttendiConInvito();

@@ -33,6 +33,9 @@ public:
     // Readable while TakeEvents has something to do.
     virtual int Descriptor() const = 0;
     virtual std::vector<ConsoleEvent> TakeEvents() = 0;
+
+    // Whether some keys have to be typed as substitutes.h says.
+    virtual bool NeedsSubstitutes() const { return false; }
 };
 
 // Both throw std::runtime_error, in Italian, when they cannot open.

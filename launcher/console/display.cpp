@@ -3,6 +3,7 @@
 #include "launcher/bell.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <future>
 #include <mutex>
@@ -27,7 +28,10 @@ class ThreadedConsole : public Console {
 public:
     explicit ThreadedConsole(const DisplayOpener& open)
     {
-        std::packaged_task<void()> opening([&] { display_ = open(); });
+        std::packaged_task<void()> opening([&] {
+            display_ = open();
+            needsSubstitutes_ = display_->NeedsSubstitutes();
+        });
         std::future<void> opened = opening.get_future();
         thread_ = std::jthread([this, opening = std::move(opening)]() mutable {
             BlockOutsideSignals();
@@ -67,11 +71,14 @@ public:
         return std::exchange(events_, {});
     }
 
+    bool NeedsSubstitutes() const override { return needsSubstitutes_; }
+
 private:
     void Serve()
     {
         for (;;) {
             const std::vector<ConsoleEvent> events = display_->Wait();
+            needsSubstitutes_ = display_->NeedsSubstitutes();
 
             std::unique_lock lock(mutex_);
             if (closing_)
@@ -91,6 +98,7 @@ private:
     std::unique_ptr<Display> display_;
     Frame latest_;
     Bell eventsWaiting_;
+    std::atomic<bool> needsSubstitutes_ = false;
 
     std::mutex mutex_; // for the next three
     std::optional<Frame> undrawn_;

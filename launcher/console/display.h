@@ -48,6 +48,8 @@ public:
     // Sleeps until the user does something, or until Wake.
     virtual std::vector<ConsoleEvent> Wait() = 0;
     virtual void Wake() = 0;
+
+    virtual bool NeedsSubstitutes() const { return false; }
 };
 
 using DisplayOpener = std::function<std::unique_ptr<Display>()>;

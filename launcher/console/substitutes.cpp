@@ -75,7 +75,7 @@ Stroke With(Held held, Stroke stroke)
 
 std::vector<Stroke> Substitutes::Translate(const Stroke& stroke)
 {
-    needless_ |= IsModifier(stroke.place);
+    needless_ |= IsModifier(stroke.place) || stroke.motion == Motion::Release;
     if (needless_)
         return {stroke};
     if (spelling_)

@@ -10,6 +10,8 @@ public:
     // What a stroke stands for, which may be nothing yet.
     std::vector<Stroke> Translate(const Stroke& stroke);
 
+    bool Needed() const { return !needless_; }
+
 private:
     std::vector<Stroke> Substitute(const Stroke& stroke);
     std::vector<Stroke> Spell(const Stroke& stroke);

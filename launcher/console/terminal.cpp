@@ -47,6 +47,7 @@ public:
     void Draw(Frame frame) override;
     std::vector<ConsoleEvent> Wait() override;
     void Wake() override { bell_.Ring(); }
+    bool NeedsSubstitutes() const override { return input_.NeedsSubstitutes(); }
 
 private:
     void DefineColours();

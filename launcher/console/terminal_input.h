@@ -15,6 +15,7 @@ public:
     std::vector<ConsoleEvent> Take(bool paused);
 
     bool Incomplete() const { return !unread_.empty(); }
+    bool NeedsSubstitutes() const { return substitutes_.Needed(); }
 
 private:
     std::string unread_;

@@ -36,6 +36,7 @@ struct InputSummary {
 struct Shared {
     MachineClock clock;
     InputSummary input;
+    std::atomic<bool> plainTerminal = false;
     int glancesLeft = 0; // before a script's `busy` step is due; 0 when there is none
     VoiceSettings voice;
     Video video;

@@ -4,6 +4,7 @@
 #include "redazi/lessons/lessons.h"
 #include "redazi/lessons/welcome.h"
 #include "redazi/progress.h"
+#include "redazi/substitutes.h"
 
 #include <array>
 
@@ -94,6 +95,7 @@ EsitoPasso ImparaVelocita()
                "Facciamo una prova. Premi, una o più volte, una delle combinazioni che ti ho detto."_it,
                '\n'),
         TipoLista::Testo);
+    SuggerisciSostituto(Tasto{CtrlF6});
 
     for (;;) {
         Tasto tasto = LeggiComando(Comandi::Nessuno);

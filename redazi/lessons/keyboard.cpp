@@ -120,7 +120,7 @@ const auto passi = std::to_array<Passo>({
          "Sùbito a destra c'è il tasto: Blocco Scorrimento.\n"
          "È un tasto di stato: funziona come un interruttore, che una volta accende e una volta spegne.\n"
          "In questo programma attiva e disattiva un modo di lèggere i testi, chiamato: lettura complessa.\n"
-         "Durante le esercitazioni non cambia la lettura.\n"
+         "Durante le esercitazioni la lettura non cambia, anche se tra poco te lo sentirai annunciare.\n"
          "Prova a prèmere il tasto: Blocco Scorrimento."_it,
          Modifier::ScrollLock}},
     {32, ProvaTasto{"L'ultimo tasto della prima fila è il tasto: Pàusa.\n"
@@ -221,11 +221,12 @@ const auto passi = std::to_array<Passo>({
          "Il tasto Alt è il secondo da sinistra della sesta fila, o il terzo se la tua tastiera ha il tasto "
          "Wìndows."_it,
          Modifier::Alt, "Prova a prèmere il tasto: Alt."_it}},
-    {55, ProvaTasto{"Un tasto complementare, premuto insieme a un altro tasto, forma una combinazione.\n"
-                    "Quando ti dico, ad esempio: Control, F 5, devi prèmere Control e tenerlo abbassato.\n"
-                    "Senza lasciarlo, dài un colpetto su F 5.\n"
-                    "Alla fine, lascia tutti e due i tasti."_it,
-                    CtrlF5, "Prova a prèmere: Còntrol, F 5."_it}},
+    {55,
+     ProvaTasto{"Un tasto complementare, premuto insieme a un altro tasto, forma una combinazione.\n"
+                "Quando ti dico, ad esempio: Control, F 5, devi prèmere Control e tenerlo abbassato.\n"
+                "Senza lasciarlo, dài un colpetto su F 5.\n"
+                "Alla fine, lascia tutti e due i tasti. Questa combinazione rallenta un poco la mia voce."_it,
+                CtrlF5, "Prova a prèmere: Còntrol, F 5."_it}},
     {56, Elenco{"I tasti complementari moltìplicano le funzioni della tastiera.\n"
                 "Ogni tasto vale per quattro: da solo, con Maiùscolo, con Control, e con Alt.\n"
                 "Ad esempio, il tasto di una lettera, premuto da solo, scrive la lettera minùscola.\n"

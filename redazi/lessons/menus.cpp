@@ -4,6 +4,7 @@
 #include "redazi/lessons/lessons.h"
 #include "redazi/lessons/practice_menus.h"
 #include "redazi/progress.h"
+#include "redazi/substitutes.h"
 
 #include <array>
 
@@ -32,6 +33,7 @@ Tasto ScegliUnNome()
 
 EsitoPasso CercaIlNome()
 {
+    SuggerisciSequenza();
     const EsitoMenu esito = EsercizioNomi();
     if (esito.tasto.Annullato() || SenzaAccenti(esito.voce) == nomeDaCercare)
         return {esito.tasto};

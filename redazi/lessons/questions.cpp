@@ -1,3 +1,4 @@
+#include "lib/frame/hand_over.h"
 #include "lib/frame/settings.h"
 #include "lib/frame/timing.h"
 #include "lib/menu/question.h"
@@ -20,8 +21,13 @@ constexpr std::string_view provaAltF2 = "Proviamo. Premi: Alt, F 2.";
 EsitoDomanda Chiedi(std::string_view testo, std::vector<std::string> funzioni)
 {
     Tono1();
-    return PoniDomanda(
-        {.testo = std::string(testo), .conEsc = true, .funzioniLocali = {std::move(funzioni)}});
+    EsitoDomanda esito =
+        PoniDomanda({.testo = std::string(testo), .conEsc = true, .funzioniLocali = {std::move(funzioni)}});
+
+    // A question takes Shift+Esc for a plain Esc, to which the last step answers by asking again.
+    if (esito.tasto.Annullato() && StatoModificatori().Shift())
+        consegna.uscitaTotale = true;
+    return esito;
 }
 
 // These three only sound like a question: the lesson reads the keys itself.
@@ -51,8 +57,7 @@ Tasto FarsiRipetere()
     Attendi(1);
     Tono2();
     Parla("Per ora non rispòndere. Se non sei sicuro di aver capìto bene la domanda, puoi prèmere il "
-          "tasto: F 1, "
-          "per fàrtela ripètere. Prova a prèmerlo."_it);
+          "tasto: F 1, per fàrtela ripètere. Prova a prèmerlo."_it);
 
     for (;;) {
         Tasto tasto = LeggiComando(Comandi::Nessuno);
@@ -171,8 +176,8 @@ std::string_view Spiegazione(CodiceTasto funzione)
 {
     switch (funzione) {
     case F5:
-        return "Una DOMANDA, consiste in una richiesta specifica da parte del compiuter, a cui l'utente deve "
-               "rispondere di sì o di no."_it;
+        return "Una DOMANDA, consiste in una richiesta specifica da parte del compiuter, a cui l'utente "
+               "deve rispondere di sì o di no."_it;
     case F6:
         return "A una domanda si può rispondere in due modi.\n"
                "Il più rapido è prèmere: esse, per dire di sì, oppure: enne, per dire di no.\n"
@@ -182,10 +187,9 @@ std::string_view Spiegazione(CodiceTasto funzione)
                "altrimenti premi ancora: Sotto, oppure: Sopra, in modo da cambiare risposta, e quindi "
                "premi: Invìo."_it;
     case F7:
-        return "L' elenco delle combinazioni di tasti disponibili può essere ascoltato premendo il tasto: Alt, F 2. "
-               "Anziché rispondere di sì o di no alla domanda, si può prèmere una delle combinazioni "
-               "di tasti "
-               "disponibili e si produrrà un determinato effetto."_it;
+        return "L' elenco delle combinazioni di tasti disponibili può essere ascoltato premendo il "
+               "tasto: Alt, F 2. Anziché rispondere di sì o di no alla domanda, si può prèmere una "
+               "delle combinazioni di tasti disponibili e si produrrà un determinato effetto."_it;
     default:
         return {};
     }
@@ -201,9 +205,9 @@ Tasto UsareLeFunzioni()
             return tasto;
 
         if (tasto.Confermato()) {
-            Parla("Hai risposto alla domanda, ma vorrei farti provare a usare gli altri tasti disponibili, "
-                  "perciò ti "
-                  "ripeto la domanda. Ricòrdati l'uso dei tasti: F 2, e: Alt, F 2."_it);
+            Parla(
+                "Hai risposto alla domanda, ma vorrei farti provare a usare gli altri tasti "
+                "disponibili, perciò ti ripeto la domanda. Ricòrdati l'uso dei tasti: F 2, e: Alt, F 2."_it);
         } else if (const std::string_view spiegazione = Spiegazione(tasto.codice); !spiegazione.empty()) {
             ParlaRighe(spiegazione);
             SegnaleErrore();

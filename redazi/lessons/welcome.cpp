@@ -8,6 +8,7 @@
 #include "redazi/course_menu.h"
 #include "redazi/leaving.h"
 #include "redazi/progress.h"
+#include "redazi/substitutes.h"
 
 #include <array>
 
@@ -99,8 +100,8 @@ void DaiIstruzioni()
             "A quèl punto, prèmi, per proseguìre, il tàsto: Invìo.\n"
             "Se hai bisògno di fàrti ripètere le istruziòni, prèmi il tàsto: F 2, oppùre il tasto: Alt."_it);
     } while (ChiedeDiRipetere(TastoOFine(0)));
-    ParlaIstruzione("Se pénsi di non sapér fare quéllo che ti ho detto, férmati e non fare nulla per quàlche "
-                    "secòndo."_it);
+    ParlaIstruzione("Se pénsi di non sapér fare quéllo che ti ho detto, férmati e non fare nulla per "
+                    "quàlche secòndo."_it);
     SegnaleErrore();
 }
 
@@ -123,8 +124,8 @@ void GuidaLaRegolazione()
     ParlaSenzaTasti(
         "Sto per dirti come dovrài fare per regolàre la velocità e il volùme.\n"
         "Se hai già una buòna conoscènza della tastièra, non dovrèsti avére difficoltà a fàrlo.\n"
-        "Se invèce pénsi di non sapér fare quéllo che sto per dirti, férmati e non fare nulla per quàlche "
-        "secòndo.\n"
+        "Se invèce pénsi di non sapér fare quéllo che sto per dirti, férmati e non fare nulla per "
+        "quàlche secòndo.\n"
         "Le istruziòni sono le seguènti:"_it);
     DaiIstruzioni();
 
@@ -148,11 +149,9 @@ void FaiProvareLaVoce()
         "Benvenùto.\n"
         "Questo progràmma si chiàma: ZELTO.\n"
         "Se non rièsci a sentìre bène la voce del sintetizzatòre, hai la possibilità di regolàrne la "
-        "velocità e "
-        "il volùme.\n"
+        "velocità e il volùme.\n"
         "Se la voce va bene così, prèmi, quando avrò finìto di parlàre, un tasto qualsìasi. Altriménti, "
-        "se vuòi "
-        "regolàrla, aspètta per quàlche secòndo, sènza fare niènte."_it);
+        "se vuòi regolàrla, aspètta per quàlche secòndo, sènza fare niènte."_it);
     SegnaleErrore();
 
     const std::optional<Tasto> tasto = TastoOFine(secondiPerAccettare, Comandi::Tutti);
@@ -174,11 +173,12 @@ std::optional<Tasto> ProponiIlCorso()
         "Quésto progràmma si chiàma: ZELTO.\n"
         "Hai due possibilità:\n"
         "Prima possibilità: andare direttamente al programma vero e proprio.\n"
-        "Seconda possibilità: svòlgere, adesso, delle esercitazioni che ti servirànno per imparare ad usare "
-        "questo programma.\n"
+        "Seconda possibilità: svòlgere, adesso, delle esercitazioni che ti servirànno per imparare ad "
+        "usare questo programma.\n"
         "Decìdi cosa vuoi fare.\n"
         "Se vuòi andare al programma, premerài, quando avrò finito di parlàre, i tasti: Control, Esc.\n"
         "Altriménti, per passàre a svòlgere le esercitazioni, premerài un altro tasto qualsìasi."_it);
+    SuggerisciSostituto(Tasto{CtrlEsc});
     Parla("Decìdi e premi."_it);
 
     SvuotaTastiera();
@@ -186,10 +186,8 @@ std::optional<Tasto> ProponiIlCorso()
         if (auto tasto = TastoEntro(secondi))
             return tasto;
         Parla("Se non hai capìto, premi il tasto: Alt, per riascoltàre. Il tasto: Alt, è il secòndo da "
-              "sinìstra "
-              "nella fila più in basso della tastièra. Se hai una tastièra del tipo per Wìndows, il "
-              "tasto: Alt, "
-              "è il tèrzo da sinìstra, anziché il secòndo."_it);
+              "sinìstra nella fila più in basso della tastièra. Se hai una tastièra del tipo per Wìndows, "
+              "il tasto: Alt, è il tèrzo da sinìstra, anziché il secòndo."_it);
     }
     return TastoEntro(secondiAllaRipetizione);
 }
@@ -217,8 +215,7 @@ std::string OffertaDiRipresa()
            "Hai già svolto alcùne delle esercitazioni per apprèndere l'impiego del programma.\n"
            "Adesso scègli cosa vuoi fare.\n"
            "Se vuoi continuàre lo svolgiménto delle esercitazioni, riprendèndo da dove l'avévi "
-           "interrotto, devi "
-           "prèmere un tasto qualsìasi, esclusi i pròssimi che ti dirò.\n"
+           "interrotto, devi prèmere un tasto qualsìasi, esclusi i pròssimi che ti dirò.\n"
            "Se vuoi riprèndere ripetèndo una delle esercitazioni che hai svolto, premi il tasto: F 5.\n"_it +
            (principiante
                 ? "Se invece vuoi passàre al progràmma ZELTO vero e pròprio, riservàndoti di riprèndere "
@@ -228,14 +225,13 @@ std::string OffertaDiRipresa()
 
 EsitoPasso Bentornato()
 {
-    const std::string offerta = OffertaDiRipresa();
+    const std::string offerta = OffertaDiRipresa() + '\n' + ComeSostituire(Tasto{CtrlEsc});
     const Tasto tasto = ParlaLezione(Elenco{offerta});
     if (tasto == F5)
         return VaiAlPasso(SceltaEsercitazione(passo::benvenuto, Momento::InCorso));
     if (tasto == CtrlEsc) {
-        Parla(
-            "Ricòrda che potrai riprèndere queste esercitazioni sceglièndo la voce: esercitazioni, nel menù "
-            "principale del programma."_it);
+        Parla("Ricòrda che potrai riprèndere queste esercitazioni sceglièndo la voce: esercitazioni, nel "
+              "menù principale del programma."_it);
         VaiAlMenuPrincipale();
     }
     if (!tasto.Annullato())

@@ -104,6 +104,16 @@ TEST(TerminalKeys, TheCourseCanBeDoneInAPlainTerminal)
     }
 }
 
+TEST(TerminalKeys, ATerminalIsPlainUntilItReportsARelease)
+{
+    TerminalInput input;
+    for (const auto& [signs, plain] : {std::pair{"a␋a␛[15;5~", true}, std::pair{"␛[32;1:3u", false}}) {
+        input.Add(WithControlBytes(signs));
+        input.Take(true);
+        EXPECT_EQ(input.NeedsSubstitutes(), plain) << signs;
+    }
+}
+
 TEST(TerminalKeys, KittyProtocol)
 {
     ExpectTyped({

@@ -119,7 +119,7 @@ TEST_F(Course, TheCourseMenuLeadsToEachPart)
 TEST_F(Course, ShiftEscSavesAndLeavesFromAnyStep)
 {
     // The steps that take a plain Esc for an answer, and one for each way of reading keys.
-    for (const int step : {4, 7, 9, 10, 14, 15, 23, 38, 77, 82, 94, 101}) {
+    for (const int step : {4, 7, 9, 10, 14, 15, 23, 38, 77, 82, 84, 88, 91, 94, 101}) {
         Save(1, 101, step);
         Run("key Enter Shift+Esc\nexpect menù principàle", fromMainMenu);
         EXPECT_EQ(Saved(), Progress(0, 101, step));

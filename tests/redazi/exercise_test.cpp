@@ -1,6 +1,7 @@
 // The key exercise and the sounds, called directly.
 
 #include "lib/frame/start_up.h"
+#include "platform/link/connection.h"
 #include "redazi/effects.h"
 #include "redazi/exercise.h"
 #include "tests/support/machine.h"
@@ -76,6 +77,37 @@ TEST_F(Exercise, CtrlEscGetsThroughTheComplaintAboutCtrl)
 {
     machine_.Script("down Ctrl\nduring Hai premùto: Còntrol\nkey Esc");
     EXPECT_EQ(EsercizioTasto({'a'}).tasto, CodiceTasto::CtrlEsc);
+}
+
+TEST_F(Exercise, APlainTerminalIsToldWhatStandsForAMissingKey)
+{
+    const struct {
+        Atteso expected;
+        std::string key;
+        std::string substitute;
+    } cases[] = {
+        {Modifier::Alt, "Alt", "e premi: a."},
+        {pausa, "Pause", "e premi: pi."},
+        {CodiceTasto::AltF2, "Alt+F2", "e premi: 3, e poi: F"},
+        {CodiceTasto::Ins, "Ins", ""},
+        {'a', "a", ""},
+    };
+    for (const bool plain : {false, true}) {
+        platform::link::SharedState().plainTerminal = plain;
+        for (const auto& [expected, key, substitute] : cases) {
+            machine_.Script("key " + key);
+            EsercizioTasto({.atteso = expected, .lode = false});
+            const std::string said = machine_.TakeTranscript().Said();
+            if (plain && !substitute.empty())
+                EXPECT_THAT(said, testing::HasSubstr("Còntrol, cappa. Làsciali, " + substitute));
+            else
+                EXPECT_THAT(said, IsEmpty()) << key;
+        }
+    }
+
+    // Again after a wrong key, for whoever missed it.
+    machine_.Script("key x\nexpect Devi prèmere: Alt.\nexpect Làsciali, e premi: a.\nkey Alt");
+    EXPECT_TRUE(EsercizioTasto({Modifier::Alt}).tasto.Confermato());
 }
 
 TEST_F(Exercise, WaitingForAnyKeyTellsATapFromACombination)
