@@ -3,6 +3,7 @@
 #include "lib/menu/menu_file.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
+#include "lib/speech/voice.h"
 #include "redazi/chance.h"
 #include "redazi/lesson.h"
 
@@ -148,6 +149,8 @@ Tasto QuizTipiSuono()
 
 EsitoMenu EsercizioNomi()
 {
+    // Or a letter typed during the echo of the one before would be thrown away.
+    ModoInterruzione(Interruzione::OgniTasto);
     return MenuDaFile(
         "NOMI",
         {.titolo = "Nomi di persona", .scelta = 1, .funzioniLocali = {{"15: Interruzione esercitazioni"}}});

@@ -89,6 +89,11 @@ TEST_F(Course, AGuidedDialogGetsOnlyTheKeysOfItsScript)
         "key F1\nexpect Rispòndere:\nexpect Premi: Alt, F 2.\nkey Alt+F2\nexpect Hai sentito le funzioni");
 }
 
+TEST_F(Course, ANameCanBeTypedFasterThanItsEcho)
+{
+    RunStep(119, "down Ctrl+Alt\nkey m\nduring M\nkey a\nkey u\nup Ctrl+Alt\nexpect Mauro");
+}
+
 TEST_F(Course, TheQuizzesInsistOnTheRightChoice)
 {
     // A mistake starts the count again.
