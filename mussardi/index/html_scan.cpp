@@ -77,15 +77,24 @@ private:
         if (std::ranges::find(tagDiBlocco, elemento) != std::end(tagDiBlocco))
             EseguiTagDiBlocco(elemento, chiusura);
         else if (elemento == "B")
-            attributi_ = AttributiZavaro(attributi_, codiceTesto::grassetto);
+            CambiaAttributo(codiceTesto::grassetto);
         else if (elemento == "U")
-            attributi_ = AttributiZavaro(attributi_, codiceTesto::sottolineato);
+            CambiaAttributo(codiceTesto::sottolineato);
         else if (elemento == "I")
-            attributi_ = AttributiZavaro(attributi_, codiceTesto::corsivo);
+            CambiaAttributo(codiceTesto::corsivo);
         else if (nome == "/BODY" || nome == "/HTML")
             TerminaIn(inizioTag_);
         else if (nome == "A")
             AggiungiAncora(AttributoTag(tag_, "NAME"));
+    }
+
+    // Left before the first paragraph, the tag would be lost by a rewrite, and its end tag would switch it
+    // on.
+    void CambiaAttributo(char codice)
+    {
+        if (paragrafi_ == 0)
+            ApriBlocco(inizioTag_);
+        attributi_ = AttributiZavaro(attributi_, codice);
     }
 
     void EseguiTagDiBlocco(std::string_view elemento, bool chiusura)
