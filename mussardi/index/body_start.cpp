@@ -48,6 +48,18 @@ Corpo CorpoWord6(const File& file)
     return {TipoTesto::WordWindows6, *fine - trattoMinimo + 1};
 }
 
+// Our own conversions write bare text in the Windows character set, whose accents plain text would garble.
+// A file with a NUL or a stressed vowel of code page 850 is not one of those.
+Corpo CorpoSenzaFirma(const File& file, TipoTesto tipo)
+{
+    bool conByteAlti = false;
+    const auto estraneo = CercaByte(file, 1, [&](char carattere) {
+        conByteAlti = conByteAlti || Codice(carattere) >= 0x80;
+        return Contiene("␀àèéìòù"_it, carattere);
+    });
+    return {conByteAlti && !estraneo ? tipo : TipoTesto::Ascii};
+}
+
 class TestaHtml {
 public:
     // Whether the byte closes the BODY tag.
@@ -110,9 +122,9 @@ Corpo CorpoPerTipo(const File& file, TipoTesto tipo)
     case TipoTesto::Write: // our own conversions write these two as bare text
         return {tipo, firma == firmaWordDos ? dopoTestata : 1};
     case TipoTesto::WordWindows2:
-        return firma == firmaWord2 ? Corpo{tipo, dopoTestataWord2} : Corpo{TipoTesto::Ascii};
+        return firma == firmaWord2 ? Corpo{tipo, dopoTestataWord2} : CorpoSenzaFirma(file, tipo);
     case TipoTesto::WordWindows6:
-        return firma == firmaWord6 ? CorpoWord6(file) : Corpo{TipoTesto::Ascii};
+        return firma == firmaWord6 ? CorpoWord6(file) : CorpoSenzaFirma(file, tipo);
     case TipoTesto::Html:
         return CorpoHtml(file);
     default:

@@ -117,7 +117,8 @@ private:
 
 std::unique_ptr<Scansione> ScansioneWord(TipoTesto tipo, int inizio, int larghezza)
 {
-    if (tipo == TipoTesto::WordWindows6)
+    // Without a header it is the bare text of a conversion, whose lines end in CR LF.
+    if (tipo == TipoTesto::WordWindows6 && inizio > 1)
         return std::make_unique<Word6>(inizio, larghezza);
     return std::make_unique<WordConACapo>(inizio, larghezza);
 }
