@@ -59,7 +59,7 @@ TEST(WordstarEncoder, MarksWordEndsAndSoftBreaksAndLosesNoByte)
 TEST(WordCodec, DecodesByType)
 {
     using enum TipoTesto;
-    EXPECT_EQ(LeggiWord("a\x13x\x14y\x15z\x07\xE0\r", WordWindows6, -1), "az\r\nà\r\n"_it);
+    EXPECT_EQ(LeggiWord("a\x13x\x14y\x15z\x07\xE0\r\r", WordWindows6, -1), "az\r\nà\r\n\r\n"_it);
     EXPECT_EQ(LeggiWord("a\x07\xE0\0resto"sv, WordWindows2, -1), "a\nà\r\n"_it);
     EXPECT_EQ(LeggiWord("\x07\x85", WordDos, -1), "␇à"_it);
     EXPECT_EQ(LeggiWord("uno due tre interminabile sei ott\r\n", Write, 8),

@@ -21,7 +21,7 @@ const Text letter{
     .position = 30};
 
 // The complete formatting, to 40 columns, justified, with no indent.
-constexpr char formatAll[] = "key Enter Enter Enter Enter";
+constexpr char formatAll[] = "key PgUp Enter Enter Enter Enter";
 constexpr char reduceBlanks[] = "key Down Enter";
 constexpr char reduceBlanksHere[] = "key Shift+F5 Down Enter Down Enter";
 constexpr char toHtml[] = "key PgDn Enter";
@@ -83,6 +83,15 @@ TEST(Printing, ABlockStartsWithTheAttributesInForce)
     EXPECT_THAT(machine.Printed(), EndsWith("M␛(s3Bna␛(s0B,\r\ncome stai?\r\n.5 litri\f"_it));
 }
 
+TEST(Printing, OnStampedPaperRefillsTheLinesAndLeavesTheTextItsWidth)
+{
+    LoadedText machine(letter);
+    RUN(machine.Zavaro(stampa, "key PgDn Enter\ntype 99\nkey Enter\nexpect non può superàre\ntype 52\n"
+                               "key Enter Enter Enter"));
+    EXPECT_THAT(machine.Printed(), HasSubstr("␛&a8L␛&a60MCara ␛(s3BAnna␛(s0B, come stai?\r\n"_it));
+    EXPECT_EQ(machine.Listed().larghezzaRiga, letter.width);
+}
+
 TEST(Printing, TheSettingsRefuseWhatCannotBePrinted)
 {
     LoadedText machine(letter);
@@ -111,6 +120,15 @@ TEST(Formatting, AZoneBecomesAPendingEditAndTheWholeTextARewrite)
     EXPECT_EQ(machine.Indexed(), machine.Read(textPath));
     EXPECT_EQ(machine.Read(backupPath), letter.Bytes());
     EXPECT_EQ(machine.Listed().modifichePendenti, 4);
+}
+
+TEST(Formatting, ChangesTheAlignmentOfHtmlOnlyWhenItAsksForOne)
+{
+    LoadedText machine({.paragraphs = {"<P ALIGN=\"CENTER\">Titolo</P>"}, .type = TipoTesto::Html});
+    RUN(machine.Zavaro(formattaZona, reduceBlanks));
+    EXPECT_THAT(machine.Read(textPath), HasSubstr("<P ALIGN=\"CENTER\">Titolo</P>"));
+    RUN(machine.Zavaro(formattaZona, formatAll));
+    EXPECT_THAT(machine.Read(textPath), HasSubstr("<P ALIGN=\"JUSTIFY\">Titolo</P>"));
 }
 
 TEST(Formatting, RefusesAReadOnlyText)
@@ -161,6 +179,35 @@ TEST(Conversion, ToWordstarSetsMarginsAndHidesNoLine)
     RUN(machine.Zavaro(menuConversione, toFirstType));
     EXPECT_EQ(DecodificaWordstar(machine.Read(textPath)),
               ".LM1\r\n.RM40\r\nCara  ␂Anna␂,\r\ncome stai?\r\n .5 litri  di tè.\r\nCiao  ciao."_it);
+}
+
+TEST(Conversion, ToEveryTargetReadsBackWithItsAccentsOnceIndexedAgain)
+{
+    const Text text{.paragraphs = {"Perché la città\nè più su, così.\n\n"_it, "Però no.\n"_it}, .width = 15};
+    std::string choice = "key ";
+    for (const TipoTesto type : {TipoTesto::Wordstar, TipoTesto::WordDos, TipoTesto::Write,
+                                 TipoTesto::WordWindows2, TipoTesto::WordWindows6, TipoTesto::Html}) {
+        LoadedText machine(text);
+        RUN(machine.Zavaro(menuConversione, choice + "Enter"));
+        choice += "Down ";
+        RUN(machine.Run({.program = "MUSSARDI", .code = codice::mussardi::soloIndice}));
+        EXPECT_EQ(machine.Listed().tipoTesto, type);
+
+        RUN(machine.Zavaro(converti));
+        EXPECT_EQ(machine.Read("C:\\TMP\\AUSILIO.TMP"),
+                  "Perché la città\r\nè più su, così.\r\n\r\nPerò no.\r\n"_it)
+            << choice;
+    }
+}
+
+TEST(Conversion, FromHtmlLeavesNoLinkMarkAndNoAttributeHalfSwitched)
+{
+    LoadedText machine(
+        {.paragraphs = {"<BODY><H1><B>Titolo</B></H1><P><A HREF=\"x\">Indice</A> del libro</P>"},
+         .type = TipoTesto::Html});
+    RUN(machine.Run({.program = "MUSSARDI", .code = codice::mussardi::soloIndice}));
+    RUN(machine.Zavaro(menuConversione, toFirstType));
+    EXPECT_EQ(machine.Read(textPath), "␂Titolo␂\r\nIndice del libro\r\n"_it);
 }
 
 TEST(Conversion, ToWordAsksTheWidthOnce)

@@ -80,9 +80,16 @@ TEST(PagePlan, KeepsTextAndNumbersOnTheSheet)
 TEST(Paginator, NumbersEveryPageAndNoEmptyOne)
 {
     EXPECT_EQ(Pages(SmallPage(Numerazione::AltoDestra), "a\nb\nc\fd\ne\n"),
-              "       7\r\na\nb\n\f       8\r\nc\f       9\r\nd\ne\n");
+              "       7\r\na\r\nb\r\n\f       8\r\nc\f       9\r\nd\r\ne\r\n");
     EXPECT_EQ(Pages(SmallPage(Numerazione::BassoSinistra), "a\nb\nc\nd\fe\n"),
-              "a\nb\nc\n\r\n7\r\n\fd\r\n\r\n\r\n8\r\n\fe\n\r\n\r\n9\r\n\f");
+              "a\r\nb\r\nc\r\n\r\n7\r\n\fd\r\n\r\n\r\n8\r\n\fe\r\n\r\n\r\n9\r\n\f");
+}
+
+TEST(Paginator, ReturnsTheCarriageOnceForEachLine)
+{
+    const PianoPagina page = *PianificaPagina({}, 60);
+    EXPECT_THAT(Pages(page, "uno\n\ndue\r\nxx\r__\n", false),
+                testing::EndsWith("Muno\r\n\r\ndue\r\nxx\r__\r\n\f"));
 }
 
 TEST(Paginator, CountsTheIndentOfAWrappedLine)

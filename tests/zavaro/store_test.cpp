@@ -148,6 +148,20 @@ TEST(IndexEntries, ChangeInAPrivateCopyAndStaySorted)
     EXPECT_EQ(testi.Corrente().posizioneLettura, 14);
 }
 
+TEST(IndexEntries, AreDefinedOnlyByTheEditorOfATextThatHasSome)
+{
+    LoadedText machine(three);
+    machine.Open();
+    EXPECT_FALSE(DefinisciIndice());
+    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("Indice non definito"));
+
+    GiveEntries(machine, {{second, 0, "due"}});
+    testi.Corrente().posizioneLettura = third;
+    EXPECT_FALSE(DefinisciIndice());
+    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("ROVADO, non è installàto"));
+    EXPECT_EQ(testi.Corrente().posizioneLettura, third);
+}
+
 TEST(Bookmarks, AreDeletedAndReachedFromTheirMenu)
 {
     LoadedText machine(three);

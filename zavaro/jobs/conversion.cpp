@@ -4,6 +4,7 @@
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
 #include "lib/speech/voice.h"
+#include "lib/text/rewriting.h"
 #include "lib/text/wordstar.h"
 #include "zavaro/store/conversion_request.h"
 #include "zavaro/store/rewrite.h"
@@ -18,9 +19,25 @@ namespace {
 constexpr Literal conversioneInCorso = "Conversiòne in corso"_it;
 constexpr int impiegoEditazione = 3;
 
+// No target knows a lone LF. Links lose what they point to, and a file that begins with their mark passes
+// for a database.
+void Uniforma(Paragrafo& paragrafo)
+{
+    const std::string& testo = paragrafo.testo;
+    Riscrittura uscita(paragrafo.posizioni);
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        if (testo[i] == '\n' && !uscita.Testo().ends_with('\r'))
+            uscita.Scrivi(i, aCapo);
+        else if (testo[i] != codiceTesto::collegamento)
+            uscita.Scrivi(i, testo[i]);
+    }
+    paragrafo.testo = uscita.Concludi();
+}
+
 void AdattaAlTipo(Paragrafo& paragrafo, TipoTesto tipo)
 {
     const TipoTesto origine = std::exchange(paragrafo.tipo, tipo);
+    Uniforma(paragrafo);
     if (origine == TipoTesto::Wordstar)
         paragrafo.testo = TogliComandiPunto(paragrafo.testo, paragrafo.posizioni);
     if (tipo == TipoTesto::Wordstar && !ConComandiPunto(origine))

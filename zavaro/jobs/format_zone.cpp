@@ -58,7 +58,9 @@ ParagrafiDellaZona ZonaTesto(Zona zona)
 bool FormattaZona(const ParagrafiDellaZona& zona, int opzioni)
 {
     const auto formatta = [opzioni](Paragrafo& paragrafo) {
-        paragrafo.modoParagrafo = ModoParagrafoAttuale(); // what the user chose, whatever an HTML tag says
+        // An HTML paragraph keeps the alignment of its tag, unless the user was asked for one.
+        if ((opzioni & opzioneFormato::secondoLarghezza) != 0)
+            paragrafo.modoParagrafo = ModoParagrafoAttuale();
         FormattaParagrafo(paragrafo, opzioni);
         MettiMargini(paragrafo);
         ChiudiParagrafo(paragrafo);

@@ -52,11 +52,12 @@ bool Impaginatore::Aggiungi(std::string_view testo)
         case codiceTesto::apice:
         case codiceTesto::pedice:
         case '\r':
-        case '\n':
             ApriPagina();
             byte_ += carattere;
-            if (carattere == '\n')
-                ContaRiga();
+            ritornoFatto_ = ritornoFatto_ || carattere == '\r';
+            break;
+        case '\n':
+            ChiudiRiga();
             break;
         case '\f':
             SaltaPagina();
@@ -100,6 +101,7 @@ bool Impaginatore::Scrivi(std::string_view resto)
         return false;
     ApriPagina();
     byte_ += resto.front();
+    ritornoFatto_ = false;
     ++colonna_;
     return true;
 }
@@ -111,8 +113,7 @@ bool Impaginatore::SpezzaRiga()
     if (!sceltaRigheLunghe_ || sceltaRigheLunghe_ == RigheLunghe::Tronca)
         return sceltaRigheLunghe_.has_value(); // the printer's own margin cuts the line
 
-    byte_ += aCapo;
-    ContaRiga();
+    ChiudiRiga();
     if (sceltaRigheLunghe_ == RigheLunghe::ACapoConRientro && rientroRigheLunghe < piano_.Colonne()) {
         ApriPagina();
         byte_.append(rientroRigheLunghe, ' ');
@@ -121,9 +122,11 @@ bool Impaginatore::SpezzaRiga()
     return true;
 }
 
-// After a line end. The printer leaves a full page by itself.
-void Impaginatore::ContaRiga()
+// The printer leaves a full page by itself. At a lone LF it would keep its column, and print a staircase.
+void Impaginatore::ChiudiRiga()
 {
+    ApriPagina();
+    byte_ += std::exchange(ritornoFatto_, false) ? "\n" : aCapo;
     colonna_ = 0;
     if (++righeZavarote_ < piano_.impostazioni.righePagina)
         return;

@@ -33,7 +33,7 @@ private:
     void Comanda(std::string_view comandi);
     bool Scrivi(std::string_view resto);
     bool SpezzaRiga();
-    void ContaRiga();
+    void ChiudiRiga();
     void RigheVuote(int quante);
     void RigaDelNumero();
     void ApriPagina();
@@ -48,8 +48,9 @@ private:
     std::string byte_;
     Attributi statoAttributi_ = 0;
     int numeroPagina_;
-    int righeZavarote_ = 0; // on this page
-    int colonna_ = 0;       // from the left margin
+    int righeZavarote_ = 0;     // on this page
+    int colonna_ = 0;           // from the left margin
+    bool ritornoFatto_ = false; // a CR has come since the line's last character
 
     // A page opens with its first byte, so that no job ends on a sheet that holds only a number.
     bool paginaAperta_ = false;

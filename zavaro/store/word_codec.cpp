@@ -15,6 +15,12 @@ constexpr char fineCella = 0x07;
 constexpr char apreCampo = 0x13;
 constexpr char chiudeCampo = 0x15;
 
+// Word 6 ends its lines with one byte, and those of empty paragraphs come in a row.
+bool FineRigaWord6(std::string_view resto)
+{
+    return resto.starts_with(fineCella) || (resto.starts_with('\r') && !resto.starts_with(aCapo));
+}
+
 std::string DecodificaByte(std::string_view paragrafo, TipoTesto tipo, std::span<int> posizioni)
 {
     Riscrittura uscita(posizioni);
@@ -28,13 +34,11 @@ std::string DecodificaByte(std::string_view paragrafo, TipoTesto tipo, std::span
             i = std::min(paragrafo.find(chiudeCampo, i), paragrafo.size());
         else if (tipo == TipoTesto::WordDos)
             uscita.Scrivi(i, byte);
+        else if (tipo == TipoTesto::WordWindows6 && FineRigaWord6(paragrafo.substr(i)))
+            uscita.Scrivi(i, aCapo);
         else
-            uscita.Scrivi(i, byte == fineCella && tipo == TipoTesto::WordWindows6
-                                 ? aCapo
-                                 : ConvertiCarattereAnsi(byte));
+            uscita.Scrivi(i, ConvertiCarattereAnsi(byte));
     }
-    if (tipo == TipoTesto::WordWindows6 && uscita.Testo().ends_with('\r'))
-        uscita.Aggiungi("\n");
     return uscita.Concludi();
 }
 
