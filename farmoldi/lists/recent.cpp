@@ -52,6 +52,11 @@ private:
     int ultimo_ = testata;
 };
 
+RecordDiLista RecentiDalPiuVecchio(Genere genere)
+{
+    return Recenti(ApriLista(FileRecenti(genere)).value_or(RecordDiLista{})).DalPiuVecchio();
+}
+
 // The text's own record, or a new one.
 RecordLista RecordDiPartenza(const Lista& lista, const TestoCaricato& testo)
 {
@@ -135,10 +140,22 @@ void AggiornaListe(const Incarico& incarico)
         std::ignore = SalvaDati(FileRecenti(incarico.tipoScelta), recenti.Contenuto());
 }
 
+void RitrovaTipoWindows(RecordLista& record, Genere genere)
+{
+    // These two are guessed from the statistics of the bytes; every other type has a signature.
+    const TipoTesto supposto = record.tipo;
+    if (supposto != TipoTesto::Ascii && supposto != TipoTesto::Wordstar)
+        return;
+    for (const RecordLista& recente : RecentiDalPiuVecchio(genere)) {
+        const bool windows = recente.tipo >= TipoTesto::Write && recente.tipo <= TipoTesto::WordWindows6;
+        if (recente.percorso == record.percorso)
+            record.tipo = windows ? recente.tipo : supposto;
+    }
+}
+
 std::optional<std::string> MenuRecenti(Genere genere)
 {
-    const RecordDiLista recenti =
-        Recenti(ApriLista(FileRecenti(genere)).value_or(RecordDiLista{})).DalPiuVecchio();
+    const RecordDiLista recenti = RecentiDalPiuVecchio(genere);
     Menu menu = {.titolo = Plurale(genere) + " recenti",
                  .scelta = static_cast<int>(recenti.size()),
                  .modo = PerLoScanner() ? ModoMenu::Scelta : ModoMenu::Multipla};

@@ -17,6 +17,10 @@ RecordLista RecordDaCaricato(const Lista& lista, const TestoCaricato& testo);
 // The list, the groups and the recent list, from what the reader or the scanner has left.
 void AggiornaListe(const Incarico& incarico);
 
+// Nothing in a text that was converted to Write or to Word for Windows tells it from plain text, as which
+// it would lose its accents. Gives it the type that it last had, if it is among the recent ones.
+void RitrovaTipoWindows(RecordLista& record, Genere genere);
+
 // The paths chosen, separated by ";".
 std::optional<std::string> MenuRecenti(Genere genere);
 

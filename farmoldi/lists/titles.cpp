@@ -186,9 +186,11 @@ bool ImmettiTitolo(Lista& lista, int numero)
 
 TestoCaricato TestoDaLista(const Lista& lista, std::string_view percorso)
 {
-    const int numero = lista.CercaIndice(Indice::Percorsi, percorso);
-    return LeggiRecordLista(numero != 0 ? lista[numero] : NuovoRecord(NomeFileParlato(percorso), percorso),
-                            numero);
+    if (const int numero = lista.CercaIndice(Indice::Percorsi, percorso); numero != 0)
+        return LeggiRecordLista(lista[numero], numero);
+    RecordLista record = NuovoRecord(NomeFileParlato(percorso), percorso);
+    RitrovaTipoWindows(record, lista.DelGenere());
+    return LeggiRecordLista(record, 0);
 }
 
 void InserisciInLista(const Incarico& incarico, std::string_view percorso)

@@ -200,6 +200,20 @@ TEST(Conversion, ToEveryTargetReadsBackWithItsAccentsOnceIndexedAgain)
     }
 }
 
+TEST(Conversion, ToWriteIsStillReadWithItsAccentsWhenLoadedAgain)
+{
+    Machine machine;
+    machine.Write(textPath, "Perché la città è così.\r\n"_it);
+    for (const char* script :
+         {"key 9 Enter Down Down Enter Esc S", "key 2 Enter\nexpect Perché la città è così"}) {
+        RUN(machine.Run({.program = "FARMOLDI",
+                         .code = codice::farmoldi::testiIndicati,
+                         .argument = textPath,
+                         .script = script}));
+        EXPECT_THAT(machine.Read(textPath), HasSubstr("citt\xE0"));
+    }
+}
+
 TEST(Conversion, FromHtmlLeavesNoLinkMarkAndNoAttributeHalfSwitched)
 {
     LoadedText machine(
