@@ -54,6 +54,14 @@ void ConfiguraModem()
         MessaggioErrore("Attenziòne. Non è possìbile salvàre le impostazioni del mòdem."_it);
 }
 
+// There is one list of loaded texts. Another would take the work files of the one that is waiting, whose
+// documents would then be saved through the indexes of others.
+bool TestiInUso()
+{
+    return DentroUnFiglio() && (Contiene(consegna.catenaProgrammi, programma::farmoldi + ',') ||
+                                Contiene(consegna.catenaProgrammi, programma::mussardi + ','));
+}
+
 // The services run as children, so that the menu stays on their item.
 void Avvia(const Offerta& offerta)
 {
@@ -65,6 +73,9 @@ void Avvia(const Offerta& offerta)
             EseguiProgramma(offerta.programma, offerta.codice);
         return;
     }
+
+    if (offerta.programma == programma::farmoldi && TestiInUso())
+        return MessaggioErrore("Ci sono già dei testi caricàti. Per ritrovàrli, scègliere: Ritorno."_it);
 
     const std::string cartella = offerta.cartella.empty() ? std::string() : unitaBase + offerta.cartella;
     if (!cartella.empty() && !CreaPercorso(cartella))

@@ -46,6 +46,17 @@ TEST(MainMenu, AsAChildGoesBackUnasked)
     EXPECT_THAT(t.Lines("run"), Contains("ZELTOMEN 1000 ZELTOMEN"));
 }
 
+TEST(MainMenu, LoadsNoTextsOverThoseThatAreWaiting)
+{
+    Machine machine;
+    const Transcript t = machine.Run({.program = "ZELTOMEN",
+                                      .code = 1000,
+                                      .chain = "SWAP,FARMOLDI,ZELTOMEN,",
+                                      .script = "key Enter\nexpect Ci sono già dei testi"});
+    EXPECT_TRUE(t.Ok()) << t;
+    EXPECT_EQ(t.Lines("run").size(), 1U);
+}
+
 TEST(MainMenu, AsksBeforeLeavingEvenForAMacro)
 {
     Machine machine;
