@@ -57,7 +57,7 @@ void CaricaLista()
         CancellaFileModello(FileSegnali());
         DimenticaEsecuzioneAnnidata();
     }
-    if (!LeggiTesti())
+    if (!RiprendiLavoroSospeso() || !LeggiTesti())
         Termina(nuoviTesti);
     if (testi.NumeroTesti() == 0) {
         MessaggioErrore("Non c'è nessùn testo caricàto."_it);

@@ -7,6 +7,7 @@
 #include "lib/frame/hand_over.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/screen/messages.h"
+#include "lib/text/paragraphs.h"
 #include "lib/text/work_files.h"
 #include "mussardi/disk_errors.h"
 #include "mussardi/hand_overs.h"
@@ -46,11 +47,27 @@ void PrendiAttoDelCambiamento(int slot)
     }
 
     testo.numeroRighe = 0;
-    AnnotaData(slot);
+    AnnotaImpronta(slot);
     if (inSospeso) {
         const ValoreTemporaneo corrente(testi.testoCorrente, slot);
         std::ignore = RifaiIndice(); // or else it stays marked as not indexed
     }
+}
+
+bool Cambiato(int slot, const FolderEntry& file, FileStamp dataLista)
+{
+    const auto annotata = platform::ReadFile(FileImpronta(slot));
+    if (annotata && *annotata == Impronta(file))
+        return false;
+    const TestoCaricato& testo = testi.Slot(slot);
+    if (file.stamp > dataLista || !annotata || testo.numeroRighe == 0)
+        return file.stamp > dataLista;
+    if (testo.modifichePendenti == 0)
+        return true;
+
+    // The programs that edit a text may rewrite its file, but then they write its index too.
+    const FileStamp dataIndice = MarcaTempoFile(FileParagrafi(slot)).ValueOr({});
+    return ModificheDaUnire(testo) ? file.stamp >= dataIndice : file.stamp > dataIndice;
 }
 
 // Tells the user about a file that was changed or deleted. Whether it was.
@@ -62,11 +79,11 @@ bool ControllaFile(int slot, FileStamp dataLista)
         FinestraParlata("Il " + FileParlato(testo.nomeFile) +
                             ", è stato cancellàto dopo l'ùltimo impiègo."_it,
                         Tono::Avviso);
-    } else if (file->stamp > dataLista &&
-               Impronta(*file) != platform::ReadFile(FileDataFutura(slot)).ValueOr({})) {
+    } else if (Cambiato(slot, *file, dataLista)) {
         FinestraParlata("Il testo: " + testo.titoloTesto + ", è stato modificato dopo l'ultimo impiego."_it,
                         Tono::Avviso);
     } else {
+        AnnotaImpronta(slot);
         return false;
     }
     PrendiAttoDelCambiamento(slot);
@@ -115,6 +132,24 @@ void RegistraControllo()
     SalvaTesti();
 }
 
+bool ControllaTesti(bool (*daControllare)(const TestoCaricato&))
+{
+    const FileStamp dataLista = DataDellaLista();
+    bool cambiati = false;
+    for (int slot = 1; slot <= testi.NumeroTesti(); ++slot) {
+        const TestoCaricato& testo = testi.Slot(slot);
+        if (!daControllare(testo))
+            continue;
+        // A disk or a folder that is missing may yet come back.
+        const auto data = MarcaTempoFile(testo.nomeFile);
+        if (data || (data.Error() == DosError::FileNotFound && !SuDiscoRimovibile(testo)))
+            cambiati = ControllaFile(slot, dataLista) || cambiati;
+    }
+    if (cambiati)
+        RegistraControllo();
+    return cambiati;
+}
+
 } // namespace
 
 void ControllaDate()
@@ -134,30 +169,15 @@ void ControllaDate()
         RegistraControllo();
 }
 
-bool ControllaTestiInSospeso()
+void ControllaTestiInSospeso()
 {
-    const FileStamp dataLista = DataDellaLista();
-    bool cambiati = false;
-    for (int slot = 1; slot <= testi.NumeroTesti(); ++slot) {
-        const TestoCaricato& testo = testi.Slot(slot);
-        if (testo.modifichePendenti == 0)
-            continue;
-        // A disk or a folder that is missing may yet come back.
-        const auto data = MarcaTempoFile(testo.nomeFile);
-        if (data || (data.Error() == DosError::FileNotFound && !SuDiscoRimovibile(testo)))
-            cambiati = ControllaFile(slot, dataLista) || cambiati;
-    }
-    if (!cambiati)
-        return false;
+    ControllaTesti([](const TestoCaricato& testo) { return testo.modifichePendenti != 0; });
+}
 
-    // The list is about to become newer than the other texts too.
-    for (int slot = 1; slot <= testi.NumeroTesti(); ++slot) {
-        TestoCaricato& testo = testi.Slot(slot);
-        if (testo.modifichePendenti == 0 && MarcaTempoFile(testo.nomeFile).ValueOr({}) > dataLista)
-            testo.numeroRighe = 0;
-    }
-    RegistraControllo();
-    return true;
+bool ControllaTestiIndicizzati()
+{
+    return ControllaTesti(
+        [](const TestoCaricato& testo) { return testo.numeroRighe != 0 || testo.modifichePendenti != 0; });
 }
 
 void AvvisaAltreCopie(int slot)
@@ -168,18 +188,20 @@ void AvvisaAltreCopie(int slot)
     }
 }
 
-std::string FileDataFutura(int slot)
+std::string FileImpronta(int slot)
 {
     return CartellaTempBase() + "DATA" + std::to_string(slot) + ".TMP";
 }
 
-void AnnotaData(int slot)
+void AnnotaImpronta(int slot)
 {
+    const std::string nome = FileImpronta(slot);
     const auto file = platform::Find(testi.Slot(slot).nomeFile);
-    if (file && file->stamp > platform::ToStamp(platform::LocalTime()))
-        std::ignore = platform::ReplaceFile(FileDataFutura(slot), Impronta(*file));
-    else
-        std::ignore = platform::DeleteFile(FileDataFutura(slot));
+    if (file && platform::ReadFile(nome).ValueOr({}) == Impronta(*file))
+        return;
+    // With none on record, the date of the list decides alone.
+    if (!file || !platform::ReplaceFile(nome, Impronta(*file)))
+        std::ignore = platform::DeleteFile(nome);
 }
 
 } // namespace zelto::mussardi

@@ -36,11 +36,18 @@ int ContaCartelleSalvate(std::string_view nome)
     return quante;
 }
 
-// True when there is nothing to move.
+// True when there is nothing to move. The temporary folder may be on another drive.
 bool SpostaSeEsiste(std::string_view da, std::string_view a)
 {
-    CancellaFileModello(a);
-    return !DimensioneFile(da) || SpostaFile(da, a);
+    return !DimensioneFile(da) || platform::RenameOver(da, a) || SostituisciFile(da, a);
+}
+
+bool RiprendiModificheSospese()
+{
+    const bool riprese = SpostaSeEsiste(FileModificheSospese(), FileModifiche());
+    if (!riprese)
+        AvvisoErroreGenerico();
+    return riprese;
 }
 
 } // namespace
@@ -77,14 +84,14 @@ bool CambiaNomeCartella(std::string_view da, std::string_view a)
 
 bool IniziaEsecuzioneAnnidata()
 {
-    if (SpostaSeEsiste(FileModifiche(), FileModificheSospese())) {
-        if (SalvaTemp(cartellaPrivata)) {
-            std::ignore = File::Open(FileDiAnnidamento(), OpenMode::Create);
-            return true;
-        }
-        SpostaSeEsiste(FileModificheSospese(), FileModifiche());
+    if (!RiprendiLavoroSospeso())
+        return false;
+    if (SpostaSeEsiste(FileModifiche(), FileModificheSospese()) && SalvaTemp(cartellaPrivata)) {
+        std::ignore = File::Open(FileDiAnnidamento(), OpenMode::Create);
+        return true;
     }
-    AvvisoErroreGenerico();
+    if (RiprendiModificheSospese())
+        AvvisoErroreGenerico();
     return false;
 }
 
@@ -96,9 +103,18 @@ void ConcludiEsecuzioneAnnidata()
         DimenticaEsecuzioneAnnidata();
         testi.statoListaTesti = StatoLista::Normale;
         SalvaTesti();
-    } else if (!RipristinaTemp(cartellaPrivata) || !SpostaSeEsiste(FileModificheSospese(), FileModifiche())) {
+    } else if (RipristinaTemp(cartellaPrivata)) {
+        RiprendiModificheSospese();
+    } else {
         AvvisoErroreGenerico();
     }
+}
+
+bool RiprendiLavoroSospeso()
+{
+    if (!DimensioneFile(FileListaTesti()))
+        std::ignore = RipristinaTemp(cartellaPrivata); // as a rule there is none
+    return RiprendiModificheSospese();
 }
 
 bool EsecuzioneAnnidata()

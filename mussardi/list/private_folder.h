@@ -17,6 +17,10 @@ namespace zelto::mussardi {
 [[nodiscard]] bool IniziaEsecuzioneAnnidata();
 void ConcludiEsecuzioneAnnidata();
 
+// Brings back the folder or the edits that were left aside when a nested run was cut short as it began or
+// ended. False, after telling the user, when the edits stay out of reach.
+[[nodiscard]] bool RiprendiLavoroSospeso();
+
 bool EsecuzioneAnnidata();
 
 // For a fresh list, in the folder of a nested run that never came to its end.

@@ -18,7 +18,7 @@ namespace {
 constexpr int slotDiAppoggio = 0;
 
 constexpr std::array fileDiLavoro{FileParagrafi,   FileAncore,         FileIndicePrivato, FileCopiaTesto,
-                                  FileCopiaIndice, FileTipoPrecedente, FileDataFutura};
+                                  FileCopiaIndice, FileTipoPrecedente, FileImpronta};
 
 void SpostaSegno(Segno& segno, int da, int a)
 {
@@ -132,10 +132,8 @@ void CancellaFileDiLavoro(int slot)
 
 void RinominaSeEsiste(std::string_view da, std::string_view a)
 {
-    if (!DimensioneFile(da))
-        return;
-    std::ignore = platform::DeleteFile(a);
-    std::ignore = platform::Rename(da, a);
+    if (DimensioneFile(da))
+        std::ignore = platform::RenameOver(da, a);
 }
 
 void TogliBlocco(int slot)
@@ -150,7 +148,7 @@ bool RifaiIndice()
 {
     if (!IndicizzaTesto())
         return false;
-    AnnotaData(testi.testoCorrente);
+    AnnotaImpronta(testi.testoCorrente);
     return true;
 }
 

@@ -76,6 +76,7 @@ bool SalvaSulPosto(int slot)
         if (!ScriviTestoUnito(slot, testo.nomeFile, Destinazione::Sostituisci))
             return Fallito();
         testo.modifichePendenti = 0;
+        AnnotaImpronta(slot);
     }
     return SalvaVoci(slot);
 }
@@ -90,7 +91,7 @@ bool Scarta(int slot)
     testo.numeroRighe = 0;
     CancellaCopiaTesto(slot);
     CancellaFileModello(FileParagrafi(slot));
-    AnnotaData(slot);
+    AnnotaImpronta(slot);
     TogliBlocco(slot);
 
     if (testo.statoIndiceVoci != StatoIndiceVoci::Nessuno) {
@@ -143,7 +144,7 @@ bool SalvaAltrove(int slot, const std::string& destinazione)
     if (trasferisci.tasto.Annullato())
         return false;
 
-    ControllaTestiInSospeso();
+    ControllaTestiIndicizzati();
     const int lunghezzaPrecedente = DimensioneFile(destinazione).ValueOr(0);
     if (!TrasferisciTesto(slot, destinazione, lunghezzaPrecedente))
         return Fallito();
@@ -153,6 +154,7 @@ bool SalvaAltrove(int slot, const std::string& destinazione)
     if (trasferisci.No() || testo.titoloTesto == NomeFileParlato(testo.nomeFile))
         testo.titoloTesto = NomeFileParlato(destinazione);
     testo.nomeFile = destinazione;
+    AnnotaImpronta(slot);
     AvvisaAltreCopie(slot);
     const bool modificato = std::exchange(testo.modifichePendenti, 0) != 0;
     if (modificato || lunghezzaPrecedente > 0)

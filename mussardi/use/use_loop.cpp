@@ -256,7 +256,7 @@ private:
         const EsitoMenu esito = MenuImpiego(avvio == Avvio::MenuConRipresa);
         if (esito.tasto.Annullato())
             return Esegui(Azione::Uscita);
-        if (ControllaTestiInSospeso())
+        if (ControllaTestiIndicizzati())
             return Seguito::Menu;
         return esito.tasto.Confermato() ? Esegui(AzioneDellaVoce(esito.scelta)) : EseguiFunzione(esito.tasto);
     }

@@ -45,6 +45,13 @@ public:
         machine.Write("C:\\ANSWER.TXT", ScrittoreRighe().Numero(code).Riga(argument).Contenuto());
     }
 
+    void Age(std::string_view path, int yearsBefore2024)
+    {
+        using namespace std::chrono;
+        const sys_seconds date = sys_days(year(2024 - yearsBefore2024) / January / 1);
+        std::filesystem::last_write_time(machine.HostPath(path), file_clock::from_sys(date));
+    }
+
     // Dated before the machine's clock.
     void WriteOld(std::string_view path, std::string_view bytes)
     {
@@ -131,13 +138,6 @@ public:
 
 private:
     static std::string IndexFile(int slot) { return work + "PARAG" + std::to_string(slot) + ".TMP"; }
-
-    void Age(std::string_view path, int yearsBefore2024)
-    {
-        using namespace std::chrono;
-        const sys_seconds date = sys_days(year(2024 - yearsBefore2024) / January / 1);
-        std::filesystem::last_write_time(machine.HostPath(path), file_clock::from_sys(date));
-    }
 };
 
 } // namespace zelto::test

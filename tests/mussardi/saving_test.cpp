@@ -14,11 +14,11 @@ class Saving : public testing::Test, public Desk {
 protected:
     Saving() { Load(letter); }
 
-    void KeepAside()
+    void KeepAside(const std::string& result = edited)
     {
         Edit();
         Serve(accantonaModifiche);
-        ASSERT_EQ(machine.Read(letter), edited);
+        ASSERT_EQ(machine.Read(letter), result);
     }
 };
 
@@ -144,6 +144,19 @@ TEST_F(Saving, AChangeFromOutsideIsNeverCut)
     EXPECT_EQ(machine.Read(letter), longer);
 }
 
+TEST_F(Saving, AChangeFromOutsideIsNoticedEvenIfTheListWasWrittenSince)
+{
+    WriteOld(letter, original + original);
+    Menu("expect è stato modificato");
+    Serve(soloIndice);
+
+    KeepAside(edited + original);
+    WriteOld(letter, edited + original + original);
+    Age(work + "PARAG1.TMP", 5);
+    Menu("expect è stato modificato\nkey Esc s");
+    EXPECT_EQ(machine.Read(letter), edited + original + original);
+}
+
 TEST_F(Saving, TheOtherCopyOfAFileGivesUpItsIndex)
 {
     Load(letter);
@@ -215,6 +228,45 @@ TEST(FailingSave, LosesNothing)
                 EXPECT_THAT(transcript.Said(), Not(HasSubstr("effettuàto")));
                 desk.Menu("key Esc s");
                 EXPECT_EQ(desk.machine.Read(letter), edited);
+            }
+        }
+    }
+}
+
+// All within one tick of the files' clock, so that no date tells what is new.
+TEST(KilledSave, IsNeverMergedTwice)
+{
+    for (int write = 1; write <= 10; ++write) {
+        Desk desk;
+        desk.Load(letter);
+        desk.Edit();
+        desk.Menu("key Enter");
+        desk.Serve({.code = salvaTuttiEdEsci, .script = "key s", .faults = "kill=" + std::to_string(write)});
+        const bool replaced = desk.machine.Read(letter) == edited;
+        const Transcript next =
+            desk.machine.Run({.program = "MUSSARDI", .code = menuUso, .script = "key Esc s"});
+        EXPECT_EQ(desk.machine.Read(letter), edited) << write << next;
+        EXPECT_THAT(next.Said(), Not(HasSubstr(replaced ? "errore" : "annullàte"))) << write;
+    }
+}
+
+TEST(NestedRun, KeepsTheOuterEditsWhateverWriteFails)
+{
+    for (const std::string fault : {"write=", "kill="}) {
+        for (const std::string path : {",path=TESTZELT", ",path=TEMP.000"}) {
+            for (const int failing : {testoSingolo, menuUso}) {
+                Desk desk;
+                desk.Load(letter);
+                desk.Edit();
+                desk.WriteOld(other, original);
+                if (failing == menuUso)
+                    desk.Serve(testoSingolo, "", other);
+                const Transcript t =
+                    desk.Serve({.code = failing, .argument = other, .faults = fault + '1' + path});
+                if (desk.List().statoListaTesti == StatoLista::Annidata)
+                    desk.Menu("");
+                desk.Menu("key Esc s");
+                EXPECT_EQ(desk.machine.Read(letter), edited) << fault << path << t;
             }
         }
     }
