@@ -10,6 +10,7 @@
 #include <limits>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace zelto::platform {
@@ -149,6 +150,21 @@ Result<std::string> File::Read(int offset, int count) const
         return got.Error();
     bytes.resize(*got);
     return bytes;
+}
+
+Result<Mapping> File::Map() const
+{
+    if (!IsOpen())
+        return DosError::InvalidHandle;
+    const std::size_t size = Size();
+    if (size == 0)
+        return Mapping{};
+
+    void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, handle_.Get(), 0);
+    if (start == MAP_FAILED)
+        return DosError::ReadFault;
+    return Mapping{{static_cast<const char*>(start), size},
+                   std::shared_ptr<void>(start, [size](void* mapped) { munmap(mapped, size); })};
 }
 
 Status File::Write(int offset, std::string_view bytes)

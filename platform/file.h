@@ -25,6 +25,12 @@ struct FileStamp {
 FileStamp ToStamp(const DateTime& time);
 DateTime FromStamp(FileStamp stamp);
 
+// Bytes that stay valid for as long as a copy of the owner lives.
+struct Mapping {
+    std::string_view bytes;
+    std::shared_ptr<const void> owner;
+};
+
 enum class OpenMode {
     Read,
     Update,         // reading and writing a file that exists
@@ -45,6 +51,9 @@ public:
     // Fewer bytes than asked only at the end of the file.
     Result<int> ReadInto(int offset, std::span<char> buffer) const;
     Result<std::string> Read(int offset, int count) const;
+
+    // All of it, fetched only where it is looked at. Meanwhile the file may be replaced, but not shortened.
+    Result<Mapping> Map() const;
 
     Status Write(int offset, std::string_view bytes);
     Status Append(std::string_view bytes);

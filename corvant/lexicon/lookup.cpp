@@ -105,6 +105,10 @@ Classe AnalizzaParola(const FileParole& dizionario, std::string_view parola)
 std::string FormaNormale(std::string_view parola)
 {
     std::string normale = Minuscole(parola);
+    // Caps Lock gives these on the host's keyboard.
+    const std::size_t accentata = std::string_view("ÀÈÉÌÒÙ"_it).find(CarattereA(normale, Lunghezza(normale)));
+    if (accentata != std::string_view::npos)
+        normale.back() = "àèéìòù"_it[accentata];
     if (normale.ends_with('\'')) {
         normale.pop_back();
         if (!AccentaFinale(normale))
@@ -118,7 +122,7 @@ std::string FormaNormale(std::string_view parola)
 bool AccentaFinale(std::string& parola)
 {
     const std::size_t vocale = std::string_view("aeiou").find(CarattereA(parola, Lunghezza(parola)));
-    if (vocale == std::string_view::npos || parola == "po" || parola == "mo")
+    if (vocale == std::string_view::npos || Minuscole(parola) == "po" || Minuscole(parola) == "mo")
         return false;
     parola.back() = "àèìòù"_it[vocale];
     return true;

@@ -33,6 +33,13 @@ std::string RecordParola::Codifica() const
     return Adatta(radice, larghezzaRadice) + Adatta(classe, larghezzaClasse) + aCapo;
 }
 
+FileParole::FileParole(std::string contenuto)
+{
+    auto proprio = std::make_shared<const std::string>(std::move(contenuto));
+    contenuto_ = *proprio;
+    custode_ = std::move(proprio);
+}
+
 Intervallo FileParole::Tutti() const
 {
     return {1, Lunghezza(contenuto_) / RecordParola::dimensione + 1};
@@ -88,7 +95,8 @@ Intervallo FileParole::RadiciIntere(Intervallo tra, int lunghezza) const
 
 void FileParole::Inserisci(const RecordParola& record)
 {
-    contenuto_.insert(Scostamento(CercaParola(record.radice).Record()), record.Codifica());
+    const std::size_t posto = Scostamento(CercaParola(record.radice).Record());
+    *this = FileParole(contenuto_.substr(0, posto) + record.Codifica() + contenuto_.substr(posto));
 }
 
 } // namespace zelto::corvant

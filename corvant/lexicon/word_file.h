@@ -1,9 +1,10 @@
-// A sorted file of stems, PAROLE.DAT or IGNORA.TMP, held in memory just as it is on disk: loading it is one
-// read, and nothing is parsed until it is looked at. Records count from 1.
+// A sorted file of stems, PAROLE.DAT or IGNORA.TMP, held in memory just as it is on disk: nothing is parsed
+// until it is looked at. Records count from 1.
 #pragma once
 
 #include "corvant/lexicon/classes.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,15 @@ struct Intervallo {
 
 class FileParole {
 public:
-    explicit FileParole(std::string contenuto = {}) : contenuto_(std::move(contenuto)) {}
+    explicit FileParole(std::string contenuto = {});
 
-    const std::string& Contenuto() const { return contenuto_; }
+    // Over bytes that the keeper holds in memory.
+    FileParole(std::string_view contenuto, std::shared_ptr<const void> custode)
+        : contenuto_(contenuto), custode_(std::move(custode))
+    {
+    }
+
+    std::string_view Contenuto() const { return contenuto_; }
     Intervallo Tutti() const;
 
     // With its padding.
@@ -61,7 +68,8 @@ public:
     void Inserisci(const RecordParola& record);
 
 private:
-    std::string contenuto_;
+    std::string_view contenuto_;
+    std::shared_ptr<const void> custode_;
 };
 
 } // namespace zelto::corvant

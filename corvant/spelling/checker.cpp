@@ -39,10 +39,10 @@ private:
     int dopoIlLuogo_ = 0;
 };
 
-// As the ignore list and the dictionary editor take it.
+// For the ignore list and the dictionary editor: a stem spelt otherwise would never be found.
 std::string Chiave(const Parola& parola)
 {
-    return Minuscole(SenzaAccenti(parola.testo));
+    return FormaNormale(SenzaAccenti(parola.testo));
 }
 
 class Correttore {

@@ -9,16 +9,12 @@ namespace {
 
 std::optional<FileOrtografia> aperti;
 
-std::string Contenuto(std::string_view percorso)
-{
-    Result<std::string> letto = platform::ReadFile(percorso);
-    return letto ? std::move(*letto) : std::string();
-}
-
 TabellaCorrezioni CaricaTabella(TipoTabella tipo)
 {
     constexpr std::array<std::string_view, 3> nomi{"CORRTAST.DAT", "CORRSCAN.DAT", "CORBRAIL.DAT"};
-    return {tipo, tipo == TipoTabella::Nessuna ? "" : Contenuto(cartellaBase + nomi[static_cast<int>(tipo)])};
+    if (tipo == TipoTabella::Nessuna)
+        return {tipo, {}};
+    return {tipo, platform::ReadFile(cartellaBase + nomi[static_cast<int>(tipo)]).ValueOr({})};
 }
 
 } // namespace
@@ -45,9 +41,12 @@ std::string FileDizionario()
     return cartellaBase + "PAROLE.DAT";
 }
 
+// A field starts the checker for every word typed, and one word needs only a few pages of the dictionary.
 FileParole CaricaParole(std::string_view percorso)
 {
-    return FileParole(Contenuto(percorso));
+    const auto file = platform::File::Open(percorso, platform::OpenMode::Read);
+    const platform::Mapping mappa = file ? file->Map().ValueOr({}) : platform::Mapping();
+    return {mappa.bytes, mappa.owner};
 }
 
 void InserisciParole(std::string_view percorso, std::span<const RecordParola> nuove)

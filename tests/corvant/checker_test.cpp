@@ -113,6 +113,9 @@ TEST_F(Checker, AddsAWordToTheDictionaryAndGoesOn)
                     "key a a Enter\nexpect Nome comune\nkey Enter\nexpect Femminile\n"
                     "key Enter\nexpect cssa\nkey Enter"),
               "la Zucca e zucche casa");
+
+    // In capitals an apostrophe stands for the accent.
+    EXPECT_EQ(Check("ZULU' e zulù", "key a a Enter Up Enter"), "ZULU' e zulù");
 }
 
 TEST_F(Checker, ReadsAroundTheWordAndComesBackToTheMenu)

@@ -15,7 +15,7 @@ protected:
 
     static std::string With(const std::string& entries)
     {
-        return Dictionary("abac 2,zuzz 2," + entries).Contenuto();
+        return std::string(Dictionary("abac 2,zuzz 2," + entries).Contenuto());
     }
 };
 

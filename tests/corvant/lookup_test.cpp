@@ -69,7 +69,7 @@ TEST(Lookup, NormalisesTheWordAndPrefersTheLongestStem)
     ExpectClasses(
         Dictionary("è 80,perché 80,po' 80,ecc 81,roma 16,rom 5,cas 2,cas 21,port 21,porto 90,la 85"),
         "E' 80,perchè 80,PERCHE' 80,po' 80,pò 0,ecc. 81,ecc 0,Roma. 9,rome 6,caso 21,porto 0,porta 21,"
-        "riporta 21,rirome 0,la 85,. 0");
+        "riporta 21,rirome 0,la 85,. 0,È 80,PERCHÉ 80");
 }
 
 TEST(Lookup, KnowsExpressionsWrittenApartOrAsOne)

@@ -40,7 +40,7 @@ protected:
 TEST(Tokenizer, CutsATextIntoWords)
 {
     const Cases cases{
-        {"l'uomo e' un po' qui", "l'|uomo|è|un|po'|qui|"},
+        {"l'uomo e' un po' qui. Mo' va", "l'|uomo|è|un|po'|qui.|Mo'|va|"},
         {"disse 'ciao' (piano).", "disse|ciao|piano|"},
         {"italo-francese, bel-␍␊  lissimo", "italo|francese|bellissimo|"},
         {"S.p.A. 3.5 3,5 fine. Poi", "S.p.A.|3.5|3|5|fine.|Poi|"},

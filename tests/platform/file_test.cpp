@@ -105,6 +105,16 @@ TEST_F(Files, AReplacementShowsNothingUntilCommitAndKeepsNameAndMode)
     EXPECT_EQ(fs::status(floppy / "Lettera lunga.txt").permissions(), mode);
 }
 
+TEST_F(Files, AMappingOutlivesItsFileAndAReplacementOfIt)
+{
+    const auto Map = [] { return *File::Open("A:TESTO", OpenMode::Read)->Map(); };
+    ASSERT_TRUE(ReplaceFile("A:TESTO", "prima"));
+    const Mapping before = Map();
+    ASSERT_TRUE(ReplaceFile("A:TESTO", ""));
+    EXPECT_EQ(before.bytes, "prima");
+    EXPECT_EQ(Map().bytes, "");
+}
+
 TEST_F(Files, AReplacementWithAFailedWriteCannotBeCommitted)
 {
     Put("TESTO", "prima");
