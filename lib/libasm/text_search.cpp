@@ -122,6 +122,13 @@ char VocaleFinale(char vocale, std::string_view prima)
     return Converti(vocale, "aeiou", dopoCh ? "àéìòù"_it : "àèìòù"_it);
 }
 
+// In "po'" and "mo'" the apostrophe stands for a lost syllable, not for an accent.
+bool Apocope(std::string_view testo, int vocale)
+{
+    const std::string parola = Minuscole(Tratto(testo, vocale - 1, vocale));
+    return (parola == "po" || parola == "mo") && !CarattereParola(CarattereA(testo, vocale - 2));
+}
+
 std::string ComePeriodi(std::string_view testo, bool inizioPeriodo)
 {
     std::string risultato;
@@ -134,7 +141,7 @@ std::string ComePeriodi(std::string_view testo, bool inizioPeriodo)
             risultato += InMaiuscolo(carattere, seguente);
             inizioPeriodo = Bianco(carattere) || Contiene("(\"", carattere);
         } else if (Contiene(vocaliSemplici, minuscola) && seguente == '\'' &&
-                   !CarattereParola(CarattereA(testo, posizione + 2))) {
+                   !CarattereParola(CarattereA(testo, posizione + 2)) && !Apocope(testo, posizione)) {
             risultato += VocaleFinale(minuscola, risultato);
             ++posizione;
         } else {

@@ -20,7 +20,7 @@ protected:
         machine.Write(
             dictionaryPath,
             Dictionary("la 85,l' 84,e 80,è 80,cas 5,bell 10,roma 16,ecc 81,tam 99,tam tam 0,km/h 80,"
-                       "finestr 5")
+                       "finestr 5,po' 80")
                 .Contenuto());
     }
 
@@ -63,6 +63,11 @@ TEST_F(Checker, RemembersTypedCorrectionsAndAppliesTheAutomaticOnes)
                                     "expect Cancellàre\nkey Ctrl+Enter"),
               "la  e ");
     EXPECT_EQ(machine.Read(corrections), Correction("zzz", "CAsa") + Correction("yyy", ""));
+}
+
+TEST_F(Checker, KeepsTheApostropheOfATypedTruncation)
+{
+    EXPECT_EQ(Check("e pò", "key Enter\ntype po'\nkey Enter"), "e po'");
 }
 
 TEST_F(Checker, AppliesButDoesNotStoreACorrectionThatWouldBeCut)

@@ -76,6 +76,7 @@ TEST(TextSearch, TransformationsKnowItalianAccents)
     for (const Case& each : std::vector<Case>{
              {Maiuscolo, "perché pàgina è, garçon über rôle"_it, "PERCHE' PAGINA E', GARÇON ÜBER ROLE"_it},
              {Minuscolo, "PERCHE' L'ORA E' LA', GARÇON ø. POI"_it, "perché l'ora è là, garçon ø. Poi"_it},
+             {Minuscolo, "PO' UN PO' DI COMO'", "po' un po' di comò"_it},
              {InizialeMaiuscola, " ciao TU. e' vero! (\"si\") NO"_it, " Ciao tu. E' vero! (\"Si\") no"},
              {InizialeMaiuscola, "è UN'ORA"_it, "E' un'ora"},
              {SiglaConPunti, "A.BC 1", "A.B.C. 1."},
