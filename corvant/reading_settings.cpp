@@ -191,7 +191,8 @@ ConfigLettura ConfigLettura::Decodifica(std::string_view byte)
 bool ConfiguraLettura(const MarcheMenu& selezione)
 {
     const std::string percorso = FileDati("LETTCNF.DAT");
-    ConfigLettura lettura = ConfigLettura::Decodifica(platform::ReadFile(percorso).ValueOr({}));
+    const auto file = platform::File::Open(percorso, platform::OpenMode::UpdateOrCreate);
+    ConfigLettura lettura = ConfigLettura::Decodifica(file ? file->Read(0, file->Size()).ValueOr({}) : "");
 
     Tono1();
     const bool confermata = selezione.empty() ? ScegliEChiediParti(lettura) : ChiediParti(selezione, lettura);

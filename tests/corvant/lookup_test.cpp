@@ -104,7 +104,7 @@ TEST(ShippedDictionary, IsSortedAndKnowsEverydayItalian)
                 "scriverebbero riaprirlo ciliegie qualcuno",
                 ' '))
         EXPECT_TRUE(ParolaNota(dictionary, Bytes(word))) << word;
-    for (const std::string& word : Dividi("qesto scuuola aqua eccezzione andiedi propio coscenza", ' '))
+    for (const std::string& word : Dividi("qesto scuuola aqua eccezzione andiedi propio coscenza cio", ' '))
         EXPECT_FALSE(ParolaNota(dictionary, Bytes(word))) << word;
 }
 

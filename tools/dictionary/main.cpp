@@ -26,12 +26,16 @@ std::vector<std::string> ReadLines(const char* path)
     return lines;
 }
 
-void AddOwnWords(Stems& stems, const std::vector<std::string>& lines)
+void ApplyOwnWords(Stems& stems, Vocabulary& vocabulary, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines) {
-        const auto paradigm = static_cast<corvant::Paradigma>(ValoreNumerico(PrimaDi(line, ' ')));
-        for (const std::string& word : Dividi(Dopo(line, ' '), ' '))
-            stems.Add({word, paradigm});
+        const std::string_view code = PrimaDi(line, ' ');
+        for (const std::string& word : Dividi(Dopo(line, ' '), ' ')) {
+            if (code == "-")
+                vocabulary.Ban(word);
+            else
+                stems.Add({word, static_cast<corvant::Paradigma>(ValoreNumerico(code))});
+        }
     }
 }
 
@@ -48,13 +52,13 @@ void MakeDictionary(const Arguments& arguments)
     const std::vector<std::string> entries = ReadLines(arguments.entries);
     const Affixes affixes(ReadLines(arguments.affixes));
     Vocabulary vocabulary;
+    Stems stems;
+    ApplyOwnWords(stems, vocabulary, ReadLines(arguments.ownWords));
     for (const std::string& entry : entries)
         vocabulary.AddEntry(entry, affixes);
     for (const std::string& word : ReadLines(arguments.words))
         vocabulary.Add(word);
 
-    Stems stems;
-    AddOwnWords(stems, ReadLines(arguments.ownWords));
     stems.InferVerbs(vocabulary);
 
     // A paradigm brings its pronouns along; a verb that got none, such as "fare", needs them spelt out.

@@ -38,8 +38,10 @@ void Vocabulary::Add(std::string_view word, bool verbal)
     if (!elided && word.front() != Minuscola(word.front()))
         paradigm = word.ends_with('a') ? Paradigma::ProprioFemminile : Paradigma::ProprioMaschile;
 
-    Paradigma& known =
-        words_.try_emplace(corvant::FormaNormale(SenzaAccenti(std::string(word))), paradigm).first->second;
+    const std::string normal = corvant::FormaNormale(SenzaAccenti(std::string(word)));
+    if (banned_.contains(normal))
+        return;
+    Paradigma& known = words_.try_emplace(normal, paradigm).first->second;
     if (!IsProper(paradigm) && (verbal || IsProper(known)))
         known = paradigm;
 }

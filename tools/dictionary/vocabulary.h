@@ -4,6 +4,7 @@
 #include "corvant/lexicon/classes.h"
 #include "tools/dictionary/affixes.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace zelto::tools {
@@ -12,6 +13,9 @@ class Vocabulary {
 public:
     // For each word, the paradigm that it gets if it has to be stored whole.
     using Words = std::unordered_map<std::string, corvant::Paradigma>;
+
+    // From now on it is not added.
+    void Ban(const std::string& word) { banned_.insert(word); }
 
     void Add(std::string_view word, bool verbal = false);
 
@@ -25,6 +29,7 @@ public:
 
 private:
     Words words_;
+    std::set<std::string> banned_;
 };
 
 } // namespace zelto::tools
