@@ -41,14 +41,14 @@ void ConsegnaTesto(int codice)
 
     const bool perZavaro = codice == stampa || codice == formattaZona || codice == menuConversione ||
                            codice == anteprima || codice == convertiAnsi;
-    CancellaCopieScadute(testi.testoCorrente);
+    CancellaCopieScadute();
     ConsegnaLista(perZavaro ? programma::zavaro : programma::rovado, codice);
 }
 
 void AlLettore(Azione azione)
 {
     const ValoreTemporaneo secondario(consegna.codiceSecondario, Numero(azione));
-    CancellaCopieScadute(testi.testoCorrente);
+    CancellaCopieScadute();
     if (LettoreTraIChiamanti())
         TornaAlLettore();
     else

@@ -6,19 +6,21 @@
 
 namespace zelto::mussardi {
 
-void CancellaCopieScadute(int slot)
+void CancellaCopieScadute()
 {
-    const TestoCaricato& testo = testi.Slot(slot);
-    if (testo.modifichePendenti != 0)
-        return;
-    CancellaCopiaTesto(slot);
-    if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
-        CancellaFileModello(FileCopiaIndice(slot));
+    for (int slot = 1; slot <= testi.NumeroTesti(); ++slot) {
+        const TestoCaricato& testo = testi.Slot(slot);
+        if (testo.modifichePendenti != 0)
+            continue;
+        CancellaCopiaTesto(slot);
+        if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
+            std::ignore = platform::DeleteFile(FileCopiaIndice(slot));
+    }
 }
 
 bool AssicuraCopia(int slot)
 {
-    CancellaCopieScadute(slot);
+    CancellaCopieScadute();
     const std::string copia = FileCopiaTesto(slot);
     if (DimensioneFile(copia) || CopiaFile(testi.Slot(slot).nomeFile, copia) == EsitoFile::Fatto)
         return true;

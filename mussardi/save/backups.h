@@ -5,8 +5,9 @@
 
 namespace zelto::mussardi {
 
-// With no edits pending, a copy is left from edits that were saved, and must never be put back.
-void CancellaCopieScadute(int slot);
+// With no edits pending, a copy is left from edits that were saved, and must never be put back. For all
+// the texts, since a job may go on into the others.
+void CancellaCopieScadute();
 
 // Before the text's own file is changed. A copy that is in force stays; a failure is told to the user.
 [[nodiscard]] bool AssicuraCopia(int slot);

@@ -161,7 +161,7 @@ bool DaConvertire(TipoTesto tipo)
 
 void ModificaTesto(Azione azione)
 {
-    CancellaCopieScadute(testi.testoCorrente);
+    CancellaCopieScadute();
     if (DaConvertire(testi.Corrente().tipoTesto)) {
         const bool proposta = EseguiERicarica(programma::zavaro, codice::zavaro::proponiConversione).eseguito;
         if (!proposta || azione != Azione::Editazione)

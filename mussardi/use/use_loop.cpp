@@ -8,6 +8,7 @@
 #include "mussardi/list/date_check.h"
 #include "mussardi/list/list_menus.h"
 #include "mussardi/list/slots.h"
+#include "mussardi/save/backups.h"
 #include "mussardi/save/saving.h"
 #include "mussardi/use/editing.h"
 #include "mussardi/use/file_jobs.h"
@@ -75,6 +76,7 @@ Avvio PreparaCorrente(bool daRiprendere)
     if (!daRiprendere)
         return Avvio::Menu;
     if (consegna.codiceConsegna == riprendiLettura) {
+        CancellaCopieScadute();
         TornaAlLettore();
         return Avvio::Menu;
     }

@@ -121,6 +121,14 @@ TEST_F(Saving, AStaleBackupIsNeverRestored)
     ChangeList([](ListaTesti& list) { list.Corrente().tipoTesto = TipoTesto::WordDos; });
     EXPECT_THAT(Menu("key r Enter").Lines("run"), Contains(StartsWith("ZAVARO 357")));
     EXPECT_FALSE(machine.Exists(backup));
+
+    Load(other);
+    for (const int code : {riprendi, riprendiLettura}) {
+        machine.Write(backup, "stale");
+        machine.Remove("C:\\ANSWER.TXT");
+        Serve(code);
+        EXPECT_FALSE(machine.Exists(backup)) << code;
+    }
 }
 
 TEST_F(Saving, AChangeFromOutsideDropsUnmergedEditsAloud)
