@@ -182,10 +182,8 @@ bool ControllaTestiIndicizzati()
 
 void AvvisaAltreCopie(int slot)
 {
-    for (int altro = 1; altro <= testi.NumeroTesti(); ++altro) {
-        if (altro != slot && StessoFile(testi.Slot(altro).nomeFile, testi.Slot(slot).nomeFile))
-            PrendiAttoDelCambiamento(altro);
-    }
+    for (const int altro : AltriSlotDelFile(slot))
+        PrendiAttoDelCambiamento(altro);
 }
 
 std::string FileImpronta(int slot)

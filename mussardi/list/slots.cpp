@@ -42,6 +42,16 @@ std::optional<int> SlotDelFile(std::string_view percorso)
     return std::nullopt;
 }
 
+std::vector<int> AltriSlotDelFile(int slot)
+{
+    std::vector<int> altri;
+    for (int altro = 1; altro <= testi.NumeroTesti(); ++altro) {
+        if (altro != slot && StessoFile(testi.Slot(altro).nomeFile, testi.Slot(slot).nomeFile))
+            altri.push_back(altro);
+    }
+    return altri;
+}
+
 std::optional<int> CercaTestoCaricato()
 {
     return SlotDelFile(testi.Corrente().testoOrigine);

@@ -10,6 +10,9 @@ namespace zelto::mussardi {
 bool StessoFile(std::string_view primo, std::string_view secondo);
 std::optional<int> SlotDelFile(std::string_view percorso);
 
+// A file may be loaded more than once.
+std::vector<int> AltriSlotDelFile(int slot);
+
 // The slot of the text that the current one was made from, if it is still loaded.
 std::optional<int> CercaTestoCaricato();
 

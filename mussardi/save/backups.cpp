@@ -3,6 +3,8 @@
 #include "lib/files/file_helpers.h"
 #include "lib/text/work_files.h"
 #include "mussardi/list/date_check.h"
+#include "mussardi/list/slots.h"
+#include "mussardi/save/merge.h"
 
 namespace zelto::mussardi {
 
@@ -15,6 +17,15 @@ void CancellaCopieScadute()
         CancellaCopiaTesto(slot);
         if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
             std::ignore = platform::DeleteFile(FileCopiaIndice(slot));
+    }
+}
+
+void CancellaCopieSuperate(int slotSalvato)
+{
+    for (const int slot : AltriSlotDelFile(slotSalvato)) {
+        CancellaCopiaTesto(slot);
+        if (TestoCaricato& testo = testi.Slot(slot); !ModificheDaUnire(testo))
+            testo.modifichePendenti = 0;
     }
 }
 

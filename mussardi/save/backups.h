@@ -9,6 +9,9 @@ namespace zelto::mussardi {
 // the texts, since a job may go on into the others.
 void CancellaCopieScadute();
 
+// What was saved through one slot must not be undone from the backup of another that has the same file.
+void CancellaCopieSuperate(int slotSalvato);
+
 // Before the text's own file is changed. A copy that is in force stays; a failure is told to the user.
 [[nodiscard]] bool AssicuraCopia(int slot);
 

@@ -66,7 +66,7 @@ bool SalvaVoci(int slot)
     return true;
 }
 
-bool SalvaSulPosto(int slot)
+bool SalvaSulPosto(int slot, ModoSalvataggio modo = Salva)
 {
     ControllaTestiInSospeso();
     TestoCaricato& testo = testi.Slot(slot);
@@ -77,6 +77,8 @@ bool SalvaSulPosto(int slot)
             return Fallito();
         testo.modifichePendenti = 0;
         AnnotaImpronta(slot);
+        if (modo != Accantona)
+            CancellaCopieSuperate(slot);
     }
     return SalvaVoci(slot);
 }
@@ -156,6 +158,7 @@ bool SalvaAltrove(int slot, const std::string& destinazione)
     testo.nomeFile = destinazione;
     AnnotaImpronta(slot);
     AvvisaAltreCopie(slot);
+    CancellaCopieSuperate(slot);
     const bool modificato = std::exchange(testo.modifichePendenti, 0) != 0;
     if (modificato || lunghezzaPrecedente > 0)
         testo.numeroRighe = 0;
@@ -175,8 +178,8 @@ bool SalvaConNome(int slot, ModoSalvataggio modo)
 EsitoSalvataggio EseguiSalvataggio(int slot, ModoSalvataggio modo, bool conTutti)
 {
     const auto esito = [](bool riuscito) { return riuscito ? Fatto : Abbandonato; };
-    if (modo == Salva)
-        return esito(SalvaSulPosto(slot));
+    if (modo == Salva || modo == Accantona)
+        return esito(SalvaSulPosto(slot, modo));
     if (modo != Chiedi && modo != ChiediConTitolo)
         return esito(SalvaConNome(slot, modo));
 
@@ -242,7 +245,7 @@ bool SalvaTestoCorrente()
         return false;
 
     const bool inSospeso = testo.modifichePendenti != 0;
-    const bool salvato = SalvaTesto(testi.testoCorrente, Salva) != Abbandonato;
+    const bool salvato = SalvaTesto(testi.testoCorrente, Accantona) != Abbandonato;
     // When only the index entries failed, the text's edits are in its file all the same.
     if (salvato || (inSospeso && testo.modifichePendenti == 0)) {
         testo.modifichePendenti = testo.numeroParagrafi + 1;

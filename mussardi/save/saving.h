@@ -8,6 +8,7 @@ enum class ModoSalvataggio {
     Chiedi,
     ChiediConTitolo,
     Salva,
+    Accantona, // as Salva, for edits that may yet be discarded
     ConAltroNome,
     ConAltroNomeDallOrigine, // the choice of the file starts from the text that this one was made from
 };

@@ -174,6 +174,16 @@ TEST_F(Saving, TheOtherCopyOfAFileGivesUpItsIndex)
     EXPECT_EQ(machine.Read(letter), edited);
 }
 
+TEST_F(Saving, TheOtherCopyOfAFileCannotUndoASave)
+{
+    KeepAside();
+    Load(letter, edited);
+    Edit(2, 1, "Primo!\r\n");
+    EXPECT_EQ(Count(Menu("key Esc s"), "Salvàre le modìfiche"), 1);
+    EXPECT_EQ(machine.Read(letter), "Primo!\r\nSecondo!\r\nTre!\r\n");
+    EXPECT_FALSE(machine.Exists(backup));
+}
+
 TEST_F(Saving, EditsSurviveManagingTheOriginalFileAndChangingItsType)
 {
     Edit();
