@@ -34,7 +34,8 @@ install_missing() {
     echo "Installo i pacchetti che mancano: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
 }
 
 if command -v dpkg-query >/dev/null; then
