@@ -58,8 +58,10 @@ void InterrompiMacro()
 void EseguiMacro()
 {
     LettoreRighe file = LettoreRighe::DaFile(FileMacro());
-    if (file.Finito())
+    if (file.Finito()) {
+        MessaggioErrore("Nessuna macro registrata.");
         return;
+    }
     consegna.bufferMacro = file.Riga();
     Messaggio("Esecuziòne macro"_it);
 }
