@@ -29,6 +29,13 @@ int UltimaPosizione(std::string_view testo, Unita unita)
     return Lunghezza(testo) - (testo.ends_with(aCapo) ? 1 : 0);
 }
 
+void Orienta(const Tasto& tasto)
+{
+    const std::string dove =
+        tasto == CodiceTasto::F1 ? "Lettùra del testo: "_it + testi.Corrente().titoloTesto + ". " : "";
+    Messaggio(dove + "Invìo, per continuàre a lèggere. Esc, per uscìre."_it);
+}
+
 Seguito AscoltaParagrafo(Lettore& lettore, bool primo)
 {
     for (;;) {
@@ -39,7 +46,7 @@ Seguito AscoltaParagrafo(Lettore& lettore, bool primo)
         // A line or a word that ends with the paragraph is all that the user asked for.
         const bool unitaLetta = lettore.finito && lettore.unita != Unita::FinoAllaFine;
         if (esito == EsitoLettura::TastoEstraneo)
-            Messaggio("Invìo, per continuàre a lèggere. Esc, per uscìre."_it);
+            Orienta(lettore.tasto);
         else if (lettore.posizione > lettore.Ultimo() && !unitaLetta)
             return Seguito::Successivo;
         else if (lettore.posizione < 1 && !primo)
