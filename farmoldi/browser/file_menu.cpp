@@ -135,7 +135,7 @@ private:
             voci.push_back("10: ≡Byte totali selezionàti"_it);
         if (!DiCartelle())
             voci.push_back("*B: ≡Byte totali dei ≡file elencàti"_it);
-        if (!AllaRadice(elenco_.cartella)) {
+        if (!AllaRadice(elenco_.cartella) && !richiesta_.cartellaFissa) {
             voci.push_back("\\: cartèlla radice del "_it + DescriviArchivio(elenco_.cartella));
             voci.push_back(".: cartèlla precedente"_it);
         }
@@ -244,6 +244,7 @@ std::optional<std::string> ListaJolly(std::string_view cartella, std::string_vie
         .titolo = "≡file "_it + PercorsoParlato("in", cartella) + ", di tipo: " + jolly + '.',
         .modo = multipla ? SceltaTra::PiuFile : SceltaTra::UnFile,
         .elencata = corrisponde,
+        .cartellaFissa = true,
     };
     Ordinamento ordinamento = Ordinamento::Nome;
     return MenuFile(*elenco, richiesta, ordinamento).file;

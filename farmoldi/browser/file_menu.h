@@ -17,6 +17,7 @@ struct RichiestaElenco {
     SceltaTra modo = SceltaTra::UnFile;
     std::string nome;                                    // the file to open on
     std::function<bool(std::string_view voce)> elencata; // without it, every entry is listed
+    bool cartellaFissa = false;                          // the caller has no way to go to another folder
 };
 
 // After Esc both are empty.
