@@ -64,6 +64,11 @@ void CaricaLista()
         Termina(nuoviTesti);
     }
     testi.testoCorrente = std::clamp(testi.testoCorrente, 1, testi.NumeroTesti());
+    // Only the current text is indexed at once, but the dates of all will be checked.
+    for (int slot = 1; consegna.codiceConsegna == nuoviTesti && slot <= testi.NumeroTesti(); ++slot) {
+        if (testi.Slot(slot).numeroRighe == 0 && testi.Slot(slot).modifichePendenti == 0)
+            AnnotaImpronta(slot);
+    }
 }
 
 // The requests that are answered without the use menu. Returns for any other, or when the program that should
