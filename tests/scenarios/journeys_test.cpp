@@ -1,0 +1,123 @@
+// What a user does with the whole system, through the real programs. The scripts beside this file check what
+// is heard on the way; the tests check what is left behind.
+
+#include "lib/frame/codes.h"
+#include "platform/code_page.h"
+#include "tests/scenarios/newcomer.h"
+
+#include <gmock/gmock.h>
+
+namespace zelto::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+MATCHER(WentWell, "")
+{
+    return arg.Ok();
+}
+
+class Journey : public testing::Test {
+protected:
+    Newcomer machine;
+};
+
+TEST_F(Journey, TheWelcomeTextIsResumedInTheNextRun)
+{
+    const std::string settings = machine.Read("C:\\ZELTO\\DATI\\CONFIG.DAT");
+    std::filesystem::remove_all(machine.HostPath("C:\\"));
+
+    const Transcript first = machine.Follow("first_reading");
+    ASSERT_THAT(first, WentWell());
+    EXPECT_THAT(first.lines, Contains("end 0"));
+    EXPECT_EQ(machine.Read("C:\\ZELTO\\DATI\\CONFIG.DAT"), settings) << "the other journeys start from these";
+
+    const Transcript second = machine.Follow("resumed_reading");
+    ASSERT_THAT(second, WentWell());
+    EXPECT_THAT(second.Said(), AllOf(HasSubstr("ti eri fermato"), Not(HasSubstr("Puoi interrompere"))));
+}
+
+TEST_F(Journey, OfTwoTextsOneIsPrintedAndSavedAndTheOtherDiscarded)
+{
+    machine.Write("C:\\TESTI\\GITA.HTM", tripPage);
+    machine.Write("C:\\TESTI\\LETTERA.WS", wordStarLetter);
+    const ScratchFolder paper;
+
+    const Transcript run = machine.Follow("two_texts", {"--lpt", "1=" + (paper.Path() / "job").string()});
+    ASSERT_THAT(run, WentWell());
+    // Their dates are the host's, and so later than the machine's clock.
+    EXPECT_THAT(run.Said(), Not(HasSubstr("è stato modificato")));
+
+    EXPECT_EQ(machine.Read("C:\\TESTI\\GITA.HTM"), tripPage);
+    EXPECT_EQ(machine.Read("C:\\TESTI\\LETTERA.WS"),
+              "Caro Luca, ti scrivo da ␂Roma␂, dove \r\npiove da tre giorni.\r\n\r\nA presto.\r\n"_it);
+    EXPECT_THAT(ReadHostFile(paper.Path() / "job"),
+                AllOf(StartsWith("\033E"), HasSubstr("ti scrivo da \033(s3BRoma\033(s0B, dove"),
+                      EndsWith("A presto.\r\n\f")));
+}
+
+TEST_F(Journey, AWordIsCorrectedAndAnotherIsLearntForGood)
+{
+    ASSERT_THAT(machine.Follow("spelling"), WentWell());
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\DATI\\APPUNTI.DAT"), EndsWith("\nQuesto zorbo\r\n"));
+    EXPECT_THAT(machine.Follow("spelling_again"), WentWell());
+}
+
+TEST_F(Journey, NamesAreImportedAndExported)
+{
+    machine.Write("C:\\TESTI\\NOMI.TXT", namesText);
+    machine.AddDrive('A');
+
+    ASSERT_THAT(machine.Follow("names"), WentWell());
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\RUBRICA\\RUBRICA.DAT"),
+                AllOf(StartsWith("De Santis"), HasSubstr("Rossi")));
+    EXPECT_THAT(machine.Read("A:\\RUBRICA.DAT"), AllOf(StartsWith("Rossi"), Not(HasSubstr("De Santis"))));
+    EXPECT_THAT(machine.Read("A:\\RUBRICA1.DAT"), AllOf(HasSubstr("1234567"), Not(HasSubstr("7654321"))));
+}
+
+TEST_F(Journey, AStreetIsEnteredAndCompletesAnAddress)
+{
+    ASSERT_THAT(machine.Follow("street"), WentWell());
+
+    // No menu leads here: the request comes from the address book's editor, which is an outside program.
+    ASSERT_THAT(machine.Run({.program = "REZADIVA",
+                             .code = codice::rezadiva::completaIndirizzo,
+                             .argument = "via appia nuova 12"}),
+                WentWell());
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\DATI\\VARIAB.DAT"),
+                HasSubstr("via appia nuova 12 - 00183 Roma\r\n"));
+}
+
+TEST_F(Journey, AMacroCrossesProgramsAndRuns)
+{
+    machine.Write("C:\\NOMI.TXT", namesText);
+
+    ASSERT_THAT(machine.Follow("macro_recording"), WentWell());
+    ASSERT_THAT(machine.Follow("macro_playback"), WentWell());
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\RUBRICA\\RUBRICA.DAT"), HasSubstr("Rossi"));
+}
+
+TEST_F(Journey, ShiftEscLeavesEveryProgramAndLosesNothing)
+{
+    machine.Write("C:\\NOMI.TXT", namesText);
+
+    ASSERT_THAT(machine.Follow("leaving_everything"), WentWell());
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\DATI\\APPUNTI.DAT"), HasSubstr("zorbo"));
+    EXPECT_EQ(machine.Read("C:\\ZELTO\\RUBRICA\\RUBRICA.DAT"), "");
+}
+
+// The keys are those that the help of "Voce o schermo" gives.
+TEST_F(Journey, AVoiceSwitchedOffByMistakeComesBack)
+{
+    ASSERT_THAT(machine.Start("key v Enter Down Enter"), WentWell());
+    EXPECT_EQ(machine.Start("").Said(), "");
+    EXPECT_THAT(machine.Start("key v Enter 1 Enter\nexpect menù principàle"), WentWell());
+}
+
+} // namespace
+} // namespace zelto::test
