@@ -58,10 +58,8 @@ void InterrompiMacro()
 void EseguiMacro()
 {
     LettoreRighe file = LettoreRighe::DaFile(FileMacro());
-    if (file.Finito()) {
-        MessaggioErrore("Nessuna macro registrata.");
+    if (file.Finito())
         return;
-    }
     consegna.bufferMacro = file.Riga();
     Messaggio("Esecuziòne macro"_it);
 }

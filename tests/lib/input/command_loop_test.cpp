@@ -110,7 +110,6 @@ TEST_F(Commands, AMacroIsRecordedSavedAndPlayedBack)
     Start();
     machine.Script("key Ctrl+Shift+F3");
     EXPECT_EQ(LeggiComando(), CtrlMaiuscF3);
-    EXPECT_EQ(Heard(), "Nessuna macro registrata.");
     EXPECT_EQ(HeardAfter("key Ctrl+Shift+F4 Ctrl+Shift+F4 Ctrl+Shift+F4"),
               "Attivata registraziòne macro|Disattivata registraziòne marco|Attivata registraziòne macro");
 
