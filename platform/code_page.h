@@ -88,8 +88,9 @@ struct Literal : std::string_view {
     operator std::string() const { return {data(), size()}; }
 };
 
+// The conversion is done by the template's argument. As consteval, this would crash clang 16.
 template <platform::ConvertedLiteral literal>
-consteval Literal operator""_it()
+constexpr Literal operator""_it()
 {
     return {{literal.bytes.data(), literal.size}};
 }
