@@ -4,12 +4,14 @@
 #   tools/build.sh run     what ZELTO needs
 #   tools/build.sh test    the tests and the benchmarks too
 #   tools/build.sh ci      and the packages of the checks in .ci/run
+#   tools/build.sh fuzz    the fuzzers alone, with clang, into build-fuzz/
 #
 # It speaks Italian, since run.sh is the first thing that a user hears of ZELTO.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-purpose=${1:?run, test o ci}
+purpose=${1:?run, test, ci o fuzz}
+preset=release folder=build target=all
 tests=OFF
 packages=(build-essential cmake ninja-build ccache pkg-config libespeak-ng-dev espeak-ng-data libsdl2-dev
     libncurses-dev console-setup-linux libfluidsynth-dev timgm6mb-soundfont libadplug-dev hunspell-it witalian)
@@ -20,6 +22,9 @@ if [[ $purpose != run ]]; then
 fi
 if [[ $purpose == ci ]]; then
     packages+=(clang-format clang-tidy-16)
+elif [[ $purpose == fuzz ]]; then
+    preset=fuzz folder=build-fuzz target=fuzzers
+    packages+=(clang-16 libclang-rt-16-dev)
 fi
 
 install_missing() {
@@ -46,9 +51,10 @@ fi
 
 # A screen reader would read out every line of the build, so it is shown only when it fails.
 echo "Preparo ZELTO: la prima volta ci vuole qualche minuto."
-mkdir -p build
-if ! { cmake --preset release -DZELTO_TESTS=$tests && cmake --build build; } >build/build.log 2>&1; then
-    cat build/build.log
+mkdir -p $folder
+if ! { cmake --preset $preset -DZELTO_TESTS=$tests && cmake --build $folder --target $target; } \
+    >$folder/build.log 2>&1; then
+    cat $folder/build.log
     echo "La compilazione non è riuscita."
     exit 1
 fi

@@ -19,6 +19,7 @@ public:
     }
 
     void Add(const std::vector<Step>& steps);
+    void DropSteps() { steps_.clear(); }
 
     // Runs the `expect` and `screen` steps that end the script, if nothing else is left of it.
     void RunClosingChecks();

@@ -32,7 +32,7 @@ try {
 } catch (const launcher::RunEnded& ended) {
     std::cout << (ended.status == 0 ? "The script ran out while the program waits:\n" : "A step failed:\n")
               << transcript_.str() << errors_.str() << std::flush;
-    std::_Exit(EXIT_FAILURE);
+    std::quick_exit(EXIT_FAILURE);
 }
 
 AttachedLauncher::AttachedLauncher(const launcher::Options& options, std::string_view faults)

@@ -19,6 +19,7 @@ public:
 
     void MapDrive(char letter, const std::filesystem::path& folder) { hardware_.MapDrive(letter, folder); }
     void Script(std::string_view steps) { loop_.Add(launcher::ParseScript(steps)); }
+    void DropScript() { loop_.DropSteps(); }
     Transcript TakeTranscript();
 
 private:

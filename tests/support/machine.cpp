@@ -207,6 +207,11 @@ void Machine::Script(std::string_view steps)
     state_->Attached().Script(steps);
 }
 
+void Machine::DropScript()
+{
+    state_->Attached().DropScript();
+}
+
 Transcript Machine::TakeTranscript()
 {
     return state_->Attached().TakeTranscript();

@@ -97,6 +97,9 @@ public:
     // While attached: adds steps to the script.
     void Script(std::string_view steps);
 
+    // While attached: forgets the steps that have not run.
+    void DropScript();
+
     // While attached: the transcript since the last call. If only `expect` and `screen` steps are left,
     // they run first.
     Transcript TakeTranscript();
