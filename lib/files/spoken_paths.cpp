@@ -75,7 +75,10 @@ std::string DescriviArchivio(std::string_view voce)
     const std::string_view unita = voce.substr(0, 1);
     if (!InArchivio(voce))
         return "disco: " + unita;
-    return "≡file comprèsso: ≡≡"_it + unita + PrimaDi(Dopo(voce, '<'), '>') + marcatore;
+
+    // The name is marked, and so is described in its turn: it must not pass for an archive again.
+    const std::string_view nome = PrimaDi(PrimaDi(voce.substr(2), '>'), '<');
+    return "≡file comprèsso: ≡≡"_it + unita + nome + marcatore;
 }
 
 std::string ParolaCartella(bool plurale)
