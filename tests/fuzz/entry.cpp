@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
         for (const std::string& seed : Targets().front()->seeds())
             zelto::test::WriteHostFile(corpus + ("/seed-" + std::to_string(++number)), seed);
     }
+
+    // Setting a machine up takes a while, and is no input's fault.
+    Targets().front()->attempt(zelto::fuzz::Input({}));
     return 0;
 }
 
