@@ -18,8 +18,17 @@ namespace zelto::farmoldi {
 
 namespace {
 
+// A protected file or disk needs the dialogs of a deletion.
+bool Sovrascrivi(const std::string& percorso, bool ciPensaIlChiamante)
+{
+    if (!ciPensaIlChiamante || !File::Open(percorso, OpenMode::Update))
+        return LiberaNome(percorso);
+    consegna.codiceSecondario = codice::farmoldi::daSostituire;
+    return true;
+}
+
 // False when another file is to be chosen.
-bool UsaFileEsistente(const std::string& percorso)
+bool UsaFileEsistente(const std::string& percorso, bool ciPensaIlChiamante)
 {
     enum Voce { Accodare = 1, Sovrascrivere };
     Parla("Il " + FileCitato(percorso) + ", è già esistènte."_it);
@@ -32,14 +41,15 @@ bool UsaFileEsistente(const std::string& percorso)
                      ", si scèglie un altro nome di ≡file su cui salvare il testo␄15"_it},
     });
     return esito.tasto.Confermato() &&
-           (esito.scelta == Accodare || (esito.scelta == Sovrascrivere && LiberaNome(percorso)));
+           (esito.scelta == Accodare ||
+            (esito.scelta == Sovrascrivere && Sovrascrivi(percorso, ciPensaIlChiamante)));
 }
 
-bool PreparaSalvataggio(const std::string& percorso)
+bool PreparaSalvataggio(const std::string& percorso, bool ciPensaIlChiamante)
 {
     const Result<int> dimensione = DimensioneFile(percorso);
     if (dimensione)
-        return *dimensione == 0 ? LiberaNome(percorso) : UsaFileEsistente(percorso);
+        return *dimensione == 0 ? LiberaNome(percorso) : UsaFileEsistente(percorso, ciPensaIlChiamante);
     if (dimensione.Error() == DosError::FileNotFound)
         return true;
     MessaggioErrore("E' stato indicato un percorso inesistente.");
@@ -91,6 +101,7 @@ std::optional<std::string> SceltaDestinazione(std::string partenza, const std::s
 
 std::optional<std::string> SceltaSalvataggio(const std::string& origine)
 {
+    const bool ciPensaIlChiamante = consegna.codiceSecondario == codice::farmoldi::sostituzioneDelChiamante;
     // Held open, so that it is known again even if the user renames its folder on the way.
     const auto originale = File::Open(origine, OpenMode::Read);
     for (auto scelto = SceltaDestinazione(origine, origine); scelto;
@@ -98,7 +109,7 @@ std::optional<std::string> SceltaSalvataggio(const std::string& origine)
         const auto file = File::Open(*scelto, OpenMode::Read);
         if (*scelto == origine || (originale && file && file->IsSameFile(*originale)))
             return origine;
-        if (PreparaSalvataggio(*scelto))
+        if (PreparaSalvataggio(*scelto, ciPensaIlChiamante))
             return scelto;
     }
     return std::nullopt;

@@ -89,6 +89,11 @@ inline constexpr int destinazioneArchivio = 405;
 inline constexpr int altroArchivio = 406;
 inline constexpr int archivioInLista = 407;
 inline constexpr int dopoScanner = 900;
+
+// Second codes of destinazioneTesto. With the first, a file to overwrite is not deleted beforehand: the
+// second comes back, and the caller replaces it in one step.
+inline constexpr int sostituzioneDelChiamante = 1311;
+inline constexpr int daSostituire = 1312;
 } // namespace codice::farmoldi
 
 namespace codice::mussardi {

@@ -1,6 +1,7 @@
 #include "mussardi/save/saving.h"
 
 #include "lib/files/spoken_paths.h"
+#include "lib/frame/scoped_value.h"
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"
 #include "lib/text/paragraphs.h"
@@ -106,18 +107,26 @@ bool Scarta(int slot)
     return true;
 }
 
-// Empty when the user gives up.
-std::string ScegliDestinazione(int slot, ModoSalvataggio modo)
+struct FileScelto {
+    std::string percorso; // empty when the user gives up
+    bool daSostituire = false;
+};
+
+FileScelto ScegliDestinazione(int slot, ModoSalvataggio modo)
 {
+    const ValoreTemporaneo secondario(consegna.codiceSecondario, codice::farmoldi::sostituzioneDelChiamante);
     const int modello = modo == ConAltroNomeDallOrigine ? CercaTestoCaricato().value_or(slot) : slot;
     const EsitoFiglio scelta = EseguiProgramma(programma::farmoldi, codice::farmoldi::destinazioneTesto,
                                                testi.Slot(modello).nomeFile);
-    return scelta.eseguito ? scelta.risultatoConsegna : std::string();
+    return {.percorso = scelta.eseguito ? scelta.risultatoConsegna : std::string(),
+            .daSostituire = consegna.codiceSecondario == codice::farmoldi::daSostituire};
 }
 
-// Writes the new file, and gives the old one back what it held before the edits: both or neither.
-bool TrasferisciTesto(int slot, std::string_view destinazione, int lunghezzaPrecedente)
+// Writes the new file, and gives the old one back what it held before the edits: both or neither, except
+// that a file which has been overwritten stays so.
+bool TrasferisciTesto(int slot, const FileScelto& scelto, int lunghezzaPrecedente)
 {
+    const auto& [destinazione, daSostituire] = scelto;
     const Destinazione modo = lunghezzaPrecedente > 0 ? Destinazione::Accoda : Destinazione::Sostituisci;
     if (!ScriviTestoUnito(slot, destinazione, modo))
         return false;
@@ -128,6 +137,8 @@ bool TrasferisciTesto(int slot, std::string_view destinazione, int lunghezzaPrec
         testo.tipoTesto = tipoSalvato;
         return true;
     }
+    if (daSostituire)
+        return false;
     if (lunghezzaPrecedente == 0)
         std::ignore = platform::DeleteFile(destinazione);
     else if (auto file = ApriFileDos(destinazione, OpenMode::Update))
@@ -135,8 +146,9 @@ bool TrasferisciTesto(int slot, std::string_view destinazione, int lunghezzaPrec
     return false;
 }
 
-bool SalvaAltrove(int slot, const std::string& destinazione)
+bool SalvaAltrove(int slot, const FileScelto& scelto)
 {
+    const std::string& destinazione = scelto.percorso;
     TestoCaricato& testo = testi.Slot(slot);
     EsitoDomanda trasferisci;
     if (testo.recordLista != 0)
@@ -147,8 +159,8 @@ bool SalvaAltrove(int slot, const std::string& destinazione)
         return false;
 
     ControllaTestiIndicizzati();
-    const int lunghezzaPrecedente = DimensioneFile(destinazione).ValueOr(0);
-    if (!TrasferisciTesto(slot, destinazione, lunghezzaPrecedente))
+    const int lunghezzaPrecedente = scelto.daSostituire ? 0 : DimensioneFile(destinazione).ValueOr(0);
+    if (!TrasferisciTesto(slot, scelto, lunghezzaPrecedente))
         return Fallito();
 
     if (trasferisci.No())
@@ -168,11 +180,11 @@ bool SalvaAltrove(int slot, const std::string& destinazione)
 
 bool SalvaConNome(int slot, ModoSalvataggio modo)
 {
-    const std::string destinazione = ScegliDestinazione(slot, modo);
-    if (destinazione.empty())
+    const FileScelto scelto = ScegliDestinazione(slot, modo);
+    if (scelto.percorso.empty())
         return false;
-    return StessoFile(destinazione, testi.Slot(slot).nomeFile) ? SalvaSulPosto(slot)
-                                                               : SalvaAltrove(slot, destinazione);
+    return StessoFile(scelto.percorso, testi.Slot(slot).nomeFile) ? SalvaSulPosto(slot)
+                                                                  : SalvaAltrove(slot, scelto);
 }
 
 EsitoSalvataggio EseguiSalvataggio(int slot, ModoSalvataggio modo, bool conTutti)
