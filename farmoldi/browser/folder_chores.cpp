@@ -7,18 +7,32 @@
 #include "farmoldi/names/paths.h"
 #include "lib/field/field.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/frame/folders.h"
 #include "lib/frame/settings.h"
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
+#include "lib/text/loaded_texts.h"
 #include "lib/text/strings.h"
+
+#include <algorithm>
 
 namespace zelto::farmoldi {
 
 namespace {
 
 constexpr int lunghezzaNuovoNome = 64;
+
+// With one of these gone no program could hand over to the next, or find the edits still to be saved.
+bool ServeAlSistema(const std::string& cartella)
+{
+    const std::string percorso = UnisciPercorso(cartella, {});
+    const std::string necessarie[] = {FileDati({}), cartellaBase + "MENU\\", CartellaTempBase(),
+                                      cartellaTemporanea};
+    return std::ranges::any_of(
+        necessarie, [&](const std::string& necessaria) { return necessaria.starts_with(percorso); });
+}
 
 std::optional<std::string> ChiediNuovoPercorso(const std::string& cartella)
 {
@@ -140,6 +154,10 @@ std::string NuovaCartella(const std::string& cartella)
 
 std::string RinominaCartella(const std::string& cartella)
 {
+    if (ServeAlSistema(cartella)) {
+        MessaggioErrore(LaCartella(cartella) + ", serve al programma. Operazione non possìbile."_it);
+        return cartella;
+    }
     const auto nuova = ChiediNuovoPercorso(cartella);
     if (!nuova)
         return cartella;

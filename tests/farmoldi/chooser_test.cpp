@@ -105,6 +105,13 @@ TEST_F(Farmoldi, OffersAllFilesOnlyWhereSeveralMayBeChosen)
     EXPECT_THAT(single, Not(HasSubstr("Tutti i testi")));
 }
 
+TEST_F(Farmoldi, TheSystemsOwnFoldersKeepTheirNames)
+{
+    for (const std::string way : {"z Enter", "z Enter Down Enter Enter"})
+        Run(scegliCartella, "",
+            intoFolder + "key Down Enter " + way + " r Enter\nexpect serve al programma\nkey Shift+Esc\n");
+}
+
 TEST_F(Farmoldi, ChoosesCreatesAndRenamesFolders)
 {
     Run(scegliCartella, one,
