@@ -21,7 +21,11 @@ endif()
 
 if(ZELTO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Relocating the sanitizers' tables would take half of every program's start.
+    add_link_options(-fsanitize=address,undefined -no-pie)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_link_options(-static-libasan -static-libubsan)
+    endif()
 endif()
 
 if(ZELTO_FUZZ)

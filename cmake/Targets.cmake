@@ -9,6 +9,13 @@ set(ZELTO_PROGRAM_DIR ${PROJECT_BINARY_DIR}/libexec/zelto)
 set(ZELTO_SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/zelto/root)
 set(ZELTO_STUB_DIR ${PROJECT_BINARY_DIR}/stubs)
 
+# Under the sanitizers a program takes many times longer to start, and some tests start a thousand.
+if(ZELTO_SANITIZE)
+    set(ZELTO_TEST_SECONDS 1800)
+else()
+    set(ZELTO_TEST_SECONDS 300)
+endif()
+
 # zelto_library(name [LINK library...]): every source below this folder but main.cpp.
 function(zelto_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK")
@@ -48,7 +55,7 @@ function(zelto_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_LINK} test_support)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 300)
+                         PROPERTIES TIMEOUT ${ZELTO_TEST_SECONDS})
 endfunction()
 
 # zelto_benchmark(name [LINK library...]): bench/<name>.cpp, built as bench/bench_<name>.
