@@ -1,5 +1,6 @@
 #include "mussardi/use/editing.h"
 #include "tests/mussardi/desk.h"
+#include "tests/support/every_write.h"
 
 namespace zelto::test {
 namespace {
@@ -223,31 +224,29 @@ TEST(FailingSave, LosesNothing)
         std::string result;
         std::string target = letter;
     };
-    for (const auto& [script, result, target] :
-         {Job{"key s Enter", edited}, Job{"key s s Enter", edited, fresh},
-          Job{sortKeys, "Secondo!\r\nTre!\r\nUno!\r\n"}}) {
-        for (const std::string path : {"C:\\DOC", "EDITZELT", "PARAG"}) {
-            for (int write = 1; write <= 5; ++write) {
-                Desk desk;
-                desk.Load(letter);
-                desk.Edit();
-                desk.ChangeList([](ListaTesti& list) { list.Corrente().larghezzaRiga = maiACapo; });
-                desk.Answer(0, fresh);
-                const Transcript transcript =
-                    desk.Serve({.code = menuUso,
-                                .script = script,
-                                .faults = "write=" + std::to_string(write) + ",path=" + path});
-                SCOPED_TRACE(testing::PrintToString(transcript));
-                EXPECT_THAT(desk.machine.Read(letter), testing::AnyOf(original, edited, result));
-                if (desk.machine.Read(target) == result)
-                    continue;
+    for (const Job& job : {Job{"key s Enter", edited}, Job{"key s s Enter", edited, fresh},
+                           Job{sortKeys, "Secondo!\r\nTre!\r\nUno!\r\n"}}) {
+        const auto attempt = [&](const std::string& faults) {
+            Desk desk;
+            desk.Load(letter);
+            desk.Edit();
+            desk.ChangeList([](ListaTesti& list) { list.Corrente().larghezzaRiga = maiACapo; });
+            desk.Answer(0, fresh);
+            const Transcript transcript =
+                desk.Serve({.code = menuUso, .script = job.script, .faults = faults});
+            SCOPED_TRACE(testing::PrintToString(transcript));
+            EXPECT_THAT(desk.machine.Read(letter), testing::AnyOf(original, edited, job.result));
+            if (Crashed(transcript) || desk.machine.Read(job.target) == job.result)
+                return transcript;
 
-                EXPECT_THAT(transcript.Said(), HasSubstr("Attenzi"));
-                EXPECT_THAT(transcript.Said(), Not(HasSubstr("effettuàto")));
-                desk.Menu("key Esc s");
-                EXPECT_EQ(desk.machine.Read(letter), edited);
-            }
-        }
+            EXPECT_THAT(transcript.Said(), HasSubstr("Attenzi"));
+            EXPECT_THAT(transcript.Said(), Not(HasSubstr("effettuàto")));
+            desk.Menu("key Esc s");
+            EXPECT_EQ(desk.machine.Read(letter), edited);
+            return transcript;
+        };
+        for (const char* path : {"C:\\DOC", "EDITZELT", "PARAG"})
+            AtEveryWrite(attempt, {.path = path, .failures = {"write"}});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "lib/frame/codes.h"
+#include "tests/support/every_write.h"
 #include "tests/tolverna/book_fixture.h"
 
 namespace zelto::tolverna {
@@ -215,16 +216,14 @@ TEST_F(Books, AFaultAtAnyWriteLeavesTheOldBookOrTheNewOne)
         const auto after = Entries(folder);
         ASSERT_NE(before, after);
 
-        for (const std::string kind : {"write=", "full=", "kill="}) {
-            int write = 0;
-            for (bool done = false; !done && write < 30;) {
-                done = testing::Value(run(kind + std::to_string(++write) + ",path=$N$").second.Said(),
-                                      completed);
-                machine.Run({.program = "TOLVERNA", .argument = folder, .script = "key Esc"});
-                EXPECT_THAT(Entries(folder), AnyOf(done ? after : before, after)) << kind << write;
-            }
-            EXPECT_THAT(write, AllOf(testing::Gt(4), testing::Lt(30))) << kind;
-        }
+        const auto attempt = [&](const std::string& faults) {
+            const test::Transcript transcript = run(faults).second;
+            const bool done = testing::Value(transcript.Said(), completed);
+            machine.Run({.program = "TOLVERNA", .argument = folder, .script = "key Esc"});
+            EXPECT_THAT(Entries(folder), AnyOf(done ? after : before, after));
+            return transcript;
+        };
+        EXPECT_GT(test::AtEveryWrite(attempt, {.path = "$N$"}), 3);
     };
     tryEveryWrite(own, importaRubrica, "key Enter Enter");
     tryEveryWrite(other, esporta, "key Down Enter Enter");

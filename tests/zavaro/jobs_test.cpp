@@ -1,4 +1,5 @@
 #include "lib/text/wordstar.h"
+#include "tests/support/every_write.h"
 #include "tests/zavaro/loaded_text.h"
 
 #include <random>
@@ -296,26 +297,29 @@ class FailedWrite : public testing::TestWithParam<Job> {};
 
 TEST_P(FailedWrite, LeavesTheOldTextOrTheNewAndSaysWhich)
 {
-    const auto [code, script] = GetParam();
     LoadedText sound(letter);
     const TestoCaricato before = sound.Listed();
-    RUN(sound.Zavaro(code, script));
+    RUN(sound.Zavaro(GetParam().code, GetParam().script));
 
-    constexpr int moreThanItMakes = 45;
     int refused = 0;
-    for (int write = 1; write <= moreThanItMakes; ++write) {
+    const auto attempt = [&](const std::string& faults) {
         LoadedText machine(letter);
-        const Transcript run = machine.Zavaro(code, script, "write=" + std::to_string(write));
-        ASSERT_THAT(machine.Read(textPath), AnyOf(letter.Bytes(), sound.Read(textPath))) << write;
+        const Transcript run = machine.Zavaro(GetParam().code, GetParam().script, faults);
+        EXPECT_THAT(machine.Read(textPath), AnyOf(letter.Bytes(), sound.Read(textPath)));
+        if (Crashed(run))
+            return run;
+
         if (machine.Read(textPath) == letter.Bytes() && machine.Indexed() == letter.Bytes()) {
             ++refused;
-            EXPECT_EQ(machine.Listed(), before) << write;
-            EXPECT_THAT(run.Said(), HasSubstr("Attenziòne")) << write;
+            EXPECT_EQ(machine.Listed(), before);
+            EXPECT_THAT(run.Said(), HasSubstr("Attenziòne"));
             EXPECT_FALSE(machine.Exists("C:\\TMP\\AUSILIO.TMP"));
         } else if (machine.Listed().numeroRighe != 0) {
-            EXPECT_EQ(machine.Indexed(), sound.Indexed()) << write << run;
+            EXPECT_EQ(machine.Indexed(), sound.Indexed()) << run;
         }
-    }
+        return run;
+    };
+    AtEveryWrite(attempt, {.failures = {"write"}});
     EXPECT_GT(refused, 2);
 }
 
