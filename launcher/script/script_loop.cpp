@@ -115,12 +115,18 @@ Step ScriptLoop::TakeStep()
     return step;
 }
 
+void ScriptLoop::RunOutOfSteps()
+{
+    audio_.Advance(audio_.TonesLeft());
+    transcript_ << "waiting" << std::endl;
+    throw RunEnded{};
+}
+
 void ScriptLoop::RunNextStep()
 {
     if (steps_.empty()) {
-        audio_.Advance(audio_.TonesLeft());
-        transcript_ << "waiting" << std::endl;
-        throw RunEnded{};
+        RunOutOfSteps();
+        return;
     }
 
     const Step step = TakeStep();

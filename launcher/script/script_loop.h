@@ -35,6 +35,12 @@ public:
     void NoteLastGlance() override;
     void NoteEnd(int status) override;
 
+protected:
+    // The program waits for the user and no step is left. The run ends, unless a derived loop adds more.
+    virtual void RunOutOfSteps();
+
+    void Press(const Step& step);
+
 private:
     std::optional<platform::Instant> NextEvent(const Awaited& awaited) const;
     bool PassTime(const Awaited& awaited, std::optional<platform::Instant> until);
@@ -42,7 +48,6 @@ private:
 
     Step TakeStep();
     void RunNextStep();
-    void Press(const Step& step);
     void Check(const Step& step);
     void WriteScreen();
     [[noreturn]] void Fail(const Step& step, const std::string& reason);

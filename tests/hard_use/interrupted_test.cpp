@@ -1,0 +1,112 @@
+// The jobs that replace a user's file, through the real programs, with a fault at every write of any of them.
+#include "lib/frame/codes.h"
+#include "tests/hard_use/stock.h"
+#include "tests/support/every_write.h"
+
+#include <gmock/gmock.h>
+
+namespace zelto::test {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+
+constexpr char otherPath[] = "A:\\UNO.TXT";
+constexpr char dictionaryPath[] = "C:\\ZELTO\\PAROLE.DAT";
+
+Launch OnText(const std::string& path, const std::string& script)
+{
+    return {
+        .program = "FARMOLDI", .code = codice::farmoldi::testiIndicati, .argument = path, .script = script};
+}
+
+struct Job {
+    const char* name;
+    Launch launch;
+    std::vector<std::string> files; // change together
+
+    // The next start, which finds whatever was left half done.
+    Launch next;
+};
+
+const std::string reduceBlanks = "key a Enter Enter Down Enter\n";
+const std::string saveAs = "key s Enter 2 Enter Ctrl+Y\ntype " + std::string(otherPath) + "\nkey Enter\n";
+const std::string readToEnd = "key l Enter\nexpect ciao";
+
+const Job jobs[] = {
+    {"Save", OnText(letterPath, reduceBlanks + "key Esc s"), {letterPath}, OnText(letterPath, readToEnd)},
+    {"Conversion",
+     OnText(letterPath, "key c c Enter PgDn Enter Esc s"),
+     {letterPath},
+     OnText(letterPath, readToEnd)},
+    {"SaveOverAnother",
+     OnText(letterPath, saveAs + "key 2 Enter"),
+     {otherPath, letterPath},
+     OnText(otherPath, readToEnd)},
+    {"SaveAfterAnother",
+     OnText(letterPath, saveAs + "key Enter"),
+     {otherPath, letterPath},
+     OnText(otherPath, readToEnd)},
+    {"NewWord",
+     {.program = "CORVANT",
+      .code = codice::corvant::nuovaParola,
+      .argument = "zeltere",
+      .script = "key v Enter s\ntype zeltetti\nkey Enter\ntype zeltuto\nkey Enter"},
+     {dictionaryPath},
+     {.program = "CORVANT", .code = codice::corvant::correggiTesto, .argument = "una casa senza zucchero"}},
+    {"ImportOfNames",
+     {.program = "ZELTOMEN",
+      .chain = "",
+      .script = "key Down Enter Down Enter Down Enter\ntype " + std::string(namesPath) +
+                "\nkey Enter Enter Down Enter"},
+     {std::string(bookFolder) + "RUBRICA.DAT", std::string(bookFolder) + "RUBRICA1.DAT"},
+     {.program = "TOLVERNA", .argument = bookFolder, .script = "key Esc"}},
+};
+
+class Interrupted : public testing::TestWithParam<Job> {
+protected:
+    static std::vector<std::string> Files(const Machine& machine)
+    {
+        std::vector<std::string> contents;
+        for (const std::string& file : GetParam().files)
+            contents.push_back(machine.Read(file));
+        return contents;
+    }
+};
+
+TEST_P(Interrupted, LeavesTheOldFileOrTheNewAndTheNextStartWorks)
+{
+    const Job& job = GetParam();
+    Machine sound;
+    Stock(sound);
+    const auto before = Files(sound);
+    const Transcript whole = sound.Run(job.launch);
+    const auto after = Files(sound);
+    ASSERT_TRUE(whole.Ok() && before != after) << whole;
+
+    const int writes = AtEveryWrite(
+        [&](const std::string& faults) {
+            Machine machine;
+            Stock(machine);
+            Launch launch = job.launch;
+            launch.faults = faults;
+            const Transcript broken = machine.Run(launch);
+            const Transcript next = machine.Run(job.next);
+
+            EXPECT_TRUE(next.Ok()) << broken << next;
+            // Not with matchers, which would print a whole dictionary.
+            const auto left = Files(machine);
+            EXPECT_TRUE(left == before || left == after) << broken << next;
+            EXPECT_TRUE(left == after || broken.Said() != whole.Said())
+                << "The failure is not told." << broken;
+            return broken;
+        },
+        {.failures = {"full"}});
+    EXPECT_GT(writes, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Job, Interrupted, testing::ValuesIn(jobs),
+                         [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace zelto::test
