@@ -2,6 +2,7 @@
 
 #include "farmoldi/lists/record.h"
 #include "farmoldi/names/paths.h"
+#include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
 #include "lib/frame/chain.h"
 #include "lib/frame/folders.h"

@@ -5,6 +5,7 @@
 #include "farmoldi/lists/scanner_file.h"
 #include "farmoldi/lists/titles.h"
 #include "farmoldi/long_job.h"
+#include "lib/files/file_helpers.h"
 #include "lib/files/record.h"
 #include "lib/frame/chain.h"
 #include "lib/frame/codes.h"

@@ -41,8 +41,7 @@ void ChiudiEsecuzioneFiglia()
 {
     const std::string elenco = cartellaBase + "STACKSWP.TMP";
     const std::string riga = LettoreRighe::DaFile(elenco).Riga();
-    if (!ScrittoreRighe().Riga(Dopo(Tratto(riga, 2, Lunghezza(riga)), ',')).Salva(elenco))
-        AvvisoNonScritto(elenco);
+    SalvaDati(elenco, ScrittoreRighe().Riga(Dopo(Tratto(riga, 2, Lunghezza(riga)), ',')).Contenuto());
 }
 
 } // namespace

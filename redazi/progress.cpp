@@ -31,8 +31,7 @@ void SalvaProgresso()
     righe.Numero(progresso.corsoPrincipianti ? 1 : 0)
         .Numero(progresso.passoMassimo)
         .Numero(avanzato || progresso.passoRipresa == 0 ? progresso.passoCorso : progresso.passoRipresa);
-    if (!righe.Salva(FileDati(nomeFile)))
-        AvvisoNonScritto(FileDati(nomeFile));
+    SalvaDati(FileDati(nomeFile), righe.Contenuto());
 }
 
 } // namespace zelto::redazi

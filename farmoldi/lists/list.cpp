@@ -3,6 +3,7 @@
 #include "farmoldi/lists/loaded_file.h"
 #include "farmoldi/lists/scanner_file.h"
 #include "farmoldi/task.h"
+#include "lib/files/file_helpers.h"
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/libasm/disk.h"

@@ -4,6 +4,7 @@
 #include "farmoldi/lists/loaded_file.h"
 #include "farmoldi/lists/scanner_file.h"
 #include "farmoldi/names/paths.h"
+#include "lib/files/file_helpers.h"
 #include "lib/frame/folders.h"
 #include "lib/menu/menu.h"
 #include "lib/text/strings.h"
@@ -75,7 +76,7 @@ void AggiornaGruppo(const std::string& file, const RecordLista& record)
     if (membro == membri.end())
         return;
     *membro = record;
-    std::ignore = SalvaDati(file, CodificaRecord(membri));
+    SalvaDati(file, CodificaRecord(membri));
 }
 
 struct Letto {
@@ -137,7 +138,7 @@ void AggiornaListe(const Incarico& incarico)
     }
     std::ignore = lista.ChiudiLista();
     if (precedenti)
-        std::ignore = SalvaDati(FileRecenti(incarico.tipoScelta), recenti.Contenuto());
+        SalvaDati(FileRecenti(incarico.tipoScelta), recenti.Contenuto());
 }
 
 void RitrovaTipoWindows(RecordLista& record, Genere genere)

@@ -2,7 +2,6 @@
 
 #include "farmoldi/names/nouns.h"
 #include "farmoldi/names/paths.h"
-#include "lib/files/file_helpers.h"
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/libasm/disk.h"
@@ -78,14 +77,6 @@ std::optional<RecordDiLista> ApriLista(std::string_view percorso)
     if (vecchio)
         std::ignore = platform::ReplaceFile(percorso, CodificaRecord(record));
     return record;
-}
-
-bool SalvaDati(std::string_view percorso, std::string_view contenuto)
-{
-    if (platform::ReplaceFile(percorso, contenuto))
-        return true;
-    AvvisoNonScritto(percorso);
-    return false;
 }
 
 std::string FileDiGruppo(int numero)

@@ -43,9 +43,6 @@ std::string CodificaRecord(const RecordDiLista& record);
 // Nothing, and the user is told, when the file is there but cannot be read.
 std::optional<RecordDiLista> ApriLista(std::string_view percorso);
 
-// Atomically. A failure is told to the user.
-[[nodiscard]] bool SalvaDati(std::string_view percorso, std::string_view contenuto);
-
 // DATI\~<numero>.GRP
 std::string FileDiGruppo(int numero);
 

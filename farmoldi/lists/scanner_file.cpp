@@ -1,6 +1,7 @@
 #include "farmoldi/lists/scanner_file.h"
 
 #include "farmoldi/lists/record.h"
+#include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
 #include "lib/frame/folders.h"
 #include "lib/text/strings.h"

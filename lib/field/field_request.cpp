@@ -17,10 +17,7 @@ std::string FileCampo()
 
 bool Salva(const ScrittoreRighe& righe)
 {
-    const bool salvato = static_cast<bool>(righe.Salva(FileCampo()));
-    if (!salvato)
-        AvvisoNonScritto(FileCampo());
-    return salvato;
+    return SalvaDati(FileCampo(), righe.Contenuto());
 }
 
 bool ScriviRichiesta(const Campo& campo)

@@ -55,8 +55,7 @@ void AggiungiStorico(std::string_view percorso, std::string_view testo)
     for (const std::string& voce : voci)
         righe.Riga(voce);
     contenuto.resize(byteScelta);
-    if (!platform::ReplaceFile(percorso, contenuto + aCapo + righe.Contenuto()))
-        AvvisoNonScritto(percorso);
+    SalvaDati(percorso, contenuto + aCapo + righe.Contenuto());
 }
 
 void CopiaAppunti(std::string_view testo)

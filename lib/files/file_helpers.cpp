@@ -163,4 +163,20 @@ void AvvisoNonScritto(std::string_view nome)
     MessaggioErrore("Attenziòne. Non è stato possìbile scrìvere il ≡file: "_it + NomeMarcato(nome) + '.');
 }
 
+bool SalvaDati(std::string_view percorso, std::string_view contenuto)
+{
+    if (platform::ReplaceFile(percorso, contenuto))
+        return true;
+    AvvisoNonScritto(percorso);
+    return false;
+}
+
+bool CopiaDati(std::string_view sorgente, std::string_view destinazione)
+{
+    const bool copiato = CopiaFile(sorgente, destinazione) == EsitoFile::Fatto;
+    if (!copiato)
+        AvvisoNonScritto(destinazione);
+    return copiato;
+}
+
 } // namespace zelto

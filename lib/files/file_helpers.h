@@ -52,4 +52,8 @@ void AvvisoAttendere();
 // The error message for a file that could not be written.
 void AvvisoNonScritto(std::string_view nome);
 
+// Both replace a whole file atomically, and give that message when they fail.
+bool SalvaDati(std::string_view percorso, std::string_view contenuto);
+bool CopiaDati(std::string_view sorgente, std::string_view destinazione);
+
 } // namespace zelto

@@ -30,11 +30,8 @@ Result<std::string> TestoCategorie(std::string_view cartella)
 
 bool Adotta(Categorie& categorie, Categorie nuove)
 {
-    const std::string percorso = PercorsoDi(nuove.cartella, FileRubrica::Categorie);
-    if (!platform::ReplaceFile(percorso, nuove.Contenuto())) {
-        AvvisoNonScritto(percorso);
+    if (!SalvaDati(PercorsoDi(nuove.cartella, FileRubrica::Categorie), nuove.Contenuto()))
         return false;
-    }
     AggiornaIndiceCategorie(nuove.cartella);
     categorie = std::move(nuove);
     return true;

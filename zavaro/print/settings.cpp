@@ -162,8 +162,7 @@ ImpostazioniZavaro LeggiConfigZavaro()
 
 void SalvaConfigZavaro(const ImpostazioniZavaro& impostazioni)
 {
-    if (!platform::ReplaceFile(FileImpostazioni(), CodificaImpostazioni(impostazioni)))
-        AvvisoNonScritto(FileImpostazioni());
+    SalvaDati(FileImpostazioni(), CodificaImpostazioni(impostazioni));
 }
 
 } // namespace zelto::zavaro

@@ -21,14 +21,6 @@ std::string FileNuoveVoci()
     return FileTemporaneo("INDICE.TMP");
 }
 
-bool Copia(std::string_view sorgente, std::string_view destinazione)
-{
-    const bool copiato = CopiaFile(sorgente, destinazione) == EsitoFile::Fatto;
-    if (!copiato)
-        AvvisoNonScritto(destinazione);
-    return copiato;
-}
-
 bool TestoModificabile()
 {
     const TestoCaricato& testo = testi.Corrente();
@@ -49,11 +41,11 @@ bool FaiCopieDiSicurezza(TipoTesto nuovoTipo)
     const TestoCaricato& testo = testi.Corrente();
     if (!platform::Find(FileCopiaTesto(slot))) {
         CancellaTipoPrecedente(slot);
-        if (!Copia(testo.nomeFile, FileCopiaTesto(slot)))
+        if (!CopiaDati(testo.nomeFile, FileCopiaTesto(slot)))
             return false;
     }
     if (testo.statoIndiceVoci != StatoIndiceVoci::Nessuno && FileNonVuoto(testo.fileIndice) &&
-        !platform::Find(FileCopiaIndice(slot)) && !Copia(testo.fileIndice, FileCopiaIndice(slot)))
+        !platform::Find(FileCopiaIndice(slot)) && !CopiaDati(testo.fileIndice, FileCopiaIndice(slot)))
         return false;
     return nuovoTipo == testo.tipoTesto || Riuscito(SalvaTipoPrecedente(slot, testo.tipoTesto));
 }
@@ -147,8 +139,8 @@ void RegistraIndici(TestoCaricato& testo)
 
     if (!FileNonVuoto(FileNuoveVoci()))
         return;
-    const bool accanto = !testo.fileIndice.empty() && Copia(FileNuoveVoci(), testo.fileIndice);
-    if (Copia(FileNuoveVoci(), FileIndicePrivato(slot)))
+    const bool accanto = !testo.fileIndice.empty() && CopiaDati(FileNuoveVoci(), testo.fileIndice);
+    if (CopiaDati(FileNuoveVoci(), FileIndicePrivato(slot)))
         testo.statoIndiceVoci = StatoIndiceVoci::InLavorazione;
     else if (accanto)
         testo.statoIndiceVoci = StatoIndiceVoci::Presente;
@@ -182,7 +174,7 @@ bool RegistraTesto()
     ChiudiTesto();
     TestoCaricato& testo = testi.Corrente();
     const bool registrato = Riuscito(platform::Find(FileNuoviParagrafi()).Error()) && TestoModificabile() &&
-                            Copia(FileAusilio(), testo.nomeFile);
+                            CopiaDati(FileAusilio(), testo.nomeFile);
     if (registrato)
         RegistraIndici(testo);
     CancellaRiscrittura();
