@@ -39,10 +39,9 @@ std::vector<std::string> PrendiSelezione()
         return {};
 
     const std::string voci = prendi("FILESEL.DAT");
-    LettoreRecord posizione(posizioni);
-    std::vector<std::string> percorsi(posizioni.size() / sizeof(std::int32_t));
-    for (std::string& percorso : percorsi)
-        percorso = PrimaDi(Tratto(voci, posizione.Intero<std::int32_t>(), Lunghezza(voci)), '\r');
+    std::vector<std::string> percorsi;
+    for (const int posizione : DecodificaInteri<std::int32_t>(posizioni))
+        percorsi.emplace_back(PrimaDi(Tratto(voci, posizione, Lunghezza(voci)), '\r'));
     return percorsi;
 }
 

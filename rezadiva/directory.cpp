@@ -66,10 +66,7 @@ std::string ChiaveCercata(std::string_view testo, int larghezza)
 
 Status SalvaIndice(std::string_view percorso, const Indice& indice)
 {
-    ScrittoreRecord file;
-    for (const int numero : indice)
-        file.Intero<std::int16_t>(numero);
-    return platform::ReplaceFile(percorso, file.Contenuto());
+    return platform::ReplaceFile(percorso, CodificaInteri<std::int16_t>(indice));
 }
 
 // Nothing unless the file names every street, once.
@@ -80,11 +77,9 @@ std::optional<Indice> CaricaIndiceNomi()
     if (!contenuto || contenuto->size() != quante * sizeof(std::int16_t))
         return std::nullopt;
 
-    LettoreRecord file(*contenuto);
-    Indice indice(quante);
+    Indice indice = DecodificaInteri<std::int16_t>(*contenuto);
     std::vector<bool> visto(quante + 1);
-    for (int& numero : indice) {
-        numero = file.Intero<std::int16_t>();
+    for (const int numero : indice) {
         if (numero < 1 || numero > quante || visto[numero])
             return std::nullopt;
         visto[numero] = true;

@@ -31,12 +31,7 @@ std::string FileIndice(Genere genere, Indice indice)
 
 std::vector<int> LeggiIndice(std::string_view percorso)
 {
-    const std::string contenuto = platform::ReadFile(percorso).ValueOr({});
-    LettoreRecord campi(contenuto);
-    std::vector<int> numeri(contenuto.size() / sizeof(std::uint16_t));
-    for (int& numero : numeri)
-        numero = campi.Intero<std::uint16_t>();
-    return numeri;
+    return DecodificaInteri<std::uint16_t>(platform::ReadFile(percorso).ValueOr({}));
 }
 
 // Padded as in the record, which is the order that the index files have. A longer path matches no record.
@@ -230,14 +225,12 @@ void Lista::SalvaIndici() const
 {
     for (const Indice indice : indici) {
         const std::string file = FileIndice(genere_, indice);
-        ScrittoreRecord numeri;
-        for (const int numero : InOrdine(indice))
-            numeri.Intero<std::uint16_t>(numero);
+        const std::string numeri = CodificaInteri<std::uint16_t>(InOrdine(indice));
 
         if (Vuota())
             std::ignore = platform::DeleteFile(file);
-        else if (platform::ReadFile(file).ValueOr({}) != numeri.Contenuto())
-            std::ignore = platform::ReplaceFile(file, numeri.Contenuto());
+        else if (platform::ReadFile(file).ValueOr({}) != numeri)
+            std::ignore = platform::ReplaceFile(file, numeri);
     }
 }
 

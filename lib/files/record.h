@@ -6,6 +6,7 @@
 #include "lib/text/strings.h"
 
 #include <concepts>
+#include <vector>
 
 namespace zelto {
 
@@ -59,5 +60,26 @@ public:
 private:
     std::string_view resto_;
 };
+
+// A table that is nothing but integers of one width, as index files are.
+template <std::integral Larghezza>
+std::string CodificaInteri(const std::vector<int>& numeri)
+{
+    ScrittoreRecord tabella;
+    for (const int numero : numeri)
+        tabella.Intero<Larghezza>(numero);
+    return tabella.Contenuto();
+}
+
+// Stray bytes after the last whole integer are ignored.
+template <std::integral Larghezza>
+std::vector<int> DecodificaInteri(std::string_view byte)
+{
+    LettoreRecord tabella(byte);
+    std::vector<int> numeri(byte.size() / sizeof(Larghezza));
+    for (int& numero : numeri)
+        numero = tabella.Intero<Larghezza>();
+    return numeri;
+}
 
 } // namespace zelto

@@ -70,11 +70,9 @@ void AggiornaIndiceCategorie(std::string_view cartella)
     if (!testo)
         return;
 
-    ScrittoreRecord indice;
-    for (const int inizio : cercarighe1(*testo, 1))
-        indice.Intero<std::int32_t>(inizio);
-    if (platform::ReadFile(FileIndice(cartella)).ValueOr({}) != indice.Contenuto() &&
-        !platform::ReplaceFile(FileIndice(cartella), indice.Contenuto()))
+    const std::string indice = CodificaInteri<std::int32_t>(cercarighe1(*testo, 1));
+    if (platform::ReadFile(FileIndice(cartella)).ValueOr({}) != indice &&
+        !platform::ReplaceFile(FileIndice(cartella), indice))
         CancellaIndiceCategorie(cartella);
 }
 
