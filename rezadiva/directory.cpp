@@ -120,10 +120,7 @@ RecordStrada RecordStrada::Decodifica(std::string_view byte)
 
 bool ApriRezadivao()
 {
-    const std::string percorso = cartellaBase + "ROMA.DAT";
-    auto file = ApriFileDos(percorso, OpenMode::UpdateOrCreate);
-    if (!file)
-        file = ApriFileDos(percorso, OpenMode::Read);
+    auto file = ApriComePossibile(cartellaBase + "ROMA.DAT");
     if (!file) {
         MessaggioErrore("Attenziòne. Non è possìbile aprìre lo stradàrio."_it);
         return false;

@@ -18,17 +18,7 @@ std::string ColonnaJolly(std::string_view parte, int larghezza)
     return colonna;
 }
 
-std::size_t PostoDelPunto(std::string_view percorso)
-{
-    return percorso.find('.', percorso.find_last_of(":\\") + 1);
-}
-
 } // namespace
-
-std::string Radice(char unita)
-{
-    return {unita, ':', '\\'};
-}
 
 bool AllaRadice(std::string_view cartella)
 {
@@ -84,22 +74,6 @@ std::optional<std::string> PercorsoCanonico(std::string_view percorso)
 std::string GrafiaUnica(std::string_view percorso)
 {
     return PercorsoCanonico(percorso).value_or(std::string(percorso));
-}
-
-std::string_view Estensione(std::string_view percorso)
-{
-    const std::size_t punto = PostoDelPunto(percorso);
-    return punto == std::string_view::npos ? std::string_view() : percorso.substr(punto + 1);
-}
-
-std::string PercorsoSenzaEstensione(std::string_view percorso)
-{
-    return percorso.substr(0, PostoDelPunto(percorso)) + '.';
-}
-
-std::string CambiaEstensione(std::string_view percorso, std::string_view estensione)
-{
-    return PercorsoSenzaEstensione(percorso) + estensione;
 }
 
 std::string NomeIncolonnato(std::string_view nome)

@@ -10,13 +10,10 @@
 
 namespace zelto::farmoldi {
 
-inline constexpr int larghezzaBase = 8;
-inline constexpr int larghezzaEstensione = 3;
 inline constexpr int larghezzaNome = larghezzaBase + 1 + larghezzaEstensione;
 
 inline constexpr auto& UnitaDelPercorso = UnitaDi;
 
-std::string Radice(char unita);
 bool AllaRadice(std::string_view cartella);
 std::string CartellaSuperiore(std::string_view cartella);
 
@@ -42,12 +39,6 @@ std::optional<std::string> PercorsoCanonico(std::string_view percorso);
 
 // The lists know a file by one spelling only: the canonical one, where there is one.
 std::string GrafiaUnica(std::string_view percorso);
-
-std::string_view Estensione(std::string_view percorso);
-
-// Up to the dot, which is added to a name without one.
-std::string PercorsoSenzaEstensione(std::string_view percorso);
-std::string CambiaEstensione(std::string_view percorso, std::string_view estensione);
 
 // A name that is already in columns stays as it is.
 std::string NomeIncolonnato(std::string_view nome);

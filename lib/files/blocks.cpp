@@ -101,4 +101,12 @@ Status TraslaRecord(File& file, const TrattoRecord& tratto, int quanti)
     return traslafile(file, inizio, quanti * tratto.lunghezzaRecord, ultimo - inizio + 1);
 }
 
+Result<File> ApriComePossibile(std::string_view nome)
+{
+    auto file = ApriFileDos(nome, OpenMode::UpdateOrCreate);
+    if (file.Error() == DosError::AccessDenied || file.Error() == DosError::Critical)
+        return ApriFileDos(nome, OpenMode::Read);
+    return file;
+}
+
 } // namespace zelto

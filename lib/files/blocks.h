@@ -10,6 +10,9 @@ inline constexpr int finoAllaFine = -1;
 // ApriHandle with a clean critical-error record; too many open files are explained to the user.
 Result<File> ApriFileDos(std::string_view nome, OpenMode modo);
 
+// For reading and writing, created if it is missing; for reading alone if the file or its disk is protected.
+Result<File> ApriComePossibile(std::string_view nome);
+
 // The size of a work block for that many bytes.
 enum class Memoria { Migliore, Stringa };
 int DimensioneBlocco(int richiesta, Memoria memoria = Memoria::Migliore);

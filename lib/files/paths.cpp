@@ -3,6 +3,14 @@
 #include "lib/text/strings.h"
 
 namespace zelto {
+namespace {
+
+std::size_t PostoDelPunto(std::string_view percorso)
+{
+    return percorso.find('.', percorso.find_last_of(":\\") + 1);
+}
+
+} // namespace
 
 PercorsoDiviso DividiPercorso(std::string_view percorso)
 {
@@ -14,6 +22,27 @@ PercorsoDiviso DividiPercorso(std::string_view percorso)
 std::string ConBarra(std::string_view cartella)
 {
     return cartella.substr(0, cartella.find_last_not_of('\\') + 1) + '\\';
+}
+
+std::string_view Estensione(std::string_view percorso)
+{
+    const std::size_t punto = PostoDelPunto(percorso);
+    return punto == std::string_view::npos ? std::string_view() : percorso.substr(punto + 1);
+}
+
+std::string PercorsoSenzaEstensione(std::string_view percorso)
+{
+    return percorso.substr(0, PostoDelPunto(percorso)) + '.';
+}
+
+std::string CambiaEstensione(std::string_view percorso, std::string_view estensione)
+{
+    return PercorsoSenzaEstensione(percorso) + estensione;
+}
+
+std::string Radice(char unita)
+{
+    return {unita, ':', '\\'};
 }
 
 char UnitaCorrente()

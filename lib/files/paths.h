@@ -5,6 +5,10 @@
 
 namespace zelto {
 
+// The most that the two parts of a name may hold.
+inline constexpr int larghezzaBase = 8;
+inline constexpr int larghezzaEstensione = 3;
+
 struct PercorsoDiviso {
     std::string cartella; // with its final "\" or ":"
     std::string nome;
@@ -14,6 +18,15 @@ PercorsoDiviso DividiPercorso(std::string_view percorso);
 
 // With exactly one backslash at its end.
 std::string ConBarra(std::string_view cartella);
+
+std::string_view Estensione(std::string_view percorso);
+
+// Up to the dot, which is added to a name without one.
+std::string PercorsoSenzaEstensione(std::string_view percorso);
+
+std::string CambiaEstensione(std::string_view percorso, std::string_view estensione);
+
+std::string Radice(char unita);
 
 char UnitaCorrente();
 

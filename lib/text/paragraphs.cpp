@@ -29,15 +29,6 @@ int PostoDelRecord(int numero)
     return (numero - 1) * RecordParagrafo::dimensione;
 }
 
-// A read-only file or disk can still be read aloud.
-Result<File> ApriComePossibile(std::string_view nome)
-{
-    auto file = ApriFileDos(nome, OpenMode::UpdateOrCreate);
-    if (file.Error() == DosError::AccessDenied || file.Error() == DosError::Critical)
-        return ApriFileDos(nome, OpenMode::Read);
-    return file;
-}
-
 } // namespace
 
 std::string RecordParagrafo::Codifica() const

@@ -2,6 +2,7 @@
 
 #include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
+#include "lib/files/paths.h"
 #include "lib/frame/folders.h"
 #include "zavaro/store/rewrite.h"
 
@@ -20,7 +21,7 @@ std::array<std::string, 2> FileDellaLista()
 
 std::string CopiaDi(std::string_view nome)
 {
-    return nome.substr(0, nome.rfind('.')) + ".BAK";
+    return CambiaEstensione(nome, "BAK");
 }
 
 } // namespace
