@@ -5,6 +5,7 @@
 #include "farmoldi/disk/disk_errors.h"
 #include "farmoldi/names/paths.h"
 #include "farmoldi/task.h"
+#include "lib/files/file_messages.h"
 #include "lib/frame/codes.h"
 #include "lib/frame/hand_over.h"
 #include "lib/menu/menu.h"

@@ -5,6 +5,7 @@
 #include "farmoldi/names/paths.h"
 #include "farmoldi/task.h"
 #include "lib/files/blocks.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"

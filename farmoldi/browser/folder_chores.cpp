@@ -6,6 +6,7 @@
 #include "farmoldi/names/name_check.h"
 #include "farmoldi/names/paths.h"
 #include "lib/field/field.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/settings.h"

@@ -5,6 +5,7 @@
 #include "farmoldi/names/nouns.h"
 #include "farmoldi/names/paths.h"
 #include "lib/files/file_helpers.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"

@@ -3,6 +3,7 @@
 #include "farmoldi/disk/format.h"
 #include "farmoldi/names/nouns.h"
 #include "farmoldi/names/paths.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
@@ -13,10 +14,6 @@ namespace zelto::farmoldi {
 namespace {
 
 constexpr platform::CriticalCode guastoGenerale{12};
-constexpr DosError reteNonTrovata{53};
-constexpr DosError reteInSolaLettura{65};
-constexpr DosError nomeDiReteErrato{67};
-constexpr DosError radicePiena{82};
 
 std::string Spiegazione(GuastoDisco guasto, char unita)
 {
@@ -81,28 +78,15 @@ StatoUnita RimediaErroreCritico(std::string_view percorso)
                                                                    : StatoUnita::Rinuncia;
 }
 
-std::string MotivoDelDisco(DosError errore, char unita)
-{
-    if (errore == radicePiena)
-        return "La cartèlla principale del disco: "_it + unita + ", è completamente piena."_it;
-    if (errore == reteNonTrovata || errore == nomeDiReteErrato)
-        return "Il percorso di rete non esiste. Controllàre il collegamento."_it;
-    if (errore == reteInSolaLettura)
-        return "Il disco: "_it + unita + ", è una unità di rete accessìbile in sola lettura."_it;
-    if (errore == DosError::DiskFull)
-        return "Il disco: "_it + unita + ", è completaménte pieno."_it;
-    return {};
-}
-
 std::string MotivoFileNonCreato(DosError errore, std::string_view percorso)
 {
     if (errore == DosError::PathNotFound)
-        return "Il percorso: " + PercorsoParlato({}, DividiPercorso(percorso).cartella) + ", non esiste.";
+        return MotivoCartellaAssente(percorso);
 
     const std::string motivo = MotivoDelDisco(errore, UnitaDi(percorso));
-    if (errore == radicePiena)
+    if (errore == DosError::FolderFull)
         return motivo + " Impossibile crearvi un altro ≡file."_it;
-    if (errore == reteInSolaLettura)
+    if (errore == DosError::NetworkAccessDenied)
         return motivo + " Impossibile crearvi un ≡file."_it;
     return motivo.empty() ? "Non è stato possìbile creare il "_it + FileCitato(percorso) + '.' : motivo;
 }

@@ -40,10 +40,7 @@ std::optional<DosError> Ritenta(std::string_view percorso, Operazione operazione
     }
 }
 
-// Why nothing can be created on a drive; empty for an error that tells nothing of the drive.
-std::string MotivoDelDisco(DosError errore, char unita);
-
-// The same, for a file.
+// MotivoDelDisco, for a file.
 std::string MotivoFileNonCreato(DosError errore, std::string_view percorso);
 
 // With every folder above it. A failure is told to the user.

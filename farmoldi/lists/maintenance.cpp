@@ -4,6 +4,7 @@
 #include "farmoldi/disk/drives.h"
 #include "farmoldi/lists/list_menu.h"
 #include "farmoldi/lists/titles.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/paths.h"
 #include "lib/libasm/disk.h"
 #include "lib/screen/messages.h"

@@ -2,6 +2,7 @@
 
 #include "farmoldi/names/nouns.h"
 #include "farmoldi/names/paths.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/libasm/disk.h"

@@ -60,11 +60,6 @@ FileImport DatiDaImportare()
     }
 }
 
-std::string FileCitato(std::string_view percorso)
-{
-    return "≡file: ≡≡"_it + percorso + marcatore;
-}
-
 std::string LaCartella(std::string_view cartella)
 {
     return "La cartèlla: "_it + PercorsoParlato({}, cartella);

@@ -29,9 +29,6 @@ struct FileImport {
 };
 FileImport DatiDaImportare();
 
-// "file: NAME", marked for speech.
-std::string FileCitato(std::string_view percorso);
-
 // "La cartella: C, DOC".
 std::string LaCartella(std::string_view cartella);
 

@@ -1,5 +1,6 @@
 #include "lib/files/file_helpers.h"
 
+#include "lib/files/file_messages.h"
 #include "lib/files/paths.h"
 #include "lib/frame/hooks.h"
 #include "lib/screen/messages.h"
@@ -160,7 +161,7 @@ void AvvisoAttendere()
 
 void AvvisoNonScritto(std::string_view nome)
 {
-    MessaggioErrore("Attenziòne. Non è stato possìbile scrìvere il ≡file: "_it + NomeMarcato(nome) + '.');
+    MessaggioErrore("Attenziòne. Non è stato possìbile scrìvere il "_it + FileCitato(nome) + '.');
 }
 
 bool SalvaDati(std::string_view percorso, std::string_view contenuto)

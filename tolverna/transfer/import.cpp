@@ -1,6 +1,7 @@
 #include "tolverna/transfer/import.h"
 
 #include "lib/files/file_helpers.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
@@ -93,7 +94,7 @@ void ImportaTesto(Rubrica& rubrica, std::string_view percorso)
     Messaggio("Attendere,");
     const auto testo = platform::ReadFile(percorso);
     if (!testo) {
-        MessaggioErrore("Attenziòne. Non è possìbile lèggere il ≡file: "_it + NomeMarcato(percorso) + '.');
+        MessaggioErrore("Attenziòne. Non è possìbile lèggere il "_it + FileCitato(percorso) + '.');
         return;
     }
     if (quali.scelta == voceTutti) {

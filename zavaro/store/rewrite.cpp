@@ -1,9 +1,9 @@
 #include "zavaro/store/rewrite.h"
 
 #include "lib/files/file_helpers.h"
+#include "lib/files/file_messages.h"
 #include "lib/frame/folders.h"
 #include "lib/screen/messages.h"
-#include "lib/speech/speak.h"
 #include "lib/text/html.h"
 #include "lib/text/work_files.h"
 #include "zavaro/store/html_codec.h"
@@ -25,8 +25,7 @@ bool TestoModificabile()
 {
     const TestoCaricato& testo = testi.Corrente();
     if (AttributiFile(testo.nomeFile).readOnly)
-        MessaggioErrore("Attenzione. Il ≡file: "_it + NomeMarcato(testo.nomeFile) +
-                        ", è protetto. Non può essere modificato."_it);
+        MessaggioErrore(MotivoFileProtetto(testo.nomeFile));
     else if (testo.numeroParagrafi == 0)
         MessaggioErrore("Attenziòne. Il testo è vuòto."_it);
     else
