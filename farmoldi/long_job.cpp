@@ -1,8 +1,8 @@
 #include "farmoldi/long_job.h"
 
 #include "lib/frame/settings.h"
-#include "lib/input/command_loop.h"
 #include "lib/input/keyboard.h"
+#include "lib/input/long_job.h"
 #include "lib/libasm/video.h"
 #include "lib/menu/menu.h"
 #include "lib/speech/signals.h"
@@ -28,25 +28,7 @@ void DisegnaBarra(int percentuale)
     ScriviTesto(std::string(celle, "▓"_car), postoBarra, Colore::Normale);
 }
 
-std::optional<Tasto> ComandoPremuto()
-{
-    const auto tasto = TastoDuranteLavoro();
-    return tasto ? std::optional(LeggiComando(*tasto, Comandi::Tutti)) : std::nullopt;
-}
-
 } // namespace
-
-std::optional<Tasto> ComandoDuranteLavoro(std::string_view effettoEsc)
-{
-    std::optional<Tasto> tasto = ComandoPremuto();
-    if (tasto != CodiceTasto::F2)
-        return tasto;
-    if (!effettoEsc.empty()) {
-        const PilaTono tono;
-        ParlaEtichetta(effettoEsc);
-    }
-    return std::nullopt;
-}
 
 AvanzamentoLettura::AvanzamentoLettura(std::string lavoro) : lavoro_(std::move(lavoro))
 {

@@ -1,17 +1,12 @@
-// What a long job says when the user presses a key.
+// The progress of a long job, shown as a bar and said when the user presses a key.
 #pragma once
 
-#include "lib/input/key_code.h"
 #include "lib/screen/screen_stack.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zelto::farmoldi {
-
-// The key pressed meanwhile, if any. F2 is answered here, with the line that tells what Esc does.
-std::optional<Tasto> ComandoDuranteLavoro(std::string_view effettoEsc);
 
 // A percentage and a bar, on the screen for as long as the object lives.
 class AvanzamentoLettura {

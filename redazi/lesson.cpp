@@ -2,6 +2,7 @@
 
 #include "corvant/display/file_display.h"
 #include "lib/frame/hand_over.h"
+#include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/names.h"
 #include "lib/speech/speak.h"
@@ -19,9 +20,7 @@ std::optional<Tasto> TastoSenzaAttesa(Comandi comandi)
 {
     if (consegna.uscitaTotale)
         return Tasto{Esc};
-    if (const auto grezzo = TastoPronto())
-        return LeggiComando(*grezzo, comandi);
-    return std::nullopt;
+    return ComandoPronto(comandi);
 }
 
 // The display has used up the key that stopped it, and the modifiers have moved on since.

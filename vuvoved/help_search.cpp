@@ -5,6 +5,7 @@
 #include "lib/files/lines.h"
 #include "lib/frame/folders.h"
 #include "lib/input/command_loop.h"
+#include "lib/input/long_job.h"
 #include "lib/libasm/text_search.h"
 #include "lib/menu/menu_file.h"
 #include "lib/menu/question.h"
@@ -46,20 +47,12 @@ std::string ChiediTesto(OpzioniRicerca& opzioni)
 
 bool RicercaInterrotta()
 {
-    const auto grezzo = TastoDuranteLavoro();
-    if (!grezzo)
-        return false;
-
-    const Tasto tasto = LeggiComando(*grezzo, Comandi::Nessuno);
-    if (tasto == CodiceTasto::F1) {
+    const auto tasto = ComandoDuranteLavoro("Esc: Interruzione ricerca nella guida.", Comandi::Nessuno);
+    if (tasto == CodiceTasto::F1)
         Messaggio("Ricerca nella guida, attendere,");
-    } else if (tasto == CodiceTasto::F2) {
-        const PilaTono tono;
-        ParlaEtichetta("Esc: Interruzione ricerca nella guida.");
-    } else if (tasto.Annullato()) {
+    else if (tasto == CodiceTasto::Esc)
         MessaggioErrore("Interruzione.");
-    }
-    return tasto.Annullato();
+    return tasto == CodiceTasto::Esc;
 }
 
 // A menu item for each file that holds the text; nothing when the user interrupts.

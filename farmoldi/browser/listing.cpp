@@ -1,10 +1,10 @@
 #include "farmoldi/browser/listing.h"
 
 #include "farmoldi/disk/disk_errors.h"
-#include "farmoldi/long_job.h"
 #include "farmoldi/names/paths.h"
 #include "lib/files/record.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/text/strings.h"

@@ -1,8 +1,8 @@
 #include "farmoldi/browser/sorting.h"
 
-#include "farmoldi/long_job.h"
 #include "farmoldi/names/paths.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 

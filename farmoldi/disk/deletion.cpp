@@ -1,12 +1,12 @@
 #include "farmoldi/disk/deletion.h"
 
 #include "farmoldi/disk/disk_errors.h"
-#include "farmoldi/long_job.h"
 #include "farmoldi/names/nouns.h"
 #include "farmoldi/names/paths.h"
 #include "lib/files/file_helpers.h"
 #include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/input/long_job.h"
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"

@@ -112,6 +112,12 @@ Tasto FinestraParlata(std::string_view testo, Tono tono, ModoFinestra modo)
     return tasto;
 }
 
+bool ChiediDiRiprovare(std::string_view testo)
+{
+    SegnaleErrore();
+    return !FinestraParlata(testo, Tono::Invariato, ModoFinestra::AttendeTasto).Annullato();
+}
+
 FinestraDiLavoro::FinestraDiLavoro(std::string_view testo, Tono tono)
     : tono_(tono), scadenza_(ScadenzaParlato(testo))
 {

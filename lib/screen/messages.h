@@ -24,6 +24,9 @@ enum class ModoFinestra {
 Tasto FinestraParlata(std::string_view testo, Tono tono = Tono::Invariato,
                       ModoFinestra modo = ModoFinestra::UnaVolta);
 
+// For a fault that the user can mend: waits for a key, and any but Esc means to try again.
+bool ChiediDiRiprovare(std::string_view testo);
+
 // A silent box that stays while the program works. At the end of the scope, someone without a voice is
 // given the time to finish reading it.
 class [[nodiscard]] FinestraDiLavoro {

@@ -1,7 +1,7 @@
 #include "tolverna/devices/modem.h"
 
 #include "lib/frame/ports.h"
-#include "lib/input/command_loop.h"
+#include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
 #include "lib/text/strings.h"
 #include "platform/screen.h"
@@ -54,8 +54,8 @@ EsitoChiamata Interpreta(std::string_view risposta)
 EsitoChiamata AttendiEsito(SerialPort& modem, std::string risposta)
 {
     while (risposta.empty()) {
-        if (const auto tasto = TastoPronto()) {
-            if (LeggiComando(*tasto, Comandi::Tutti) != CodiceTasto::F1)
+        if (const auto tasto = ComandoPronto()) {
+            if (*tasto != CodiceTasto::F1)
                 return EsitoChiamata::Conclusa;
             Messaggio("Chiamàta telefònica in corso"_it);
         } else if (platform::Wait({.port = &modem}) == platform::Wake::Port) {

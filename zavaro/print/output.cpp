@@ -3,9 +3,8 @@
 #include "lib/files/file_helpers.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/ports.h"
-#include "lib/input/command_loop.h"
+#include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
-#include "lib/speech/signals.h"
 #include "zavaro/store/rewrite.h"
 
 #include <utility>
@@ -84,18 +83,15 @@ bool UscitaStampa::ErroreZavaronte(platform::PrinterStatus stato) const
     const std::string guaio = stato.OutOfPaper()
                                   ? "Manca la carta. Rifornire la stampante"
                                   : "Stampante non attivata. Assicurarsi che la stampante sia collegata";
-    SegnaleErrore();
-    return !FinestraParlata(guaio + ", poi premere un tasto per continuare. Esc, per abbandonare.",
-                            Tono::Invariato, ModoFinestra::AttendeTasto)
-                .Annullato();
+    return ChiediDiRiprovare(guaio + ", poi premere un tasto per continuare. Esc, per abbandonare.");
 }
 
 bool UscitaStampa::AscoltaTasto() const
 {
-    const std::optional<TastoGrezzo> tasto = TastoDuranteLavoro();
+    const std::optional<Tasto> tasto = ComandoPremuto();
     if (!tasto)
         return true;
-    if (LeggiComando(*tasto, Comandi::Tutti).Annullato() || consegna.uscitaTotale) {
+    if (tasto->Annullato() || consegna.uscitaTotale) {
         MessaggioErrore("Interruziòne stampa."_it);
         return false;
     }
