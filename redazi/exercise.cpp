@@ -48,11 +48,11 @@ bool Accompagna(Modifier modificatore, const Atteso& atteso)
     const auto* codice = std::get_if<CodiceTasto>(&atteso);
     if (codice == nullptr)
         return false;
-    const auto combinazione = static_cast<CodiceTasto>(Numero(*codice) / 100 * 100);
-    if (combinazione == CtrlMaiusc(Invio))
+    const int tenuto = Modificatore(*codice);
+    if (tenuto == Modificatore(CtrlMaiusc(Invio)))
         return modificatore == Modifier::Ctrl || modificatore == Modifier::RightShift;
-    return (combinazione == CtrlInvio && modificatore == Modifier::Ctrl) ||
-           (combinazione == AltInvio && modificatore == Modifier::Alt);
+    return (tenuto == Modificatore(CtrlInvio) && modificatore == Modifier::Ctrl) ||
+           (tenuto == Modificatore(AltInvio) && modificatore == Modifier::Alt);
 }
 
 std::string TastoDellaFila(int fila)

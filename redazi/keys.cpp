@@ -53,8 +53,7 @@ bool Comprende(const FilaDiTasti& fila, const Tasto& tasto)
 {
     if (tasto.codice < Invio)
         return !tasto.testo.empty() && Contiene(fila.caratteri, Minuscola(tasto.testo.back()));
-    const auto senzaModificatori = static_cast<CodiceTasto>(Numero(tasto.codice) % 100);
-    return std::ranges::find(fila.codici, senzaModificatori) != fila.codici.end();
+    return std::ranges::find(fila.codici, SenzaModificatore(tasto.codice)) != fila.codici.end();
 }
 
 bool DiBlocco(Modifier modificatore)

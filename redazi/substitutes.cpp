@@ -28,9 +28,8 @@ std::optional<std::string> Sostituto(const Pressione& pressione)
         return std::nullopt;
 
     // A combination is the digit of its hundreds, and then its key.
-    const int numero = Numero(tasto->codice);
-    return std::to_string(numero / 100) +
-           ", e poi: " + NomePressione(Tasto{static_cast<CodiceTasto>(numero % 100)});
+    return std::to_string(Modificatore(tasto->codice)) +
+           ", e poi: " + NomePressione(Tasto{SenzaModificatore(tasto->codice)});
 }
 
 } // namespace

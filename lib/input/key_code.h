@@ -78,6 +78,17 @@ constexpr CodiceTasto AltMaiusc(CodiceTasto tasto)
     return static_cast<CodiceTasto>(700 + Numero(tasto));
 }
 
+// The two parts of a code that is not negative: what is held, as the number of its hundreds, and the key.
+constexpr int Modificatore(CodiceTasto codice)
+{
+    return Numero(codice) / 100;
+}
+
+constexpr CodiceTasto SenzaModificatore(CodiceTasto codice)
+{
+    return static_cast<CodiceTasto>(Numero(codice) % 100);
+}
+
 // A dialog ends with Invio when it is confirmed, with Esc when it is cancelled, or with a key that is the
 // caller's to handle.
 struct Tasto {

@@ -79,15 +79,15 @@ CodiceTasto CodiceDalTesto(const Tasto& tasto)
 std::string NomeTasto(const Tasto& tasto, NomeLettere lettere)
 {
     const int numero = Numero(tasto.codice);
-    if (numero > 0 && numero / 100 < std::ssize(modificatori))
-        return modificatori[numero / 100] + NomeSemplice(static_cast<CodiceTasto>(numero % 100));
+    if (numero > 0 && Modificatore(tasto.codice) < std::ssize(modificatori))
+        return modificatori[Modificatore(tasto.codice)] + NomeSemplice(SenzaModificatore(tasto.codice));
 
     if (tasto.testo == "-2" || tasto == Tasto{CtrlCarattere, "^"})
         return "Còntrol"_it;
     if (tasto.testo == "-3" || tasto == AltDaSolo())
         return "Alt";
 
-    const auto codice = static_cast<CodiceTasto>(Numero(CodiceDalTesto(tasto)) % 100);
+    const CodiceTasto codice = SenzaModificatore(CodiceDalTesto(tasto));
     if (codice >= Invio || codice < CtrlMaiuscCarattere || tasto.testo.empty())
         return NomeSemplice(codice);
 
