@@ -4,6 +4,7 @@
 #include "farmoldi/names/paths.h"
 #include "lib/field/field.h"
 #include "lib/input/help_context.h"
+#include "lib/speech/foreign_words.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
 #include "lib/text/strings.h"
@@ -20,8 +21,8 @@ std::string PronunciaParola(std::string_view parola)
                                    {"batch", "bèch"_it},
                                    {"directories", "direttrici"},
                                    {"directory", "direttrice"},
-                                   {"database", "databèis"_it},
-                                   {"jolly", "giòlly"_it}});
+                                   pronuncia::database,
+                                   pronuncia::jolly});
 }
 
 bool ConfrontaTesto(std::string_view testo, std::string_view modello)

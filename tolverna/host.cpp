@@ -6,6 +6,7 @@
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/start_up.h"
 #include "lib/menu/menu.h"
+#include "lib/speech/foreign_words.h"
 #include "lib/speech/speak.h"
 #include "tolverna/book/archive.h"
 #include "tolverna/transfer/export.h"
@@ -19,10 +20,9 @@ enum class Origine { Rubrica = 1, Testo };
 
 std::string PronunciaParola(std::string_view parola)
 {
-    return CercaPronuncia(parola, {{"directories", "direttrici"},
-                                   {"directory", "direttrice"},
-                                   {"database", "databèis"_it},
-                                   {"jolly", "giòlly"_it}});
+    return CercaPronuncia(
+        parola,
+        {{"directories", "direttrici"}, {"directory", "direttrice"}, pronuncia::database, pronuncia::jolly});
 }
 
 // Empty when the user chooses nothing.

@@ -2,6 +2,7 @@
 
 #include "lib/frame/chain.h"
 #include "lib/frame/start_up.h"
+#include "lib/speech/foreign_words.h"
 #include "vuvoved/character_table.h"
 #include "vuvoved/clock.h"
 #include "vuvoved/conditional_menu.h"
@@ -17,10 +18,9 @@ namespace {
 
 std::string PronunciaParola(std::string_view parola)
 {
-    return CercaPronuncia(parola, {{"computer", "compiùter"_it},
-                                   {"directory", "direttrìce"_it},
-                                   {"directories", "direttrìci"_it},
-                                   {"file", "fàil"_it}});
+    return CercaPronuncia(
+        parola,
+        {pronuncia::computer, pronuncia::directory, {"directories", "direttrìci"_it}, pronuncia::file});
 }
 
 // " 5 42": the length of the field, with its sign blank, then the number.

@@ -13,7 +13,6 @@
 namespace zelto::vuvoved {
 namespace {
 
-constexpr std::string_view stringaIniziale = "ATS0=0X3&C1&D2";
 constexpr int secondiMassimi = 255;
 
 enum VoceModem { Altoparlante = 1, Volume, Linea, Attesa, Pausa, Conferma };
@@ -164,7 +163,7 @@ std::string StringaModem(std::string_view attuale)
 
     std::string stringa = Maiuscole(TogliSpazi(attuale));
     if (stringa.empty())
-        stringa = stringaIniziale;
+        stringa = stringaModemConsueta;
     PartiModem parti = PartiModem::DaStringa(stringa);
 
     for (Menu menu = MenuModem();;) {

@@ -28,6 +28,9 @@ struct Porta {
 
 Porta PortaDispositivo(Dispositivo dispositivo);
 
+// What a modem is initialised with until the user sets something else.
+inline constexpr std::string_view stringaModemConsueta = "ATS0=0X3&C1&D2";
+
 // Ends in a backslash; empty when no line begins with the key.
 std::string PercorsoDa(std::string_view chiave);
 

@@ -2,6 +2,7 @@
 
 #include "lib/frame/hooks.h"
 #include "lib/libasm/text_search.h"
+#include "lib/speech/foreign_words.h"
 #include "lib/speech/names.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/spoken_values.h"
@@ -39,8 +40,7 @@ std::string NumeroScrittoAllItaliana(std::string_view scritto)
 Espansione ParolaStraniera(std::string_view resto)
 {
     const std::string parola = Minuscole({resto.begin(), std::ranges::find_if_not(resto, CarattereParola)});
-    std::string suono =
-        CercaPronuncia(parola, {{"byte", "bàit"_it}, {"computer", "compiùter"_it}, {"file", "fàil"_it}});
+    std::string suono = CercaPronuncia(parola, {pronuncia::byte, pronuncia::computer, pronuncia::file});
     if (suono.empty())
         suono = agganci.PronunciaParola(parola);
     if (!suono.empty())

@@ -3,6 +3,7 @@
 #include "lib/files/record.h"
 #include "lib/text/sorting.h"
 #include "platform/clock.h"
+#include "platform/file.h"
 
 #include <algorithm>
 
@@ -80,10 +81,10 @@ std::string NominativoInOrdine(const RecordNominativo& record, OrdineNomi ordine
 std::uint32_t DataOraCompatta()
 {
     // Not the year of a DOS stamp: made from two digits, it leaps from 19 in 1999 to 48 in 2000.
-    const platform::DateTime adesso = platform::LocalTime();
-    const std::uint32_t anno = (adesso.year % 100 - 80) & 0x7F;
-    const std::uint32_t data = anno << 9 | adesso.month << 5 | adesso.day;
-    return data << 16 | adesso.hour << 11 | adesso.minute << 5 | adesso.second / 2;
+    platform::DateTime adesso = platform::LocalTime();
+    adesso.year = 1980 + ((adesso.year % 100 - 80) & 0x7F);
+    const platform::FileStamp quando = platform::ToStamp(adesso);
+    return std::uint32_t{quando.date} << 16 | quando.time;
 }
 
 std::string TogliCifre(std::string testo)

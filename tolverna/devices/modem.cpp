@@ -15,7 +15,6 @@ namespace {
 using platform::Seconds;
 using platform::SerialPort;
 
-constexpr std::string_view iniziaSolita = "ATS0=0X3&C1&D2";
 constexpr Seconds pazienza{4};
 constexpr Seconds pausaEco{0.0005};
 constexpr Seconds pausaRisposta{0.1}; // a result comes a while after the echo, and in pieces
@@ -71,7 +70,8 @@ EsitoChiamata AttendiEsito(SerialPort& modem, std::string risposta)
 EsitoChiamata Chiama(SerialPort& modem, std::string_view numero, std::string_view iniziaModem)
 {
     Scambia(modem, "AT&FE1" + aCapo, pausaRisposta);
-    if (InviaModem(modem, (Rifila(iniziaModem).empty() ? iniziaSolita : iniziaModem) + "E1Q0V1") != "OK")
+    if (InviaModem(modem, (Rifila(iniziaModem).empty() ? stringaModemConsueta : iniziaModem) + "E1Q0V1") !=
+        "OK")
         return EsitoChiamata::Errore;
     // A CR in the number would start a command of its own.
     return AttendiEsito(modem, InviaModem(modem, "ATDT " + Stampabili(std::string(numero))));

@@ -3,6 +3,7 @@
 #include "lib/field/field_request.h"
 #include "lib/frame/hooks.h"
 #include "lib/frame/start_up.h"
+#include "lib/speech/foreign_words.h"
 #include "zavaro/jobs/conversion.h"
 #include "zavaro/jobs/editing_menu.h"
 #include "zavaro/jobs/format_zone.h"
@@ -66,10 +67,10 @@ void Servi(int codiceRicevuto)
 
 std::string PronunciaParola(std::string_view parola)
 {
-    return CercaPronuncia(parola, {{"directory", "direttrìce"_it},
-                                   {"write", "vràit"_it},
-                                   {"html", "àcca ti èmme èlle"_it},
-                                   {"internet", "ìnternet"_it},
+    return CercaPronuncia(parola, {pronuncia::directory,
+                                   pronuncia::write,
+                                   pronuncia::html,
+                                   pronuncia::internet,
                                    {"executive", "exècutiv"_it}});
 }
 
