@@ -16,18 +16,6 @@ std::vector<std::string> Command(std::vector<std::string> prefix, const std::str
 
 } // namespace
 
-bool Eventually(const std::function<bool()>& condition)
-{
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 LiveRun::LiveRun(std::vector<std::string> prefix, const std::string& consoleOption)
     : launcher_(Command(std::move(prefix), consoleOption, root_.Path()), {"SDL_AUDIODRIVER=dummy"})
 {

@@ -1,14 +1,12 @@
 // The real launcher running KEYLOG in real time, for the tests of the terminal and the window.
 #pragma once
 
+#include "tests/support/eventually.h"
 #include "tests/support/host.h"
 
 #include <functional>
 
 namespace zelto::test {
-
-// Waits for a condition, long enough for a machine under heavy load.
-bool Eventually(const std::function<bool()>& condition);
 
 class LiveRun {
 public:

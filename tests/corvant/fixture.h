@@ -4,6 +4,7 @@
 #include "corvant/lexicon/word_file.h"
 #include "lib/files/lines.h"
 #include "lib/frame/codes.h"
+#include "tests/support/hand_over.h"
 #include "tests/support/machine.h"
 
 #include <algorithm>
@@ -44,11 +45,10 @@ protected:
         EXPECT_TRUE(transcript.Ok()) << transcript;
         EXPECT_THAT(transcript.lines, testing::Contains("end 0")) << transcript;
 
-        LettoreRighe record(machine.Read("C:\\ZELTO\\DATI\\VARIAB.DAT"));
-        code = record.Numero();
-        secondCode = record.Numero();
-        record.Riga();
-        return platform::ToUtf8(record.Riga());
+        const test::HandOver left = test::ReadHandOver(machine);
+        code = left.code;
+        secondCode = left.secondCode;
+        return platform::ToUtf8(left.argument);
     }
 
     test::Machine machine;

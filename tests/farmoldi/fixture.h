@@ -6,6 +6,7 @@
 #include "lib/files/lines.h"
 #include "lib/frame/codes.h"
 #include "lib/frame/start_up.h"
+#include "tests/support/hand_over.h"
 #include "tests/support/host.h"
 #include "tests/support/machine.h"
 
@@ -84,15 +85,9 @@ protected:
 
     std::string Said() { return machine.TakeTranscript().Said(); }
 
-    int Code() const { return LettoreRighe(HandOver()).Numero(); }
+    int Code() const { return test::ReadHandOver(machine).code; }
 
-    std::string Answer() const
-    {
-        LettoreRighe lines(HandOver());
-        for (int skipped = 0; skipped < 3; ++skipped)
-            lines.Riga();
-        return lines.Riga();
-    }
+    std::string Answer() const { return test::ReadHandOver(machine).argument; }
 
     void WriteLoaded(const std::vector<TestoCaricato>& texts)
     {
@@ -127,9 +122,6 @@ protected:
 
     test::Machine machine;
     test::Transcript transcript;
-
-private:
-    std::string HandOver() const { return machine.Read(R"(C:\ZELTO\DATI\VARIAB.DAT)"); }
 };
 
 } // namespace zelto::farmoldi

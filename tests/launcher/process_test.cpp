@@ -1,7 +1,7 @@
 #include "tests/launcher/probe_machine.h"
+#include "tests/support/eventually.h"
 
 #include <csignal>
-#include <thread>
 
 namespace zelto::test {
 namespace {
@@ -11,14 +11,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Processes = ProbeMachine;
-
-template <typename Condition>
-bool Eventually(Condition condition)
-{
-    for (int attempt = 0; attempt < 2000 && !condition(); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return condition();
-}
 
 bool Alive(const std::string& id)
 {

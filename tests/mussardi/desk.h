@@ -3,6 +3,7 @@
 
 #include "lib/files/lines.h"
 #include "lib/text/paragraphs.h"
+#include "tests/support/hand_over.h"
 #include "tests/support/machine.h"
 
 #include <functional>
@@ -117,7 +118,7 @@ public:
     }
 
     // The code that the run left for its caller.
-    int ReturnCode() const { return LettoreRighe(machine.Read("C:\\ZELTO\\DATI\\VARIAB.DAT")).Numero(); }
+    int ReturnCode() const { return ReadHandOver(machine).code; }
 
     Transcript Serve(Launch launch)
     {

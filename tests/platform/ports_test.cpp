@@ -1,12 +1,12 @@
 #include "platform/printer.h"
 #include "platform/serial.h"
 #include "platform/wait.h"
+#include "tests/support/eventually.h"
 #include "tests/support/machine.h"
 #include "tests/support/pty.h"
 
 #include <csignal>
 #include <numeric>
-#include <thread>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -102,14 +102,6 @@ protected:
         machine.Attach({.faults = faults, .options = {"--lpt", "1=" + destination}});
     }
 
-    template <class Condition>
-    static bool Eventually(Condition holds)
-    {
-        for (int attempt = 0; attempt < 2000 && !holds(); ++attempt)
-            std::this_thread::sleep_for(5ms);
-        return holds();
-    }
-
     test::Machine machine;
     const std::string paper = machine.HostPath(R"(C:\CARTA)");
 };
@@ -165,7 +157,7 @@ TEST_F(Printers, ACommandGetsOneJobHoweverTheProgramEnds)
             _exit(1);
         }
         expected += "[uno $(due)]\n";
-        EXPECT_TRUE(Eventually([&] { return machine.Read(R"(C:\CARTA)") == expected; })) << expected;
+        EXPECT_TRUE(test::Eventually([&] { return machine.Read(R"(C:\CARTA)") == expected; })) << expected;
         kill(program, SIGKILL);
         waitpid(program, nullptr, 0);
     }

@@ -4,6 +4,7 @@
 #include "rezadiva/free_search.h"
 #include "rezadiva/street_list.h"
 #include "rezadiva/words.h"
+#include "tests/support/hand_over.h"
 #include "tests/support/machine.h"
 
 #include <random>
@@ -59,7 +60,7 @@ protected:
                                              .script = script});
         EXPECT_TRUE(transcript.Ok()) << transcript;
         EXPECT_EQ(transcript.lines.back(), "end 0") << transcript;
-        return std::string(PrimaDi(Dividi(machine.Read("C:\\ZELTO\\DATI\\VARIAB.DAT"), '\n').at(3), '\r'));
+        return test::ReadHandOver(machine).argument;
     }
 
     test::Machine machine;

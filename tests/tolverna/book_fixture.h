@@ -112,11 +112,6 @@ protected:
         return ApriRubrica(own).value();
     }
 
-    std::string HandOver(int line) const
-    {
-        return Rifila(PrimaDi(Dividi(machine.Read("C:\\ZELTO\\DATI\\VARIAB.DAT"), '\n').at(line - 1), '\r'));
-    }
-
     test::Machine machine;
 };
 

@@ -2,6 +2,7 @@
 #include "lib/frame/hand_over.h"
 #include "lib/frame/settings.h"
 #include "lib/menu/menu_file.h"
+#include "tests/support/hand_over.h"
 #include "tests/support/pty.h"
 #include "tests/tolverna/book_fixture.h"
 #include "tolverna/devices/modem.h"
@@ -164,7 +165,7 @@ TEST_F(Dialogs, TheDiaryIsAskedForAServiceAndAnswers)
     Open();
     EXPECT_EQ(PassaAdAgenda(codice::reridu::scadenze, "Rossi"), "risposta");
     EXPECT_THAT(machine.TakeTranscript().Lines("run"), testing::Contains("RERIDU 8000 Rossi"));
-    EXPECT_EQ(HandOver(2), "102");
+    EXPECT_EQ(test::ReadHandOver(machine).secondCode, 102);
 }
 
 TEST_F(Dialogs, TheFullViewHidesFieldsAndPrintsWhatItShows)
@@ -188,7 +189,7 @@ TEST_F(Dialogs, ACallerGetsTheNumberThatItAskedFor)
                      .code = codice::tolverna::riportaTelefono,
                      .argument = own,
                      .script = script});
-        return HandOver(4);
+        return Rifila(test::ReadHandOver(machine).argument);
     };
     EXPECT_EQ(choose({{"Bar2000", "Ugo"}, {"061", "062"}}, "key Down Enter"), "Bar Ugo 062");
     EXPECT_EQ(choose(people[1], "key Up Enter"), "Neri Mario 0633333333");

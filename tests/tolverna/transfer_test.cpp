@@ -1,5 +1,6 @@
 #include "lib/frame/codes.h"
 #include "tests/support/every_write.h"
+#include "tests/support/hand_over.h"
 #include "tests/tolverna/book_fixture.h"
 
 namespace zelto::tolverna {
@@ -24,7 +25,7 @@ TEST_F(Books, ExportThenImportGivesBackEveryEntry)
     const auto entries = Entries(own);
     machine.Write(other + "RUBRCAT.PUN", "");
     EXPECT_THAT(Run(esporta, other, "key Enter").Said(), completed);
-    EXPECT_EQ(HandOver(1), "202");
+    EXPECT_EQ(test::ReadHandOver(machine).code, 202);
     EXPECT_EQ(Entries(other), entries);
     EXPECT_EQ(machine.Read(other + "RUBRCAT.DAT"), "Amici␂cari\r\nSport␂del sabato\r\nLavoro␂\r\n"_it);
     EXPECT_FALSE(machine.Exists(other + "RUBRCAT.PUN"));
@@ -32,7 +33,7 @@ TEST_F(Books, ExportThenImportGivesBackEveryEntry)
     const Files exported = FilesOf(other);
     Store(own, {}, "Altro␂\r\nLavoro␂ufficio"_it);
     EXPECT_THAT(Run(importaRubrica, source, "key Enter").Said(), completed);
-    EXPECT_EQ(HandOver(1), "2");
+    EXPECT_EQ(test::ReadHandOver(machine).code, 2);
     EXPECT_EQ(Entries(own), entries);
     EXPECT_EQ(machine.Read(own + "RUBRCAT.DAT"),
               "Altro␂\r\nLavoro␂ufficio\r\nAmici␂cari\r\nSport␂del sabato\r\n"_it);

@@ -3,6 +3,7 @@
 #include "lib/files/lines.h"
 #include "lib/frame/start_up.h"
 #include "lib/text/layout.h"
+#include "tests/support/hand_over.h"
 #include "zavaro/store/html_codec.h"
 #include "zavaro/store/loading.h"
 
@@ -70,7 +71,7 @@ TestoCaricato LoadedText::Listed() const
 
 int LoadedText::ReturnedCode() const
 {
-    return LettoreRighe(Read("C:\\ZELTO\\DATI\\VARIAB.DAT")).Numero();
+    return ReadHandOver(*this).code;
 }
 
 std::string LoadedText::Printed() const
