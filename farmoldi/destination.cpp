@@ -61,7 +61,7 @@ bool PreparaSalvataggio(const std::string& percorso, bool ciPensaIlChiamante)
 
 std::optional<std::string> SceltaFileDaImportare(const std::string& partenza)
 {
-    while (true) {
+    for (;;) {
         Parla("Scègliere il ≡file da importare."_it);
         auto scelto = SceltaFile({.partenza = partenza, .modo = ModoScelta::MenuConSeriale});
         if (!scelto)
@@ -84,7 +84,7 @@ std::optional<std::string> SceltaDestinazione(std::string partenza, const std::s
     const bool delBlocco = consegna.codiceConsegna == codice::farmoldi::destinazioneBlocco;
     const Genere genere = IncaricoDelCodice(consegna.codiceConsegna).tipoScelta;
     Tono1();
-    while (true) {
+    for (;;) {
         Parla("Scègliere il ≡file"_it + (delBlocco ? " di destinazione del blocco." : "."));
         auto scelto = SceltaFile({.partenza = partenza, .genere = genere, .daConservare = daConservare});
         if (!scelto || DimensioneFile(*scelto).Error() != DosError::PathNotFound)

@@ -76,7 +76,7 @@ bool ProcuraCartella(const std::string& cartella)
 
 bool ControlloFile(const std::string& percorso)
 {
-    while (true) {
+    for (;;) {
         const Result<int> dimensione = DimensioneFile(percorso);
         if (dimensione)
             return *dimensione > 0 || PerLoScanner() || UsaFileVuoto(percorso);

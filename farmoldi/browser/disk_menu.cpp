@@ -59,7 +59,7 @@ std::optional<DiscoScelto> MenuDisco(std::string_view percorso, std::string_view
             "quello attualmente presente."_it);
     }
 
-    while (true) {
+    for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato())
             return std::nullopt;

@@ -43,7 +43,7 @@ public:
     {
         if (Voci().empty() || !(DiscoCambiato(Unita()) ? Rileggi() : Prepara()))
             return {};
-        while (true) {
+        for (;;) {
             const Tasto tasto = Mostra();
             if (tasto.Confermato())
                 return Scelta();

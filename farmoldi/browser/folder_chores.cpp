@@ -40,7 +40,7 @@ std::optional<std::string> ChiediNuovoPercorso(const std::string& cartella)
     Campo campo = {.descrittore = {lunghezzaNuovoNome, tipoNome::percorsoConJolly,
                                    "Nuovo nome " + PercorsoParlato("di", cartella)},
                    .storico = "RINOMDIR"};
-    while (true) {
+    for (;;) {
         const EsitoCampo esito = EditaCampo(campo);
         if (!esito.tasto.Confermato())
             return std::nullopt;
@@ -104,7 +104,7 @@ bool ConfermaSvuotamento(const Elenco& elenco, Svuotamento modo)
     if (!Esperto())
         testo += ", e di volérne pèrdere il contenuto?"_it;
 
-    while (true) {
+    for (;;) {
         const EsitoDomanda esito = PoniDomanda({.testo = testo,
                                                 .predefinita = Risposta::Si,
                                                 .conEsc = true,

@@ -32,7 +32,7 @@ DescrittoreCampo CampoDiretto(Genere genere)
 
 std::optional<std::string> RendiCanonico(std::string_view percorso)
 {
-    while (true) {
+    for (;;) {
         if (auto canonico = PercorsoCanonico(percorso))
             return canonico;
         const StatoUnita stato = ControlloUnita(percorso);
@@ -90,7 +90,7 @@ std::optional<std::string> MenuFileEsistente(const std::string& percorso)
                  .voci = {"Lavorare col ≡file esistente"_it, "Rinominare il ≡file esistente"_it,
                           "Cancellare il ≡file esistente"_it, "Informazioni sul ≡file"_it,
                           "Cambiare ≡file"_it}};
-    while (true) {
+    for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);
         menu.scelta = esito.tasto.Confermato() ? esito.scelta : 0;
         switch (menu.scelta) {
@@ -116,7 +116,7 @@ std::optional<std::string> MenuFileEsistente(const std::string& percorso)
 PercorsoScritto SceltaDiretta(std::string_view partenza, Genere genere, bool multipla)
 {
     std::string valore(partenza);
-    while (true) {
+    for (;;) {
         const EsitoCampo campo =
             EditaCampo({.descrittore = CampoDiretto(genere),
                         .valore = valore,

@@ -41,7 +41,7 @@ bool ErroreDisco(GuastoDisco guasto, char unita, std::string_view formato)
 {
     SegnaleErrore();
     std::string_view altriTasti;
-    while (true) {
+    for (;;) {
         const Tasto tasto =
             FinestraParlata(Spiegazione(guasto, unita) + "\rEsc, per rinunciare." + altriTasti, Tono::Normale,
                             ModoFinestra::AttendeTasto);

@@ -30,7 +30,7 @@ StatoUnita RimediaErroreCritico(std::string_view percorso);
 template <class Operazione>
 std::optional<DosError> Ritenta(std::string_view percorso, Operazione operazione)
 {
-    while (true) {
+    for (;;) {
         LeggiErroreCritico();
         const DosError errore = operazione().Error();
         const StatoUnita stato =

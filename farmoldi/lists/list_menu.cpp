@@ -71,7 +71,7 @@ std::optional<std::string> MenuLista(const Lista& lista)
 
     VistaLista vista = {.soloScanner = PerLoScanner()};
     VociLista voci;
-    while (true) {
+    for (;;) {
         if (vista.soloScanner && CostruisciVociLista(lista, vista).record.empty()) {
             if (!PerLoScanner())
                 FinestraParlata("Non ci sono testi prodotti da scanner, nella lista");

@@ -168,7 +168,7 @@ bool ImmettiTitolo(Lista& lista, int numero)
 {
     const std::string etichetta = "Titolo " + Singolare(lista.DelGenere(), "del") + ", per la lista";
     RecordLista record = lista[numero];
-    while (true) {
+    for (;;) {
         // Esc, too, keeps the title that the field holds.
         const EsitoCampo campo = CampoTitolo(etichetta, record.titolo);
         record.titolo = campo.valore;

@@ -57,7 +57,7 @@ std::optional<std::string> Ripeti(std::string_view parola)
     Campo campo{.descrittore = {3, tipoCampo::numero, "Nùmero di ripetiziòni di: "_it + Marcata(motivo)},
                 .valore = motivo == parola ? "" : std::to_string(parola.size() / motivo.size()),
                 .storico = "RIPETPAR"};
-    while (true) {
+    for (;;) {
         const EsitoCampo esito = EditaCampo(campo);
         if (esito.tasto.Annullato())
             return std::nullopt;

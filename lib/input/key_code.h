@@ -78,7 +78,7 @@ constexpr CodiceTasto AltMaiusc(CodiceTasto tasto)
     return static_cast<CodiceTasto>(700 + Numero(tasto));
 }
 
-// The two parts of a code that is not negative: what is held, as the number of its hundreds, and the key.
+// The two parts of a code: what is held, as the number of its hundreds, and the key.
 constexpr int Modificatore(CodiceTasto codice)
 {
     return Numero(codice) / 100;

@@ -140,7 +140,7 @@ void DisegnaCornice(Rettangolo cornice, Colore colore, int inizioBordo)
 void ScorriFinestra(Punto primo, Punto ultimo, int righe)
 {
     const int larghezza = ultimo.colonna - primo.colonna + 1;
-    const auto Riga = [&](int riga) { return Celle({riga, primo.colonna}, larghezza); };
+    const auto celleDellaRiga = [&](int riga) { return Celle({riga, primo.colonna}, larghezza); };
 
     Cell vuota;
     const auto angolo = Celle({righe > 0 ? ultimo.riga : primo.riga, ultimo.colonna}, 1);
@@ -151,10 +151,10 @@ void ScorriFinestra(Punto primo, Punto ultimo, int righe)
     for (int fatte = 0; fatte <= ultimo.riga - primo.riga; ++fatte) {
         const int riga = righe < 0 ? ultimo.riga - fatte : primo.riga + fatte;
         const int origine = riga + righe;
-        const auto destinazione = Riga(riga);
+        const auto destinazione = celleDellaRiga(riga);
         std::ranges::fill(destinazione, vuota);
         if (righe != 0 && origine >= primo.riga && origine <= ultimo.riga) {
-            const auto sorgente = Riga(origine);
+            const auto sorgente = celleDellaRiga(origine);
             std::copy_n(sorgente.begin(), std::min(sorgente.size(), destinazione.size()),
                         destinazione.begin());
         }

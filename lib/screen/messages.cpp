@@ -49,15 +49,15 @@ Tasto TastoDiChiusura()
 // of the screen moves to the left until its word fits.
 int FineRiga(std::string_view testo, int precedente, int& colonna)
 {
-    const auto Capienza = [&] { return config.colonneSchermo - colonna - margini; };
+    const auto capienza = [&] { return config.colonneSchermo - colonna - margini; };
 
     const int ritorno = precedente + Lunghezza(PrimaDi(testo.substr(precedente), '\r')) + 1;
-    if (ritorno - precedente < Capienza())
+    if (ritorno - precedente < capienza())
         return ritorno;
 
     const int rigaMinima = config.colonneSchermo / 2 - colonna;
-    while (true) {
-        const int ultima = precedente + Capienza() + 1;
+    for (;;) {
+        const int ultima = precedente + capienza() + 1;
         for (int posizione = ultima; posizione >= precedente + std::max(rigaMinima, 1); --posizione) {
             if (CarattereA(testo, posizione) == ' ')
                 return posizione;

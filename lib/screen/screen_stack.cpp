@@ -222,12 +222,6 @@ int ScriviCarattereVideo(char carattere, int colonna)
     return colonna;
 }
 
-void ImpostaRigaUscita(int riga)
-{
-    if (SpazioPerUscita())
-        PortaUscitaSu(riga);
-}
-
 std::string Percentuale(std::int64_t parte, std::int64_t totale)
 {
     std::string percentuale = NumeroConSegno(totale == 0 ? 0 : (200 * parte + totale) / (2 * totale));

@@ -47,9 +47,6 @@ void ImpostaAttributo(Colore colore);
 // One character of direct output. Column 0 starts a new line; gives the next column.
 int ScriviCarattereVideo(char carattere, int colonna);
 
-// Moves the direct output to the start of a row.
-void ImpostaRigaUscita(int riga);
-
 // Shows a percentage and gives it as " 33".
 std::string Percentuale(std::int64_t parte, std::int64_t totale);
 

@@ -49,14 +49,6 @@ std::optional<TipoTesto> LeggiTipoPrecedente(int slot)
     return tipo;
 }
 
-void SpostaTipoPrecedente(int daSlot, int aSlot)
-{
-    if (daSlot == aSlot)
-        return;
-    CancellaTipoPrecedente(aSlot);
-    std::ignore = platform::Rename(FileTipoPrecedente(daSlot), FileTipoPrecedente(aSlot));
-}
-
 void CancellaTipoPrecedente(int slot)
 {
     std::ignore = platform::DeleteFile(FileTipoPrecedente(slot));

@@ -21,9 +21,6 @@ platform::Status SalvaTipoPrecedente(int slot, TipoTesto tipo);
 // Nothing when the backup is of the text's present type.
 std::optional<TipoTesto> LeggiTipoPrecedente(int slot);
 
-// Whatever the second slot had on record is forgotten.
-void SpostaTipoPrecedente(int daSlot, int aSlot);
-
 void CancellaTipoPrecedente(int slot);
 
 // The backup of the text together with its type.

@@ -31,7 +31,7 @@ Result<std::vector<std::string>> Scan(const Handle& folder, Predicate wanted)
     own.Release();
 
     std::vector<std::string> names;
-    while (true) {
+    for (;;) {
         errno = 0;
         const dirent* entry = readdir(stream.get());
         if (!entry)

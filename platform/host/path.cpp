@@ -39,7 +39,7 @@ bool Step(Path& path, std::string_view name)
 
 bool Walk(Path& path, std::string_view text)
 {
-    while (true) {
+    for (;;) {
         const std::size_t end = text.find_first_of(separators);
         if (!Step(path, text.substr(0, end)))
             return false;

@@ -98,16 +98,16 @@ TEST_F(Files, MovesAndDeletes)
 TEST_F(Files, ShiftsRangesAndRecords)
 {
     Start();
-    const auto After = [&](const auto& shift) {
+    const auto after = [&](const auto& shift) {
         machine.Write("C:\\UNO.TXT", "0123456789");
         File file = Open("C:\\UNO.TXT");
         EXPECT_TRUE(shift(file));
         return machine.Read("C:\\UNO.TXT");
     };
-    EXPECT_EQ(After([](File& file) { return traslafile(file, 5, 3); }), "0123456456789");
-    EXPECT_EQ(After([](File& file) { return traslafile(file, 2, -5); }), "5678956789");
-    EXPECT_EQ(After([](File& file) { return TraslaRecord(file, {2, 3, 2}, -1); }), "2345456789");
-    EXPECT_EQ(After([](File& file) { return TraslaRecord(file, {6, finoAllaFine, 2}, 1); }), "0123456789");
+    EXPECT_EQ(after([](File& file) { return traslafile(file, 5, 3); }), "0123456456789");
+    EXPECT_EQ(after([](File& file) { return traslafile(file, 2, -5); }), "5678956789");
+    EXPECT_EQ(after([](File& file) { return TraslaRecord(file, {2, 3, 2}, -1); }), "2345456789");
+    EXPECT_EQ(after([](File& file) { return TraslaRecord(file, {6, finoAllaFine, 2}, 1); }), "0123456789");
     EXPECT_THAT(cercarighe1("A\r\n\r\nB\nC\r\n", 1), ElementsAre(1, 4, 6));
 }
 
@@ -170,12 +170,12 @@ TEST_F(Files, SpeaksPathsAndDetails)
     EXPECT_EQ(PercorsoParlato("con", "D<:X.ZIP>DOC\\"),
               "con il ≡file comprèsso: ≡≡D:X.ZIP≡, cartèlla: DOC"_it);
 
-    const auto Detail = [](const platform::FolderEntry& entry) {
+    const auto detail = [](const platform::FolderEntry& entry) {
         return platform::ToUtf8(DettaglioFile(CodificaDettaglio(entry)));
     };
-    EXPECT_EQ(Detail({.stamp = platform::ToStamp({1999, 12, 31, 23, 59, 58}), .size = 70'000}),
+    EXPECT_EQ(detail({.stamp = platform::ToStamp({1999, 12, 31, 23, 59, 58}), .size = 70'000}),
               "≡70.000≡ ≡byte, 31 dicèmbre 1999, Ore: 23, e 59");
-    EXPECT_THAT(Detail({.attributes = {.folder = true}, .stamp = platform::ToStamp({2024, 3, 1, 9})}),
+    EXPECT_THAT(detail({.attributes = {.folder = true}, .stamp = platform::ToStamp({2024, 3, 1, 9})}),
                 testing::StartsWith("primo màrzo 24, Ore:"));
 }
 
