@@ -2,48 +2,11 @@
 // Whatever goes on to another program returns only when that failed, which the user has then been told.
 #pragma once
 
+#include "lib/text/uses.h"
+
 #include <string_view>
 
 namespace zelto::mussardi {
-
-// Up to UscitaTotale, item n of the use menu is action n - 1. The reader gets an action as its second code.
-enum class Azione {
-    Ripresa,
-    Lettura,
-    LetturaGuidata,
-    Editazione,
-    Revisione,
-    Formattazione,
-    Salva,
-    SalvaConNome,
-    Conversione,
-    Elaborazione,
-    Stampa,
-    Anteprima,
-    Invio,
-    TipoFile,
-    InserisciInLista,
-    GestioneFile,
-    ConfiguraLettura,
-    Uscita,
-    UscitaTotale,
-
-    LetturaATempo = 11, // only to the reader, and as the last use
-
-    // Left by the reader as the last use.
-    LetturaDelLettore = 101,
-    LetturaGuidataDelLettore,
-    EditazioneDelLettore,
-
-    Ricerca = 200,
-    RipetiRicerca,
-    AltroProgramma,
-};
-
-constexpr int Numero(Azione azione)
-{
-    return static_cast<int>(azione);
-}
 
 // Writes the list, and transfers with the current text's path as the argument.
 void ConsegnaLista(std::string_view programma, int codice);

@@ -21,7 +21,7 @@ struct TestoCaricato {
     std::string fileIndice; // its index entries, kept beside it
     TipoTesto tipoTesto = TipoTesto::Sconosciuto;
     int recordLista = 0;   // in the list of known texts; 0 when it is not there
-    int ultimoImpiego = 0; // the last action of the use menu; from 100 up it was the reader's
+    int ultimoImpiego = 0; // an Azione
     int posizioneLettura = 0;
     StatoIndiceVoci statoIndiceVoci = StatoIndiceVoci::Nessuno;
 

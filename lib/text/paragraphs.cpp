@@ -4,15 +4,13 @@
 #include "lib/files/record.h"
 #include "lib/screen/messages.h"
 #include "lib/text/html.h"
+#include "lib/text/uses.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace zelto {
 namespace {
-
-// From this value of ultimoImpiego up, the reader has chosen the paragraphs to work on.
-constexpr int impiegoDelLettore = 100;
 
 int Entro16Bit(int contatore)
 {
@@ -67,6 +65,7 @@ Status ApriTesto()
 {
     ChiudiTesto();
     const TestoCaricato& testo = testi.Corrente();
+    // The reader chooses for itself the paragraphs to work on.
     if (testo.ultimoImpiego < impiegoDelLettore) {
         aperto.paragrafoCorrente = 1;
         aperto.ultimoParagrafo = testo.numeroParagrafi;

@@ -102,7 +102,7 @@ Azione AzioneDellaVoce(int voce)
 
 Azione UltimaAzione()
 {
-    return static_cast<Azione>(std::abs(testi.Corrente().ultimoImpiego % 100));
+    return static_cast<Azione>(std::abs(testi.Corrente().ultimoImpiego % impiegoDelLettore));
 }
 
 bool LetturaFinita()

@@ -2,19 +2,20 @@
 #include "lib/frame/hooks.h"
 #include "lib/frame/start_up.h"
 #include "lib/screen/messages.h"
+#include "lib/text/uses.h"
 #include "standins/vazov/reading.h"
 #include "zavaro/store/loading.h"
 
 namespace zelto::vazov {
 namespace {
 
-// The actions of the use menu that read; from 100 up they are the reader's own.
-constexpr int azioniDiLettura[] = {1, 2, 11, 101, 102};
+constexpr Azione azioniDiLettura[] = {Azione::Lettura, Azione::LetturaGuidata, Azione::LetturaATempo,
+                                      Azione::LetturaDelLettore, Azione::LetturaGuidataDelLettore};
 
 [[noreturn]] void Principale()
 {
     AvviaProgramma(programma::vazov, {.AttributiZavaro = AttributiZavaro});
-    if (std::ranges::count(azioniDiLettura, consegna.codiceSecondario) == 0) {
+    if (std::ranges::count(azioniDiLettura, static_cast<Azione>(consegna.codiceSecondario)) == 0) {
         MessaggioErrore("Il programma per questa funziòne, non è installàto."_it);
     } else if (zavaro::ApriTestoCorrente()) {
         LeggiTestoCorrente();

@@ -5,6 +5,7 @@
 #include "lib/menu/question.h"
 #include "lib/speech/voice.h"
 #include "lib/text/rewriting.h"
+#include "lib/text/uses.h"
 #include "lib/text/wordstar.h"
 #include "zavaro/store/conversion_request.h"
 #include "zavaro/store/rewrite.h"
@@ -17,7 +18,6 @@ namespace zelto::zavaro {
 namespace {
 
 constexpr Literal conversioneInCorso = "Conversiòne in corso"_it;
-constexpr int impiegoEditazione = 3;
 
 // No target knows a lone LF. Links lose what they point to, and a file that begins with their mark passes
 // for a database.
@@ -97,10 +97,10 @@ void ChiediConversione()
                      .conEsc = true});
     const int impiego = testi.Corrente().ultimoImpiego;
     if (!esito.No() && !esito.tasto.Annullato()) {
-        testi.Corrente().ultimoImpiego = impiegoEditazione;
+        testi.Corrente().ultimoImpiego = Numero(Azione::Editazione);
         AvviaCaricamento(TipoTesto::Ascii);
         testi.Corrente().ultimoImpiego = impiego;
-    } else if (impiego == impiegoEditazione) {
+    } else if (impiego == Numero(Azione::Editazione)) {
         testi.Corrente().ultimoImpiego = 0;
     }
 }
