@@ -3,15 +3,14 @@
 #include "lib/field/field_request.h"
 #include "lib/field/word_commands.h"
 #include "lib/files/file_helpers.h"
-#include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/hand_over.h"
 #include "lib/menu/question.h"
+#include "lib/text/zone.h"
 
 namespace zelto::corvant {
 namespace {
 
-constexpr int lunghezzaTestata = 6; // of BUFFER.TMP: the cursor and the unit
 constexpr int ripetiCtrlDestra = -10'232;
 
 constexpr int opzioneEsc = 0x01;
@@ -23,17 +22,14 @@ void Rispondi(std::string_view percorso, const ScrittoreRighe& righe)
         AvvisoNonScritto(percorso);
 }
 
-EsitoParola EseguiComandoParola(std::string_view comando, std::string_view richiesta)
+EsitoParola EseguiComandoParola(std::string_view comando)
 {
-    LettoreRecord record(richiesta);
-    const int posizione = record.Intero<std::int32_t>();
-    const auto unita = static_cast<Unita>(record.Intero<std::int16_t>());
-    const std::string_view testo = record.Byte(richiesta.size());
+    const auto [posizione, unita, testo, integra] = LeggiUnitaConsegnata();
 
     const char lettera = CarattereA(comando, 2);
-    const bool valida = Lunghezza(richiesta) >= lunghezzaTestata && comando == std::string{'^', lettera} &&
-                        Contiene("TROSX", lettera) && posizione >= 0 && posizione <= Lunghezza(testo) + 1 &&
-                        unita >= Unita::Nessuna && unita <= Unita::Collegamento;
+    const bool valida = integra && comando == std::string{'^', lettera} && Contiene("TROSX", lettera) &&
+                        posizione >= 0 && posizione <= Lunghezza(testo) + 1 && unita >= Unita::Nessuna &&
+                        unita <= Unita::Collegamento;
     if (!valida)
         return {.annullato = true, .posizione = posizione};
     return ComandiParola(testo, posizione, static_cast<ComandoParola>(lettera), unita);
@@ -70,8 +66,7 @@ void ServiCampo()
 
 std::string ServiComandoParola(std::string_view comando)
 {
-    const EsitoParola esito =
-        EseguiComandoParola(comando, CaricaBloccoFile(FileTemporaneo("BUFFER.TMP")).ValueOr({}));
+    const EsitoParola esito = EseguiComandoParola(comando);
     Rispondi(FileTemporaneo("AZFORMA.TMP"), ScrittoreRighe()
                                                 .Numero(esito.posizione)
                                                 .Numero(CodiceRisultato(esito))

@@ -27,7 +27,7 @@ Incarico IncaricoDelCodice(int codice)
 
 std::string FileDeiCaricati(Genere genere)
 {
-    return genere == Genere::Archivi ? CartellaTempBase() + "ARCHVAR.TMP" : FileListaTesti();
+    return genere == Genere::Archivi ? FileListaArchivi() : FileListaTesti();
 }
 
 bool PerLoScanner()

@@ -63,11 +63,8 @@ void TornaAlLettore()
 
 void CambiaTipoElenco()
 {
-    if (!ListaProntaPer(programma::ziviviv))
+    if (!ListaProntaPer(programma::ziviviv) || !CopiaDati(FileListaTesti(), FileListaArchivi()))
         return;
-    const std::string listaArchivi = CartellaTempBase() + "ARCHVAR.TMP";
-    if (CopiaFile(FileListaTesti(), listaArchivi) != EsitoFile::Fatto)
-        return AvvisoNonScritto(listaArchivi);
     const ValoreTemporaneo codice(consegna.codiceConsegna, codice::ziviviv::riprendi);
     PassaAProgramma(programma::ziviviv);
 }

@@ -2,9 +2,9 @@
 
 #include "lib/files/file_helpers.h"
 #include "lib/frame/chain.h"
-#include "lib/frame/folders.h"
 #include "lib/frame/start_up.h"
 #include "lib/screen/messages.h"
+#include "lib/text/work_files.h"
 #include "mussardi/editor_requests.h"
 #include "mussardi/hand_overs.h"
 #include "mussardi/links.h"
@@ -53,7 +53,7 @@ void IniziaTestoSingolo()
 void CaricaLista()
 {
     if (consegna.codiceConsegna == nuoviTesti) {
-        CancellaFileModello(FileTemporaneo("IGNORA.TMP"));
+        CancellaFileModello(FileParoleIgnorate());
         CancellaFileModello(FileSegnali());
         DimenticaEsecuzioneAnnidata();
     }

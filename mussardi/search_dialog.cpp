@@ -2,7 +2,6 @@
 
 #include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
-#include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/hooks.h"
 #include "lib/libasm/text_search.h"
@@ -50,11 +49,9 @@ void ApriLivello()
 
 void LeggiUnitaDelLettore()
 {
-    constexpr std::size_t lunghezzaTestata = 6;
-
-    const std::string contenuto = platform::ReadFile(FileTemporaneo("BUFFER.TMP")).ValueOr({});
-    zonaLettore.inizio = LettoreRecord(contenuto).Intero<std::int32_t>();
-    bufferUnita = contenuto.substr(std::min(lunghezzaTestata, contenuto.size()));
+    const UnitaConsegnata unita = LeggiUnitaConsegnata();
+    zonaLettore.inizio = unita.posizione;
+    bufferUnita = unita.testo;
 }
 
 FunzioniLocali FunzioniDellaChiave()

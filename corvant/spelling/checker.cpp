@@ -6,7 +6,6 @@
 #include "corvant/spelling/words.h"
 #include "lib/field/word_commands.h"
 #include "lib/frame/chain.h"
-#include "lib/frame/folders.h"
 #include "lib/frame/settings.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/names.h"
@@ -14,6 +13,7 @@
 #include "lib/speech/speak.h"
 #include "lib/speech/unit_reader.h"
 #include "lib/text/accents.h"
+#include "lib/text/work_files.h"
 
 #include <set>
 
@@ -274,7 +274,7 @@ private:
 
     void Termina() { posizione_ = Lunghezza(testo_) + 1; }
 
-    FileOrtografia& file_ = ApriFileOrtografia(TipoTabella::Tastiera, FileTemporaneo("IGNORA.TMP"));
+    FileOrtografia& file_ = ApriFileOrtografia(TipoTabella::Tastiera, FileParoleIgnorate());
     std::string testo_;
     Ambito ambito_;
     int posizione_ = 1;

@@ -54,6 +54,11 @@ std::string FileListaTesti()
     return CartellaTempBase() + "LETFVAR.TMP";
 }
 
+std::string FileListaArchivi()
+{
+    return CartellaTempBase() + "ARCHVAR.TMP";
+}
+
 std::string FileSegnali()
 {
     return CartellaTempBase() + "SEGNALI.TMP";

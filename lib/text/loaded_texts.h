@@ -92,6 +92,7 @@ inline StatoTesti testi;
 // The home folder's TEMP, where the list and the work files of its texts are.
 std::string CartellaTempBase();
 std::string FileListaTesti();
+std::string FileListaArchivi(); // the same layout, for the archives program
 std::string FileSegnali();
 
 std::string CodificaLista(const ListaTesti& lista);

@@ -22,12 +22,15 @@ bool NumeroValido(int numero)
     return numero >= 1 && numero < std::numeric_limits<int>::max() / RecordParagrafo::dimensione;
 }
 
-int PostoDelRecord(int numero)
-{
-    return (numero - 1) * RecordParagrafo::dimensione;
-}
-
 } // namespace
+
+RecordParagrafo RecordParagrafo::NelFile() const
+{
+    RecordParagrafo record = *this;
+    record.posizioneTesto = inizio;
+    record.lunghezzaModifica = 0;
+    return record;
+}
 
 std::string RecordParagrafo::Codifica() const
 {
@@ -94,12 +97,18 @@ RecordParagrafo LeggiParagrafo(int numero)
     if (!NumeroValido(numero))
         return {};
     return RecordParagrafo::Decodifica(
-        aperto.canaleParagrafi.Read(PostoDelRecord(numero), RecordParagrafo::dimensione).ValueOr({}));
+        aperto.canaleParagrafi.Read(PostoDelParagrafo(numero) - 1, RecordParagrafo::dimensione).ValueOr({}));
+}
+
+bool LetturaFinita()
+{
+    const TestoCaricato& testo = testi.Corrente();
+    return testo.posizioneLettura >= LeggiParagrafo(testo.numeroParagrafi + 1).inizio;
 }
 
 Status ScriviRecordParagrafo(File& indice, int numero, const RecordParagrafo& record)
 {
-    return NumeroValido(numero) ? indice.Write(PostoDelRecord(numero), record.Codifica())
+    return NumeroValido(numero) ? indice.Write(PostoDelParagrafo(numero) - 1, record.Codifica())
                                 : DosError::WriteFault;
 }
 

@@ -20,12 +20,21 @@ struct RecordParagrafo {
     int posizioneTesto = 0;    // where its bytes are: in the text's file, or in TESTZELT.TMP when edited
     int lunghezzaModifica = 0; // the room that it has in TESTZELT.TMP; 0 when it is not edited
 
+    // The same, once the paragraph lies at its own place in the text's file.
+    RecordParagrafo NelFile() const;
+
     // Pages and notes saturate at 16 bits.
     std::string Codifica() const;
     static RecordParagrafo Decodifica(std::string_view byte);
 
     bool operator==(const RecordParagrafo&) const = default;
 };
+
+// Where a paragraph's record lies in the index, counted from 1.
+constexpr int PostoDelParagrafo(int numero)
+{
+    return (numero - 1) * RecordParagrafo::dimensione + 1;
+}
 
 // Gathers small writes into blocks at the end of a file.
 struct Scrittura {
@@ -51,6 +60,10 @@ void ChiudiTesto();
 
 // All zeros beyond the index.
 RecordParagrafo LeggiParagrafo(int numero);
+
+// Whether the current text's reading position lies past its last byte.
+bool LetturaFinita();
+
 Status ScriviRecordParagrafo(File& indice, int numero, const RecordParagrafo& record);
 
 // Writes the one record of an empty text.

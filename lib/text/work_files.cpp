@@ -34,6 +34,21 @@ std::string FileTipoPrecedente(int slot)
     return CartellaTempBase() + "TIPOZELT." + TreCifre(slot);
 }
 
+std::string FileAnteprima()
+{
+    return FileTemporaneo("ANTEPRIM.TMP");
+}
+
+std::string FileAusilio()
+{
+    return FileTemporaneo("AUSILIO.TMP");
+}
+
+std::string FileParoleIgnorate()
+{
+    return FileTemporaneo("IGNORA.TMP");
+}
+
 platform::Status SalvaTipoPrecedente(int slot, TipoTesto tipo)
 {
     if (LeggiTipoPrecedente(slot))

@@ -15,6 +15,11 @@ std::string FileCopiaTesto(int slot);     // EDITZELT.nnn: the text before its e
 std::string FileCopiaIndice(int slot);    // INDIZELT.nnn: its index entries before them
 std::string FileTipoPrecedente(int slot); // TIPOZELT.nnn: the type of EDITZELT.nnn
 
+// What one program makes of the loaded texts, and another takes over or clears away.
+std::string FileAnteprima();      // ANTEPRIM.TMP: the print preview
+std::string FileAusilio();        // AUSILIO.TMP: a text rewritten or converted
+std::string FileParoleIgnorate(); // IGNORA.TMP: the words that the spelling check passes over
+
 // A type that is already on record stays: it is the one that the backup has.
 platform::Status SalvaTipoPrecedente(int slot, TipoTesto tipo);
 

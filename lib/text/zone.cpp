@@ -1,5 +1,7 @@
 #include "lib/text/zone.h"
 
+#include "lib/files/record.h"
+#include "lib/frame/folders.h"
 #include "lib/frame/hooks.h"
 #include "lib/frame/settings.h"
 #include "lib/screen/messages.h"
@@ -16,6 +18,16 @@ bool CursoreDentroIlTesto()
 }
 
 } // namespace
+
+UnitaConsegnata LeggiUnitaConsegnata()
+{
+    const std::string contenuto = platform::ReadFile(FileTemporaneo("BUFFER.TMP")).ValueOr({});
+    LettoreRecord record(contenuto);
+    return {.posizione = record.Intero<std::int32_t>(),
+            .unita = static_cast<Unita>(record.Intero<std::int16_t>()),
+            .testo = std::string(record.Byte(contenuto.size())),
+            .integra = contenuto.size() >= sizeof(std::int32_t) + sizeof(std::int16_t)};
+}
 
 int TestoDellaZona()
 {

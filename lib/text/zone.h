@@ -10,6 +10,16 @@ namespace zelto {
 inline std::optional<std::string> bufferUnita;
 inline Limiti zonaLettore;
 
+// BUFFER.TMP, in which that program leaves the unit.
+struct UnitaConsegnata {
+    int posizione = 0;
+    Unita unita = Unita::Nessuna;
+    std::string testo;
+    bool integra = false; // the file holds at least the two numbers
+};
+
+UnitaConsegnata LeggiUnitaConsegnata();
+
 // In the order of the menus SELZONA and SELPARAG.
 enum class Zona { Testo = 1, Paragrafo, Blocco, FinoAlCursore, DalCursore, TuttiITesti };
 

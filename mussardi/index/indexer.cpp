@@ -44,7 +44,7 @@ std::unique_ptr<Scansione> NuovaScansione(const TestoCaricato& testo, int inizio
 
 Status Registra(const Raccolto& raccolto)
 {
-    const int posizione = (raccolto.primoRecord - 1) * RecordParagrafo::dimensione + 1;
+    const int posizione = PostoDelParagrafo(raccolto.primoRecord);
     const Status scritto = ScriviBlocco(aperto.canaleParagrafi, posizione, raccolto.record);
     if (!scritto || raccolto.ancore.empty())
         return scritto;

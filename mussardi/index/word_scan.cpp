@@ -1,6 +1,7 @@
 // The scans of Word and Write. Their paragraphs hold no line ends, so lines are counted by wrapping, and the
 // text is followed by a NUL and by tables that are not looked at.
 
+#include "lib/text/word.h"
 #include "mussardi/index/scan.h"
 
 #include <algorithm>
@@ -9,9 +10,7 @@
 namespace zelto::mussardi {
 namespace {
 
-constexpr char fineCella = 0x07;
 constexpr char saltoColonna = 0x0E;
-constexpr int colonneTabulazione = 8;
 
 class Word : public Scansione {
 public:

@@ -97,11 +97,8 @@ public:
         if (!unita_)
             return;
         std::string byte;
-        for (RecordParagrafo record : indice_) {
-            record.posizioneTesto = record.inizio;
-            record.lunghezzaModifica = 0;
-            byte += record.Codifica();
-        }
+        for (const RecordParagrafo& record : indice_)
+            byte += record.NelFile().Codifica();
         if (spostato_ || !platform::ReplaceFile(FileParagrafi(slot_), byte))
             testo_.numeroRighe = 0;
     }

@@ -1,10 +1,10 @@
 #include "mussardi/use/file_jobs.h"
 
-#include "lib/frame/folders.h"
 #include "lib/input/help_context.h"
 #include "lib/menu/menu_file.h"
 #include "lib/speech/speak.h"
 #include "lib/text/paragraphs.h"
+#include "lib/text/work_files.h"
 #include "mussardi/disk_errors.h"
 #include "mussardi/hand_overs.h"
 #include "mussardi/save/merge.h"
@@ -118,7 +118,7 @@ void InviaTesto()
         return;
     }
 
-    const std::string convertito = FileTemporaneo("AUSILIO.TMP");
+    const std::string convertito = FileAusilio();
     CancellaFileModello(convertito);
     if (EseguiERicarica(programma::zavaro, codice::zavaro::converti, testo.nomeFile).eseguito &&
         DimensioneFile(convertito))

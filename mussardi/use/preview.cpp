@@ -2,7 +2,6 @@
 
 #include "lib/files/file_helpers.h"
 #include "lib/files/spoken_paths.h"
-#include "lib/frame/folders.h"
 #include "lib/menu/menu.h"
 #include "lib/screen/messages.h"
 #include "lib/text/paragraphs.h"
@@ -15,11 +14,6 @@
 
 namespace zelto::mussardi {
 namespace {
-
-std::string FileAnteprima()
-{
-    return FileTemporaneo("ANTEPRIM.TMP");
-}
 
 bool SostituisciConAnteprima(int slot)
 {

@@ -105,12 +105,6 @@ Azione UltimaAzione()
     return static_cast<Azione>(std::abs(testi.Corrente().ultimoImpiego % impiegoDelLettore));
 }
 
-bool LetturaFinita()
-{
-    const TestoCaricato& testo = testi.Corrente();
-    return testo.posizioneLettura >= LeggiParagrafo(testo.numeroParagrafi + 1).inizio;
-}
-
 EsitoMenu MenuImpiego(bool conRipresa)
 {
     const TestoCaricato& testo = testi.Corrente();

@@ -11,9 +11,6 @@ Azione AzioneDellaVoce(int voce);
 // The current text's last use, as the item that stands for it.
 Azione UltimaAzione();
 
-// Whether the current text's reading position lies past its last byte.
-bool LetturaFinita();
-
 // With conRipresa, the item that takes up the last use again is offered, and the menu opens on it.
 EsitoMenu MenuImpiego(bool conRipresa);
 

@@ -64,8 +64,7 @@ Seguito AscoltaParagrafo(Lettore& lettore, bool primo)
 void LeggiTestoCorrente()
 {
     TestoCaricato& testo = testi.Corrente();
-    const bool giaAllaFine = testo.posizioneLettura >= LeggiParagrafo(testo.numeroParagrafi + 1).inizio;
-    int numero = giaAllaFine ? testo.numeroParagrafi + 1 : zavaro::ParagrafoDi(testo.posizioneLettura);
+    int numero = LetturaFinita() ? testo.numeroParagrafi + 1 : zavaro::ParagrafoDi(testo.posizioneLettura);
 
     const CambiaTono tono(Tono::Lettura);
     Lettore lettore{.opzioni = opzioneLettura::documento};

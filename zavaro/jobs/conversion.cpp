@@ -7,6 +7,7 @@
 #include "lib/text/rewriting.h"
 #include "lib/text/uses.h"
 #include "lib/text/wordstar.h"
+#include "lib/text/work_files.h"
 #include "zavaro/store/conversion_request.h"
 #include "zavaro/store/rewrite.h"
 #include "zavaro/store/word_codec.h"

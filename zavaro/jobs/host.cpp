@@ -4,6 +4,7 @@
 #include "lib/frame/hooks.h"
 #include "lib/frame/start_up.h"
 #include "lib/speech/foreign_words.h"
+#include "lib/text/work_files.h"
 #include "zavaro/jobs/conversion.h"
 #include "zavaro/jobs/editing_menu.h"
 #include "zavaro/jobs/format_zone.h"

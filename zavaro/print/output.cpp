@@ -1,20 +1,15 @@
 #include "zavaro/print/output.h"
 
 #include "lib/files/file_helpers.h"
-#include "lib/frame/folders.h"
 #include "lib/frame/ports.h"
 #include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
+#include "lib/text/work_files.h"
 #include "zavaro/store/rewrite.h"
 
 #include <utility>
 
 namespace zelto::zavaro {
-
-std::string FileAnteprima()
-{
-    return FileTemporaneo("ANTEPRIM.TMP");
-}
 
 bool UscitaStampa::Apri(bool anteprima)
 {

@@ -6,8 +6,6 @@
 
 namespace zelto::zavaro {
 
-std::string FileAnteprima();
-
 // Whatever gives false has given the job up, and the user knows why.
 class UscitaStampa {
 public:

@@ -11,12 +11,6 @@ namespace zelto::zavaro {
 // TESTZELT.TMP, as aperto.canaleScrittura; it is created at its first use.
 Status ApriTestoModifiche();
 
-// Where a paragraph's record lies in the index, counted from 1.
-constexpr int PostoDelParagrafo(int numero)
-{
-    return (numero - 1) * RecordParagrafo::dimensione + 1;
-}
-
 // One of the running totals of a record.
 using Chiave = int RecordParagrafo::*;
 

@@ -81,7 +81,7 @@ private:
 
     bool Deposita(const Paragrafo& paragrafo, RecordParagrafo& record) override
     {
-        record = NelFile(record);
+        record = record.NelFile();
         return Riuscito(Accoda(uscita_, paragrafo.testo));
     }
 
@@ -90,7 +90,7 @@ private:
         Termina();
         const int quanti = testi.Corrente().numeroParagrafi;
         Status esito = Ricopia(prossimo_, quanti, ScartoFinale());
-        records_ += NelFile(ScartoFinale().Applica(LeggiParagrafo(quanti + 1))).Codifica();
+        records_ += ScartoFinale().Applica(LeggiParagrafo(quanti + 1)).NelFile().Codifica();
         if (lavoro.tipo == TipoTesto::Html)
             uscita_.blocco += chiusuraHtml;
 
@@ -113,16 +113,9 @@ private:
             const auto byte = lettura_.Byte(numero);
             if (const Status copiato = byte ? Accoda(uscita_, *byte) : byte.Error(); !copiato)
                 return copiato;
-            records_ += NelFile(scarto.Applica(record)).Codifica();
+            records_ += scarto.Applica(record).NelFile().Codifica();
         }
         return {};
-    }
-
-    static RecordParagrafo NelFile(RecordParagrafo record)
-    {
-        record.posizioneTesto = record.inizio;
-        record.lunghezzaModifica = 0;
-        return record;
     }
 
     Scrittura uscita_;
@@ -146,11 +139,6 @@ void RegistraIndici(TestoCaricato& testo)
 }
 
 } // namespace
-
-std::string FileAusilio()
-{
-    return FileTemporaneo("AUSILIO.TMP");
-}
 
 Status Accoda(Scrittura& scrittura, std::string_view byte)
 {

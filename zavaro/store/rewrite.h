@@ -6,8 +6,6 @@
 
 namespace zelto::zavaro {
 
-std::string FileAusilio();
-
 // Adds to the pending block, and writes it when it is large enough.
 Status Accoda(Scrittura& scrittura, std::string_view byte);
 

@@ -4,6 +4,7 @@
 #include "lib/text/layout.h"
 #include "lib/text/rewriting.h"
 #include "lib/text/windows_charset.h"
+#include "lib/text/word.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace zelto::zavaro {
 namespace {
 
 constexpr char fineTesto = 0x00;
-constexpr char fineCella = 0x07;
 constexpr char apreCampo = 0x13;
 constexpr char chiudeCampo = 0x15;
 
@@ -50,7 +50,6 @@ bool ChiudeRiga(char carattere)
 // A line that reaches the width, and does not end there, is broken at its last blank.
 std::string SpezzaRighe(std::string_view testo, int larghezza, std::span<int> posizioni)
 {
-    constexpr int colonneTabulazione = 8;
     constexpr auto nessuno = std::string_view::npos;
 
     Riscrittura uscita(posizioni);
