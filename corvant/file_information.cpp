@@ -25,7 +25,7 @@ std::optional<int> StaccaNumero(std::string_view& testo)
 
 VoceMenu ConEtichetta(std::string_view testo)
 {
-    return testo + "␅4"_it;
+    return VoceDiTipo(testo, TipoLista::Etichette);
 }
 
 VoceMenu VoceCartella(std::string_view percorso)

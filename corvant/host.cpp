@@ -11,17 +11,15 @@
 #include "lib/frame/folders.h"
 #include "lib/frame/start_up.h"
 #include "lib/screen/screen_stack.h"
+#include "lib/speech/foreign_words.h"
 
 namespace zelto::corvant {
 namespace {
 
 std::string PronunciaParola(std::string_view parola)
 {
-    return CercaPronuncia(parola, {{"directory", "direttrìce"_it},
-                                   {"database", "databèis"_it},
-                                   {"write", "vràit"_it},
-                                   {"html", "àcca ti èmme èlle"_it},
-                                   {"internet", "ìnternet"_it}});
+    return CercaPronuncia(parola, {pronuncia::directory, pronuncia::database, pronuncia::write,
+                                   pronuncia::html, pronuncia::internet});
 }
 
 std::string CorreggiNelCampo(std::string_view testo)
@@ -33,13 +31,6 @@ std::string CorreggiNelCampo(std::string_view testo)
 int CodiceEsito(bool riuscito)
 {
     return riuscito ? 0 : 1;
-}
-
-// Over the caller's screen, which stays in sight.
-void ApriLivello()
-{
-    GestioneSchermo(Schermo::RigaStatoSenzaPulire);
-    GestioneSchermo(Schermo::Spingi);
 }
 
 void Servi(std::string& argomento)

@@ -173,10 +173,7 @@ bool ScegliEChiediParti(ConfigLettura& lettura)
 
 std::string ConfigLettura::Codifica() const
 {
-    ScrittoreRecord record;
-    for (const int valore : {modoNote, opzioni, decimiDiPausa, minuti})
-        record.Intero<std::int16_t>(valore);
-    return record.Contenuto();
+    return CodificaInteri<std::int16_t>({modoNote, opzioni, decimiDiPausa, minuti});
 }
 
 ConfigLettura ConfigLettura::Decodifica(std::string_view byte)
@@ -197,13 +194,7 @@ bool ConfiguraLettura(const MarcheMenu& selezione)
     Tono1();
     const bool confermata = selezione.empty() ? ScegliEChiediParti(lettura) : ChiediParti(selezione, lettura);
     Tono2();
-    if (!confermata)
-        return false;
-
-    const bool salvata = static_cast<bool>(platform::ReplaceFile(percorso, lettura.Codifica()));
-    if (!salvata)
-        AvvisoNonScritto(percorso);
-    return salvata;
+    return confermata && SalvaDati(percorso, lettura.Codifica());
 }
 
 } // namespace zelto::corvant

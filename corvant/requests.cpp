@@ -16,12 +16,6 @@ constexpr int ripetiCtrlDestra = -10'232;
 constexpr int opzioneEsc = 0x01;
 constexpr int opzioneTutti = 0x02;
 
-void Rispondi(std::string_view percorso, const ScrittoreRighe& righe)
-{
-    if (!righe.Salva(percorso))
-        AvvisoNonScritto(percorso);
-}
-
 EsitoParola EseguiComandoParola(std::string_view comando)
 {
     const auto [posizione, unita, testo, integra] = LeggiUnitaConsegnata();
@@ -67,13 +61,14 @@ void ServiCampo()
 std::string ServiComandoParola(std::string_view comando)
 {
     const EsitoParola esito = EseguiComandoParola(comando);
-    Rispondi(FileTemporaneo("AZFORMA.TMP"), ScrittoreRighe()
-                                                .Numero(esito.posizione)
-                                                .Numero(CodiceRisultato(esito))
-                                                .Numero(esito.limiti.inizio)
-                                                .Numero(esito.limiti.fine)
-                                                .Numero(static_cast<int>(esito.unita))
-                                                .Numero(static_cast<int>(esito.direzione)));
+    SalvaDati(FileTemporaneo("AZFORMA.TMP"), ScrittoreRighe()
+                                                 .Numero(esito.posizione)
+                                                 .Numero(CodiceRisultato(esito))
+                                                 .Numero(esito.limiti.inizio)
+                                                 .Numero(esito.limiti.fine)
+                                                 .Numero(static_cast<int>(esito.unita))
+                                                 .Numero(static_cast<int>(esito.direzione))
+                                                 .Contenuto());
     return esito.parola;
 }
 
@@ -81,7 +76,8 @@ std::string ServiDomanda(std::string_view testo)
 {
     const std::string percorso = FileTemporaneo("DOMANDA.TMP");
     const EsitoDomanda esito = PoniDomandaRichiesta(testo, LettoreRighe::DaFile(percorso));
-    Rispondi(percorso, ScrittoreRighe().Numero(Numero(esito.tasto.codice)).Riga(esito.tasto.testo));
+    SalvaDati(percorso,
+              ScrittoreRighe().Numero(Numero(esito.tasto.codice)).Riga(esito.tasto.testo).Contenuto());
     return esito.risposta == Risposta::Nessuna ? std::string()
                                                : std::string{static_cast<char>(esito.risposta)};
 }

@@ -1,8 +1,7 @@
 #include "mussardi/disk_errors.h"
 
 #include "lib/files/blocks.h"
-#include "lib/files/paths.h"
-#include "lib/files/spoken_paths.h"
+#include "lib/files/file_messages.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -15,22 +14,18 @@ constexpr Literal erroreGenerico = "Attenzione. Si è verificato un errore."_it;
 
 std::string Spiegazione(std::string_view percorso, DosError errore)
 {
-    const char unita = CarattereA(percorso, 1);
     switch (errore) {
     case DosError::PathNotFound:
-        return "Il percorso: " + PercorsoParlato("", DividiPercorso(percorso).cartella) + ", non esiste.";
+        return MotivoCartellaAssente(percorso);
     case DosError::AccessDenied:
     case DosError::SharingViolation:
         return "Il file: " + NomeMarcato(percorso) +
                ", è già in uso da un altro utènte. Potrà èssere letto, ma non modificàto."_it;
     case DosError::FolderFull:
-        return "La " + ParolaCartella(false) + " principale del disco: " + unita +
-               ", è completamente piena."_it;
     case DosError::NetworkPathNotFound:
     case DosError::NetworkNameNotFound:
-        return "Il percorso di rete non esiste. Controllàre il collegamento."_it;
     case DosError::NetworkAccessDenied:
-        return "Il disco: "_it + unita + ", è una unità di rete accessìbile in sola lettura."_it;
+        return MotivoDelDisco(errore, CarattereA(percorso, 1));
     default:
         return erroreGenerico;
     }
@@ -84,14 +79,9 @@ std::string DiscoDi(std::string_view percorso)
     return " disco nell'unità: "_it + CarattereA(percorso, 1);
 }
 
-std::string FileParlato(std::string_view percorso)
-{
-    return "≡file: "_it + NomeMarcato(percorso);
-}
-
 std::string RichiestaDisco(std::string_view percorso)
 {
-    return "Inserire il disco contenente il " + FileParlato(percorso) + ", poi prèmere un tasto."_it;
+    return "Inserire il disco contenente il " + FileCitato(percorso) + ", poi prèmere un tasto."_it;
 }
 
 void AvvisoErroreGenerico()

@@ -17,9 +17,6 @@ bool MessaggioErroreDos(std::string_view percorso, DosError errore);
 // " disco nell'unità: A", to follow an article.
 std::string DiscoDi(std::string_view percorso);
 
-// "≡file: " and the path, ready to be spoken.
-std::string FileParlato(std::string_view percorso);
-
 // Asks for the disk that holds a file, up to the words about Esc.
 std::string RichiestaDisco(std::string_view percorso);
 

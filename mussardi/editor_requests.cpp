@@ -27,9 +27,11 @@ std::string FileRichiestaUnione()
 // The slot to merge into, and a number that is only handed back.
 std::vector<int> PrendiRichiestaUnione()
 {
+    constexpr int nessunoSlot = -1;
+    constexpr int numeroPredefinito = 3;
     auto file = LettoreRighe::DaFile(FileRichiestaUnione());
     CancellaFileModello(FileRichiestaUnione());
-    return file.Finito() ? std::vector{-1, 3} : file.Numeri(2);
+    return file.Finito() ? std::vector{nessunoSlot, numeroPredefinito} : file.Numeri(2);
 }
 
 bool RiprendiTesto(TestoCaricato& testo, bool annullata)
@@ -67,14 +69,10 @@ bool RispostaUnione(std::string percorso)
         return false;
     zelto::ChiudiTesto();
 
-    const std::string risposta = FileTemporaneo("MERGEVAR.TMP");
-    const Status scritta = ScrittoreRighe()
-                               .Numeri({static_cast<int>(testo.tipoTesto), testo.larghezzaRiga,
-                                        testo.numeroParagrafi, richiesta.front(), richiesta.back()})
-                               .Salva(risposta);
-    if (!scritta)
-        AvvisoNonScritto(risposta);
-    return static_cast<bool>(scritta);
+    ScrittoreRighe risposta;
+    risposta.Numeri({static_cast<int>(testo.tipoTesto), testo.larghezzaRiga, testo.numeroParagrafi,
+                     richiesta.front(), richiesta.back()});
+    return SalvaDati(FileTemporaneo("MERGEVAR.TMP"), risposta.Contenuto());
 }
 
 void ServiRichiestaUnione()

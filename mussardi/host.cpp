@@ -4,6 +4,7 @@
 #include "lib/frame/chain.h"
 #include "lib/frame/start_up.h"
 #include "lib/screen/messages.h"
+#include "lib/speech/foreign_words.h"
 #include "lib/text/work_files.h"
 #include "mussardi/editor_requests.h"
 #include "mussardi/hand_overs.h"
@@ -25,14 +26,9 @@ using namespace codice::mussardi;
 
 std::string PronunciaParola(std::string_view parola)
 {
-    return CercaPronuncia(parola, {{"byte", "bàit"_it},
-                                   {"computer", "compiùter"_it},
-                                   {"directory", "direttrìce"_it},
-                                   {"file", "fàil"_it},
-                                   {"write", "vràit"_it},
-                                   {"database", "databèis"_it},
-                                   {"html", "àcca ti èmme èlle"_it},
-                                   {"internet", "ìnternet"_it}});
+    return CercaPronuncia(parola,
+                          {pronuncia::byte, pronuncia::computer, pronuncia::directory, pronuncia::file,
+                           pronuncia::write, pronuncia::database, pronuncia::html, pronuncia::internet});
 }
 
 void IniziaTestoSingolo()

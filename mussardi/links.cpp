@@ -118,18 +118,16 @@ bool RestaNelDisco(std::string_view percorso)
 // A page that was copied from a disk without long names bears one like "CAPITO~1.HTM".
 std::optional<std::string> CercaNomeCorto(std::string_view cartella, std::string_view nome)
 {
-    constexpr std::size_t lunghezzaBase = 8;
-    constexpr std::size_t lunghezzaEstensione = 3;
     constexpr int tentativi = 20;
 
     const std::string_view base = PrimaDi(nome, '.');
     const std::string_view estensione = Dopo(nome, '.');
-    if (base.size() <= lunghezzaBase && estensione.size() <= lunghezzaEstensione)
+    if (Lunghezza(base) <= larghezzaBase && Lunghezza(estensione) <= larghezzaEstensione)
         return std::nullopt;
     for (int numero = 1; numero <= tentativi; ++numero) {
         const std::string coda = '~' + std::to_string(numero);
-        const std::string candidato = cartella + base.substr(0, lunghezzaBase - coda.size()) + coda + '.' +
-                                      estensione.substr(0, lunghezzaEstensione);
+        const std::string candidato = cartella + base.substr(0, larghezzaBase - coda.size()) + coda + '.' +
+                                      estensione.substr(0, larghezzaEstensione);
         if (FileNonVuoto(candidato))
             return candidato;
     }

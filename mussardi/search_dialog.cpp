@@ -30,13 +30,6 @@ struct RichiestaRicerca {
     std::optional<Sostituzione> sostituzione;
 };
 
-// The reader's text stays on the screen, under the dialogs.
-void ApriLivello()
-{
-    GestioneSchermo(Schermo::RigaStatoSenzaPulire);
-    GestioneSchermo(Schermo::Spingi);
-}
-
 // An old answer must never pass for the new one.
 [[noreturn]] void RispondiCon(std::string_view nome, const ScrittoreRighe& risposta)
 {

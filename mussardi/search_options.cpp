@@ -119,8 +119,7 @@ void OpzioniRicerca::Salva(const MarcheMenu& scelte)
         if (Marca(scelte, voce) != marca::assente)
             ImpostaMarca(marche_, voce, Marca(scelte, voce));
     }
-    if (!ScrittoreRighe().Riga(marche_).Numero(estremita_).Salva(FileOpzioni()))
-        AvvisoNonScritto(FileOpzioni());
+    SalvaDati(FileOpzioni(), ScrittoreRighe().Riga(marche_).Numero(estremita_).Contenuto());
 }
 
 } // namespace zelto::mussardi

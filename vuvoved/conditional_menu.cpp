@@ -9,7 +9,7 @@
 namespace zelto::vuvoved {
 namespace {
 
-constexpr Literal tuttoInsieme = "Tutto insieme␂Consultazione di insieme di tutte le voci precedenti␅0"_it;
+constexpr Literal tuttoInsieme = "Tutto insieme␂Consultazione di insieme di tutte le voci precedenti"_it;
 
 EsitoMenu MostraLivello(const Livello& livello, const RichiestaMenu& richiesta, const std::string& titolo)
 {
@@ -23,7 +23,7 @@ EsitoMenu MostraLivello(const Livello& livello, const RichiestaMenu& richiesta, 
               .tipo = richiesta.tipo,
               .funzioniLocali = richiesta.funzioniLocali};
     if (livello.conSottovoci) {
-        menu.voci.push_back(tuttoInsieme);
+        menu.voci.push_back(VoceDiTipo(tuttoInsieme, TipoLista::Semplice));
         menu.modo = ModoMenu::Multipla;
     }
     return SceltaMenu(menu);

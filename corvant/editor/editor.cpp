@@ -20,7 +20,7 @@ struct Lemma {
 std::optional<Lemma> RisaliAllAggettivo(const std::string& parola)
 {
     Lemma lemma{parola};
-    const auto Proponi = [&](std::string domanda, std::string aggettivo) {
+    const auto proponi = [&](std::string domanda, std::string aggettivo) {
         const std::optional<bool> risposta = Conferma(std::move(domanda));
         if (risposta.value_or(false))
             lemma = {std::move(aggettivo), true};
@@ -29,14 +29,14 @@ std::optional<Lemma> RisaliAllAggettivo(const std::string& parola)
 
     if (parola.ends_with("mente")) {
         const std::string base = Tronca(parola, Lunghezza("mente"));
-        if (!Proponi(parola + ", è un avverbio?"_it, FinisceIn(base, {"a", "e"}) ? base : base + 'e'))
+        if (!proponi(parola + ", è un avverbio?"_it, FinisceIn(base, {"a", "e"}) ? base : base + 'e'))
             return std::nullopt;
     } else if (parola.ends_with("ità"_it) &&
-               !Proponi(parola + ", è un nome derivato da un aggettivo?"_it, Tronca(parola, 2))) {
+               !proponi(parola + ", è un nome derivato da un aggettivo?"_it, Tronca(parola, 2))) {
         return std::nullopt;
     }
     if (TemaIn(lemma.parola, {"issim"}) &&
-        !Proponi("E' un superlativo?", Tronca(lemma.parola, Lunghezza("issimo")) + lemma.parola.back()))
+        !proponi("E' un superlativo?", Tronca(lemma.parola, Lunghezza("issimo")) + lemma.parola.back()))
         return std::nullopt;
     return lemma;
 }

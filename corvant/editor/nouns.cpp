@@ -111,23 +111,23 @@ std::optional<Nome> ChiediSingolare(const Nome& nome)
 RecordParola VoceDelNome(const Nome& nome)
 {
     const std::string& parola = nome.parola;
-    const auto Voce = [&](int tolte, Declinazione declinazione) {
+    const auto voce = [&](int tolte, Declinazione declinazione) {
         const auto primo = nome.femminile ? Paradigma::FemminileInvariabile : Paradigma::MaschileInvariabile;
         return RecordParola{Tronca(parola, tolte),
                             static_cast<Paradigma>(static_cast<int>(primo) + static_cast<int>(declinazione))};
     };
 
     if (nome.declinazione == Declinazione::Invariabile)
-        return Voce(0, nome.declinazione);
+        return voce(0, nome.declinazione);
     if (TemaIn(parola, {"ch", "gh"}))
-        return Voce(2, nome.declinazione);
+        return voce(2, nome.declinazione);
     if (nome.femminile && nome.declinazione == Declinazione::InA) {
         if (TemaIn(parola, {"ci", "gi"}) && !parola.ends_with('e') && !TemaIn(parola, {"ologi"}))
-            return Voce(2, Declinazione::InIa);
+            return voce(2, Declinazione::InIa);
         if (FinisceIn(parola, {"cce", "gge"}))
-            return Voce(1, Declinazione::InIa);
+            return voce(1, Declinazione::InIa);
     }
-    return Voce(1, nome.declinazione);
+    return voce(1, nome.declinazione);
 }
 
 Voci ChiediSingolareMaschile(const std::string& parola)

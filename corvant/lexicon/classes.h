@@ -87,13 +87,13 @@ constexpr bool Verbale(Classe classe)
 constexpr Genere GenereClasse(Classe classe)
 {
     using enum Classe;
-    const auto Tra = [classe](Classe prima, Classe ultima) { return classe >= prima && classe <= ultima; };
-    if (Tra(MaschileInvariabile, MaschilePlurale) || classe == ProprioMaschile ||
-        Tra(Uno, AggettivoMaschilePlurale) || Tra(ArticoloMaschile, ArticoloMaschilePlurale))
+    const auto tra = [classe](Classe prima, Classe ultima) { return classe >= prima && classe <= ultima; };
+    if (tra(MaschileInvariabile, MaschilePlurale) || classe == ProprioMaschile ||
+        tra(Uno, AggettivoMaschilePlurale) || tra(ArticoloMaschile, ArticoloMaschilePlurale))
         return Genere::Maschile;
-    if (Tra(FemminileInvariabile, FemminilePlurale) || classe == ProprioFemminile ||
-        Tra(AggettivoFemminileDaE, AggettivoFemminilePlurale) ||
-        Tra(ArticoloFemminile, ArticoloFemminilePlurale))
+    if (tra(FemminileInvariabile, FemminilePlurale) || classe == ProprioFemminile ||
+        tra(AggettivoFemminileDaE, AggettivoFemminilePlurale) ||
+        tra(ArticoloFemminile, ArticoloFemminilePlurale))
         return Genere::Femminile;
     return Genere::Qualsiasi;
 }

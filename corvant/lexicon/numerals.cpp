@@ -25,13 +25,13 @@ std::size_t PrimoElemento(std::string_view testo, std::initializer_list<Elemento
 // A ten drops its last vowel before "uno" and "otto", and only there.
 std::size_t LunghezzaDecina(std::string_view testo, std::size_t radice, char vocale)
 {
-    const auto UnoOppureOtto = [](std::string_view resto) {
+    const auto unoOppureOtto = [](std::string_view resto) {
         return PrimoElemento(resto, {{"uno"}, {"otto"}});
     };
     const std::string_view resto = testo.substr(radice);
     if (resto.starts_with(vocale))
-        return UnoOppureOtto(resto.substr(1)) == 0 ? radice + 1 : 0;
-    const std::size_t unita = UnoOppureOtto(resto);
+        return unoOppureOtto(resto.substr(1)) == 0 ? radice + 1 : 0;
+    const std::size_t unita = unoOppureOtto(resto);
     return unita == 0 ? 0 : radice + unita;
 }
 

@@ -77,9 +77,9 @@ PostoParola FileParole::CercaParola(std::string_view parola, std::optional<Parad
 
 Intervallo FileParole::Restringi(Intervallo tra, int colonna, char carattere) const
 {
-    const auto Scarto = [&](int record) { return Codice(Radice(record)[colonna]) - Codice(carattere); };
-    tra.primo = PrimoNonPrecedente(tra, [&](int record) { return Scarto(record) < 0; });
-    tra.fine = PrimoNonPrecedente(tra, [&](int record) { return Scarto(record) == 0; });
+    const auto scarto = [&](int record) { return Codice(Radice(record)[colonna]) - Codice(carattere); };
+    tra.primo = PrimoNonPrecedente(tra, [&](int record) { return scarto(record) < 0; });
+    tra.fine = PrimoNonPrecedente(tra, [&](int record) { return scarto(record) == 0; });
     return tra;
 }
 

@@ -14,16 +14,6 @@ using platform::PortError;
 constexpr int guastiTollerati = 10;
 constexpr platform::Seconds pausaDopoGuasto{0.1};
 
-bool ChiediDiRiprovare()
-{
-    SegnaleErrore();
-    return !FinestraParlata("Attenziòne. Non risulta nessun dispositivo, collegato alla porta seriale.\r"
-                            "Controllare il collegamento, poi premere un tasto.\r"
-                            "Esc, per rinunciare"_it,
-                            Tono::Invariato, ModoFinestra::AttendeTasto)
-                .Annullato();
-}
-
 } // namespace
 
 bool Linea::Apri()
@@ -56,7 +46,10 @@ bool Linea::ErroreSeriale(PortError errore)
     if (errore == PortError::Timeout) {
         if (std::exchange(riprovaInSilenzio_, false))
             return true;
-        riprovaInSilenzio_ = ChiediDiRiprovare();
+        riprovaInSilenzio_ =
+            ChiediDiRiprovare("Attenziòne. Non risulta nessun dispositivo, collegato alla porta seriale.\r"
+                              "Controllare il collegamento, poi premere un tasto.\r"
+                              "Esc, per rinunciare"_it);
         return riprovaInSilenzio_;
     }
     if (++guasti_ <= guastiTollerati) {

@@ -4,7 +4,7 @@
 #include "corvant/reception/reception_screen.h"
 #include "lib/files/file_helpers.h"
 #include "lib/frame/hand_over.h"
-#include "lib/input/command_loop.h"
+#include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 
@@ -34,12 +34,10 @@ bool RispondiAlTasto(const Tasto& tasto, const Risposte& risposte)
         MessaggioErrore("Interruziòne."_it);
         return false;
     }
-    if (tasto == CodiceTasto::F2) {
-        const PilaTono tono;
-        ParlaPerTipo(risposte.aF2, TipoLista::Etichette);
-    } else {
+    if (tasto == CodiceTasto::F2)
+        SpiegaTasto(risposte.aF2);
+    else
         Messaggio(tasto == CodiceTasto::F1 ? risposte.aF1 : risposte.agliAltri);
-    }
     return true;
 }
 
@@ -49,8 +47,8 @@ std::optional<std::string> AttendiByte(Linea& linea, const Risposte& risposte,
 {
     std::optional<platform::Instant> scadenza;
     while (!consegna.uscitaTotale) {
-        if (const std::optional<TastoGrezzo> tasto = TastoPronto()) {
-            if (!RispondiAlTasto(LeggiComando(*tasto, Comandi::Tutti), risposte))
+        if (const std::optional<Tasto> tasto = ComandoPronto()) {
+            if (!RispondiAlTasto(*tasto, risposte))
                 break;
             scadenza.reset();
         }

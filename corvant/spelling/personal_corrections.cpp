@@ -1,6 +1,7 @@
 #include "corvant/spelling/personal_corrections.h"
 
 #include "lib/files/file_helpers.h"
+#include "lib/files/paths.h"
 #include "lib/files/record.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
@@ -12,7 +13,7 @@ bool MettiDaParte(std::string_view percorso)
 {
     constexpr int ultimaCopia = 999;
     for (int numero = 1; numero <= ultimaCopia; ++numero) {
-        const std::string copia = percorso.substr(0, percorso.rfind('.') + 1) + TreCifre(numero);
+        const std::string copia = CambiaEstensione(percorso, TreCifre(numero));
         if (EsisteCartella(copia) != Esistenza::Assente)
             continue;
         if (!platform::Rename(percorso, copia))

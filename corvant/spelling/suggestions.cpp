@@ -231,15 +231,15 @@ std::string ConFinale(std::string parola, char finale)
 std::optional<char> FinaleConcorde(char finale, Classe precedente)
 {
     using enum Classe;
-    const auto Tra = [precedente](std::initializer_list<Classe> classi) {
+    const auto tra = [precedente](std::initializer_list<Classe> classi) {
         return std::ranges::find(classi, precedente) != classi.end();
     };
-    if (Contiene("ia", finale) && Tra({MaschileSingolare, ArticoloMaschile, ArticoloEliso}))
+    if (Contiene("ia", finale) && tra({MaschileSingolare, ArticoloMaschile, ArticoloEliso}))
         return 'o';
-    if (finale == 'e' && Tra({MaschilePlurale, AggettivoFemminilePlurale, ArticoloMaschilePlurale,
+    if (finale == 'e' && tra({MaschilePlurale, AggettivoFemminilePlurale, ArticoloMaschilePlurale,
                               ArticoloFemminilePlurale, Numero}))
         return 'i';
-    if (finale == 'o' && Tra({AggettivoFemminile, ArticoloFemminile}))
+    if (finale == 'o' && tra({AggettivoFemminile, ArticoloFemminile}))
         return 'a';
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "corvant/lexicon/lookup.h"
 #include "corvant/spelling/words.h"
 #include "lib/field/field.h"
+#include "lib/input/long_job.h"
 #include "lib/libasm/text_search.h"
 #include "lib/menu/menu_file.h"
 #include "lib/menu/question.h"
@@ -39,15 +40,15 @@ struct Scelta {
 MarcheMenu MarcheSoluzioni(const Sospetto& sospetto)
 {
     MarcheMenu marche;
-    const auto Togli = [&](std::initializer_list<Soluzione> soluzioni) {
+    const auto togli = [&](std::initializer_list<Soluzione> soluzioni) {
         for (const Soluzione soluzione : soluzioni)
             ImpostaMarca(marche, static_cast<int>(soluzione), marca::assente);
     };
-    Togli({Soluzione::SaltareNellaFrase, Soluzione::Saltare});
+    togli({Soluzione::SaltareNellaFrase, Soluzione::Saltare});
     if (!sospetto.proposta)
-        Togli({Soluzione::Correggere});
+        togli({Soluzione::Correggere});
     if (sospetto.ambito == Ambito::Campo)
-        Togli({Soluzione::Unire, Soluzione::LeggereParagrafo, Soluzione::Terminare});
+        togli({Soluzione::Unire, Soluzione::LeggereParagrafo, Soluzione::Terminare});
     return marche;
 }
 
@@ -147,8 +148,7 @@ void RispondiInLettura(Lettore& lettore, std::string_view parola)
     if (lettore.tasto == CodiceTasto::F1) {
         Messaggio("E' in corso la lettura del paragrafo contenente la parola sospetta: " + parola + '.');
     } else if (lettore.tasto == CodiceTasto::F2) {
-        const PilaTono tono;
-        ParlaEtichetta("Esc: uscita dalla lettura, e ritorno al menù per la parola sospetta"_it);
+        SpiegaTasto("Esc: uscita dalla lettura, e ritorno al menù per la parola sospetta"_it);
     } else if (lettore.tasto == CodiceTasto::PaginaSopra || lettore.tasto == CodiceTasto::CtrlInizio) {
         lettore.posizione = 1;
         lettore.unita = Unita::Carattere;

@@ -95,6 +95,11 @@ Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista)
     return campi;
 }
 
+VoceMenu VoceDiTipo(std::string_view voce, TipoLista tipo)
+{
+    return voce + campoVoce::tipo + std::to_string(static_cast<int>(tipo));
+}
+
 std::string TestoVoce(const Voce& voce)
 {
     if (voce.tipo != TipoLista::Tasti || voce.tasto.empty())

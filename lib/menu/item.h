@@ -31,6 +31,9 @@ struct Voce {
 
 Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista = TipoLista::Semplice);
 
+// An item with a kind of its own, whatever that of its list.
+VoceMenu VoceDiTipo(std::string_view voce, TipoLista tipo);
+
 // As it is shown: in a list of keys, after the name of its key.
 std::string TestoVoce(const Voce& voce);
 

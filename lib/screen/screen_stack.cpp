@@ -171,6 +171,12 @@ void GestioneSchermo(Schermo operazione)
         parlatoFacoltativo = false;
 }
 
+void ApriLivello()
+{
+    GestioneSchermo(Schermo::RigaStatoSenzaPulire);
+    GestioneSchermo(Schermo::Spingi);
+}
+
 int ProfonditaSchermo()
 {
     return std::clamp(static_cast<int>(livelli.size()), 1, platform::pageCount);

@@ -27,6 +27,9 @@ enum class Schermo {
 
 void GestioneSchermo(Schermo operazione);
 
+// For the dialogs of a child run: a level over the caller's screen, which stays in sight.
+void ApriLivello();
+
 // The video pages in use, at least 1.
 int ProfonditaSchermo();
 

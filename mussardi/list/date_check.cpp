@@ -1,5 +1,6 @@
 #include "mussardi/list/date_check.h"
 
+#include "lib/files/file_messages.h"
 #include "lib/files/lines.h"
 #include "lib/files/paths.h"
 #include "lib/files/spoken_paths.h"
@@ -76,8 +77,7 @@ bool ControllaFile(int slot, FileStamp dataLista)
     const TestoCaricato& testo = testi.Slot(slot);
     const auto file = platform::Find(testo.nomeFile);
     if (!file) {
-        FinestraParlata("Il " + FileParlato(testo.nomeFile) +
-                            ", è stato cancellàto dopo l'ùltimo impiègo."_it,
+        FinestraParlata("Il " + FileCitato(testo.nomeFile) + ", è stato cancellàto dopo l'ùltimo impiègo."_it,
                         Tono::Avviso);
     } else if (Cambiato(slot, *file, dataLista)) {
         FinestraParlata("Il testo: " + testo.titoloTesto + ", è stato modificato dopo l'ultimo impiego."_it,
@@ -97,9 +97,8 @@ std::string StatoDelDisco(std::string_view percorso, DosError errore)
         return "Il" + disco + ", non è quello giusto."_it;
     if (errore != DosError::PathNotFound && errore != DosError::Critical)
         return disco;
-    return DimensioneFile(UnitaDi(percorso) + std::string(":\\*.*"))
-               ? "Il" + disco + ", non è quello giùsto."_it
-               : "Manca il" + disco + '.';
+    return DimensioneFile(Radice(UnitaDi(percorso)) + "*.*") ? "Il" + disco + ", non è quello giùsto."_it
+                                                             : "Manca il" + disco + '.';
 }
 
 // False when the user gives up.
@@ -120,7 +119,7 @@ void RichiediCartella(std::string_view percorso)
 {
     if (MarcaTempoFile(percorso).Error() != DosError::PathNotFound)
         return;
-    FinestraParlata("La " + ParolaCartella(false) + " del " + FileParlato(percorso) +
+    FinestraParlata("La " + ParolaCartella(false) + " del " + FileCitato(percorso) +
                     ", è stata cancellata dopo l'ultimo impiego.\rImpossibile proseguire."_it);
     Termina(codice::mussardi::nuoviTesti);
 }

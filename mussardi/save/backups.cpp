@@ -33,10 +33,7 @@ bool AssicuraCopia(int slot)
 {
     CancellaCopieScadute();
     const std::string copia = FileCopiaTesto(slot);
-    if (DimensioneFile(copia) || CopiaFile(testi.Slot(slot).nomeFile, copia) == EsitoFile::Fatto)
-        return true;
-    AvvisoNonScritto(copia);
-    return false;
+    return DimensioneFile(copia) || CopiaDati(testi.Slot(slot).nomeFile, copia);
 }
 
 bool RipristinaTesto(int slot)

@@ -1,5 +1,6 @@
 #include "mussardi/save/saving.h"
 
+#include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/menu/question.h"
@@ -153,7 +154,7 @@ bool SalvaAltrove(int slot, const FileScelto& scelto)
     EsitoDomanda trasferisci;
     if (testo.recordLista != 0)
         trasferisci = PoniDomanda({.testo = "Il tìtolo: "_it + testo.titoloTesto +
-                                            ", deve essere trasferìto al "_it + FileParlato(destinazione),
+                                            ", deve essere trasferìto al "_it + FileCitato(destinazione),
                                    .conEsc = true});
     if (trasferisci.tasto.Annullato())
         return false;

@@ -1,6 +1,7 @@
 #include "mussardi/use/editing.h"
 
 #include "lib/files/file_helpers.h"
+#include "lib/files/file_messages.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/input/help_context.h"
 #include "lib/screen/messages.h"
@@ -172,9 +173,8 @@ void ModificaTesto(Azione azione)
 
     TestoCaricato& testo = testi.Corrente();
     if (AttributiFile(testo.nomeFile).readOnly) {
-        MessaggioErrore("Attenzione. Il " + FileParlato(testo.nomeFile) +
-                        ", è protetto. Non può essere modificato. Usare la: gestione ≡file, per farne una "
-                        "copia o per togliere la protezione."_it);
+        MessaggioErrore(MotivoFileProtetto(testo.nomeFile) +
+                        " Usare la: gestione ≡file, per farne una copia o per togliere la protezione."_it);
         testo.ultimoImpiego = Numero(Azione::LetturaATempo);
         return;
     }

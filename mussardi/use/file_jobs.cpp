@@ -1,5 +1,6 @@
 #include "mussardi/use/file_jobs.h"
 
+#include "lib/files/file_messages.h"
 #include "lib/input/help_context.h"
 #include "lib/menu/menu_file.h"
 #include "lib/speech/speak.h"
@@ -57,7 +58,7 @@ bool SistemaModifichePerGestione(const TestoCaricato& testo)
 {
     constexpr int salvaPrima = 1;
 
-    const std::string sulFile = "sul " + FileParlato(testo.nomeFile);
+    const std::string sulFile = "sul " + FileCitato(testo.nomeFile);
     const EsitoMenu esito = SceltaMenu({
         .titolo = "Gestiòne di un ≡file, il cui contenuto è stato modificato"_it,
         .voci = {"Salvàre prima le modìfiche␂Salvataggio della modifiche al testo, e quindi passaggio ad "

@@ -1,6 +1,7 @@
 #include "mussardi/use/preview.h"
 
 #include "lib/files/file_helpers.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/menu/menu.h"
 #include "lib/screen/messages.h"
@@ -19,8 +20,7 @@ bool SostituisciConAnteprima(int slot)
 {
     const TestoCaricato& testo = testi.Slot(slot);
     if (AttributiFile(testo.nomeFile).readOnly) {
-        MessaggioErrore("Attenzione. Il " + FileParlato(testo.nomeFile) +
-                        ", è protetto. Non può essere modificato."_it);
+        MessaggioErrore(MotivoFileProtetto(testo.nomeFile));
         return false;
     }
     if (!AssicuraCopia(slot))

@@ -51,16 +51,16 @@ TEST_F(Services, AsksAQuestionForAnotherProgram)
 
 TEST_F(Services, RunsAWordCommandOnABuffer)
 {
-    const auto Answer = [&] { return Dividi(TogliSpazi(machine.Read("C:\\TMP\\AZFORMA.TMP")), '\n'); };
+    const auto answer = [&] { return Dividi(TogliSpazi(machine.Read("C:\\TMP\\AZFORMA.TMP")), '\n'); };
     machine.Write("C:\\TMP\\BUFFER.TMP", "\6\0\0\0\2\0una casa qui"s);
     EXPECT_EQ(Serve({.code = service::comandoParola, .argument = "^S", .script = "type villetta\nkey Enter"}),
               "villetta");
-    EXPECT_THAT(Answer(), testing::ElementsAre("13\r", "-10232\r", "5\r", "8\r", "-1\r", "0\r"));
+    EXPECT_THAT(answer(), testing::ElementsAre("13\r", "-10232\r", "5\r", "8\r", "-1\r", "0\r"));
 
     for (const std::string& request : {"\6\0\0"s, "\x63\0\0\0\2\0una"s, "\xFF\xFF\xFF\xFF\2\0una"s}) {
         machine.Write("C:\\TMP\\BUFFER.TMP", request);
         EXPECT_EQ(Serve({.code = service::comandoParola, .argument = "^S"}), "");
-        EXPECT_EQ(Answer().at(1), "15\r");
+        EXPECT_EQ(answer().at(1), "15\r");
     }
 }
 
@@ -80,22 +80,22 @@ TEST(FileInformation, OnlyTrailingNumbersAreFields)
 
 TEST_F(Services, TellsWhatIsKnownOfAFile)
 {
-    const auto Told = [&](const std::string& argument) {
+    const auto told = [&](const std::string& argument) {
         Serve({.code = service::informazioniFile, .argument = argument});
         return RiduciSpazi(transcript.Said());
     };
     machine.Write("C:\\UNO.TXT", "Una riga.\r\n");
     machine.Write("C:\\DOC\\Rossi, Mario.txt", "Caro Mario,\r\n");
 
-    EXPECT_THAT(Told("C:\\UNO.TXT"),
+    EXPECT_THAT(told("C:\\UNO.TXT"),
                 testing::AllOf(HasSubstr("Disco: C. Radice."), HasSubstr("Lunghezza: 11 bàit"),
                                testing::EndsWith("in formàto ASCII.")));
-    EXPECT_THAT(Told("C:\\UNO.TXT, 1, 1"),
+    EXPECT_THAT(told("C:\\UNO.TXT, 1, 1"),
                 testing::EndsWith("non è suddiviso in pagine. Contiene una riga."));
-    EXPECT_THAT(Told("C:\\DOC\\Rossi, Mario.txt, 4, 90"),
+    EXPECT_THAT(told("C:\\DOC\\Rossi, Mario.txt, 4, 90"),
                 testing::AllOf(HasSubstr("Cartèlla: DOC."), HasSubstr("Lunghezza: 13"),
                                testing::EndsWith("è suddiviso in 4 pagine.")));
-    EXPECT_THAT(Told("C:\\DUE.TXT"), HasSubstr("non trovàto"));
+    EXPECT_THAT(told("C:\\DUE.TXT"), HasSubstr("non trovàto"));
 }
 
 class ReadingSettings : public Corvant {

@@ -41,7 +41,7 @@ void Aggiungi(Righe& righe, CampoRubrica campo, const std::string& valore, std::
 
     VoceMenu voce = didascalia.etichetta.empty() ? valore : EtichettaCampo(didascalia, valore) + valore;
     if (campo == CampoRubrica::Telefono)
-        voce += "␅"_it + std::to_string(static_cast<int>(TipoLista::Cifre));
+        voce = VoceDiTipo(voce, TipoLista::Cifre);
     righe.push_back({campo, valore, voce});
 }
 

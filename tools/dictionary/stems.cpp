@@ -113,13 +113,13 @@ void Stems::Infer(const Vocabulary& vocabulary, std::initializer_list<Pattern> p
 
 bool Stems::Fits(const Vocabulary& vocabulary, const std::string& stem, const Pattern& pattern) const
 {
-    const auto Witnessed = [&](std::string_view ending) {
+    const auto witnessed = [&](std::string_view ending) {
         return vocabulary.HasCommon(stem + ending) &&
                ClasseDellaForma(stem, pattern.paradigm, ending) != Classe::Sconosciuta;
     };
-    const auto Covered = [&](std::string_view ending) { return Accepts(stem + ending); };
-    return stem.ends_with(pattern.stemEnd) && std::ranges::all_of(pattern.witnesses, Witnessed) &&
-           !std::ranges::all_of(pattern.witnesses, Covered);
+    const auto covered = [&](std::string_view ending) { return Accepts(stem + ending); };
+    return stem.ends_with(pattern.stemEnd) && std::ranges::all_of(pattern.witnesses, witnessed) &&
+           !std::ranges::all_of(pattern.witnesses, covered);
 }
 
 // No stem holds a byte below the blank, so the order of the set is that of the padded records.
