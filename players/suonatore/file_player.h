@@ -3,6 +3,7 @@
 
 #include "platform/file.h"
 #include "players/suonatore/console.h"
+#include "players/suonatore/driver_loader.h"
 #include "players/suonatore/player.h"
 
 #include <utility>
@@ -12,7 +13,8 @@ namespace zelto::suonatore {
 template <class TipoDriver>
 class RiproduttoreDiFile : public Riproduttore {
 public:
-    RiproduttoreDiFile(Esecuzione& esecuzione, TipoDriver* driver) : Riproduttore(esecuzione), driver_(driver)
+    RiproduttoreDiFile(Esecuzione& esecuzione, const DriverInstallati& installati)
+        : Riproduttore(esecuzione), installati_(installati)
     {
     }
 
@@ -35,6 +37,13 @@ public:
 
 protected:
     virtual std::string_view Tasti() const = 0;
+
+    // Each start looks for the driver anew. False when it is missing, which is shown.
+    bool CaricaDriver(std::string_view nomeFile)
+    {
+        driver_ = suonatore::CaricaDriver<TipoDriver>(esecuzione_, installati_, nomeFile);
+        return driver_ != nullptr;
+    }
 
     const std::string& NomeBrano() const { return esecuzione_.elenco.nomi.at(esecuzione_.branoCorrente); }
 
@@ -73,7 +82,8 @@ protected:
         Stampa("Formato:  " + formato + '\n');
     }
 
-    TipoDriver* driver_;
+    const DriverInstallati& installati_;
+    TipoDriver* driver_ = nullptr; // null until Inizializza has found it
     bool driverInUso_ = false;
 
 private:

@@ -14,8 +14,8 @@ public:
 
     bool Inizializza() override
     {
-        if (driver_ == nullptr)
-            return Fallisci(Messaggio::DriverNonTrovato, "CTMIDI.DRV");
+        if (!CaricaDriver(driverMidi))
+            return false;
         if (driver_->Versione() < versioneMidiMinima)
             return Fallisci(Messaggio::DriverMidiVecchio);
         if (const std::string midi = platform::Environment("MIDI"); !midi.empty())
@@ -76,6 +76,8 @@ public:
 
     bool Inizializza() override
     {
+        // This driver is resident: nothing is loaded.
+        driver_ = installati_.fm.get();
         if (driver_ == nullptr)
             return Fallisci(Messaggio::DriverFmAssente);
         driverInUso_ = driver_->DispositivoPresente();
@@ -124,14 +126,14 @@ std::string_view NomeMappatore(Mappatore mappatore)
     return nomi.at(static_cast<std::size_t>(mappatore));
 }
 
-std::unique_ptr<Riproduttore> CreaRiproduttoreMidi(Esecuzione& esecuzione, DriverMidi* driver)
+std::unique_ptr<Riproduttore> CreaRiproduttoreMidi(Esecuzione& esecuzione, const DriverInstallati& installati)
 {
-    return std::make_unique<RiproduttoreMidi>(esecuzione, driver);
+    return std::make_unique<RiproduttoreMidi>(esecuzione, installati);
 }
 
-std::unique_ptr<Riproduttore> CreaRiproduttoreCmf(Esecuzione& esecuzione, DriverFm* driver)
+std::unique_ptr<Riproduttore> CreaRiproduttoreCmf(Esecuzione& esecuzione, const DriverInstallati& installati)
 {
-    return std::make_unique<RiproduttoreCmf>(esecuzione, driver);
+    return std::make_unique<RiproduttoreCmf>(esecuzione, installati);
 }
 
 } // namespace zelto::suonatore

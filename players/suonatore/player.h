@@ -53,11 +53,12 @@ protected:
     Esecuzione& esecuzione_;
 };
 
-// A null driver makes Inizializza fail.
-std::unique_ptr<Riproduttore> CreaRiproduttoreWav(Esecuzione& esecuzione, DriverCampioni* driver);
-std::unique_ptr<Riproduttore> CreaRiproduttoreVoc(Esecuzione& esecuzione, DriverCampioni* driver);
-std::unique_ptr<Riproduttore> CreaRiproduttoreMidi(Esecuzione& esecuzione, DriverMidi* driver);
-std::unique_ptr<Riproduttore> CreaRiproduttoreCmf(Esecuzione& esecuzione, DriverFm* driver);
+// A driver that is not installed makes Inizializza fail. The drivers outlive the player.
+std::unique_ptr<Riproduttore> CreaRiproduttoreWav(Esecuzione& esecuzione, const DriverInstallati& installati);
+std::unique_ptr<Riproduttore> CreaRiproduttoreVoc(Esecuzione& esecuzione, const DriverInstallati& installati);
+std::unique_ptr<Riproduttore> CreaRiproduttoreMidi(Esecuzione& esecuzione,
+                                                   const DriverInstallati& installati);
+std::unique_ptr<Riproduttore> CreaRiproduttoreCmf(Esecuzione& esecuzione, const DriverInstallati& installati);
 std::unique_ptr<Riproduttore> CreaRiproduttoreCd(Esecuzione& esecuzione);
 
 std::string_view NomeMappatore(Mappatore mappatore);

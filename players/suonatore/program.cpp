@@ -2,6 +2,7 @@
 
 #include "players/suonatore/command_line.h"
 #include "players/suonatore/console.h"
+#include "players/suonatore/driver_loader.h"
 #include "players/suonatore/play_loop.h"
 
 #include <cstdlib>
@@ -10,10 +11,15 @@
 namespace zelto::suonatore {
 namespace {
 
-bool CdRifiutato(const DriverInstallati& driver)
+// Either disk driver may refuse the CD; with neither there is no CD either.
+bool CdRifiutato(Esecuzione& esecuzione, const DriverInstallati& driver)
 {
-    DriverCampioni* const sondato = driver.voc ? driver.voc.get() : driver.wav.get();
-    return sondato == nullptr || !sondato->ConsenteCd();
+    for (const std::string_view nome : {driverVoc, driverWav}) {
+        if (auto* const sondato =
+                CaricaDriver<DriverCampioni>(esecuzione, driver, nome, AvvisoMancanza::Taci))
+            return !sondato->ConsenteCd();
+    }
+    return true;
 }
 
 std::unique_ptr<Riproduttore> CreaRiproduttore(TipoRiproduttore tipo, Esecuzione& esecuzione,
@@ -21,13 +27,13 @@ std::unique_ptr<Riproduttore> CreaRiproduttore(TipoRiproduttore tipo, Esecuzione
 {
     switch (tipo) {
     case TipoRiproduttore::Wav:
-        return CreaRiproduttoreWav(esecuzione, driver.wav.get());
+        return CreaRiproduttoreWav(esecuzione, driver);
     case TipoRiproduttore::Voc:
-        return CreaRiproduttoreVoc(esecuzione, driver.voc.get());
+        return CreaRiproduttoreVoc(esecuzione, driver);
     case TipoRiproduttore::Mid:
-        return CreaRiproduttoreMidi(esecuzione, driver.midi.get());
+        return CreaRiproduttoreMidi(esecuzione, driver);
     case TipoRiproduttore::Cmf:
-        return CreaRiproduttoreCmf(esecuzione, driver.fm.get());
+        return CreaRiproduttoreCmf(esecuzione, driver);
     case TipoRiproduttore::Cd:
         break;
     }
@@ -94,7 +100,8 @@ DriverInstallati DriverIncorporati()
 
 int PrincipaleRiproduttore(const std::vector<std::string>& argomenti, const DriverInstallati& driver)
 {
-    Esecuzione esecuzione{.opzioni = {.cdRifiutato = CdRifiutato(driver)}};
+    Esecuzione esecuzione;
+    esecuzione.opzioni.cdRifiutato = CdRifiutato(esecuzione, driver);
     if (argomenti.empty()) {
         StampaUso(esecuzione);
         return EXIT_SUCCESS;

@@ -63,10 +63,16 @@ protected:
         return errori == 0;
     }
 
+    // Once started, the driver is ended again by Rilascia whatever fails after.
     bool AvviaDriver()
     {
         driverInUso_ = true;
-        return Verifica(driver_->Inizializza());
+        if (!Verifica(driver_->Inizializza()))
+            return false;
+        auto buffer = AllocaBufferDma(kilobyteBufferDma);
+        if (!buffer)
+            return Fallisci(Messaggio::MemoriaPerDma);
+        return Verifica(driver_->ImpostaBufferDma(std::move(*buffer)));
     }
 
 private:
@@ -87,8 +93,8 @@ public:
 
     bool Inizializza() override
     {
-        if (driver_ == nullptr)
-            return Fallisci(Messaggio::DriverNonTrovato, "CTVDSK.DRV");
+        if (!CaricaDriver(driverVoc))
+            return false;
         if (driver_->Versione() < versioneVocMinima)
             return Fallisci(Messaggio::DriverVocVecchio);
         return ImpostaScheda() && !ErroreDaDriver(esecuzione_, driver_->UltimoErrore()) && AvviaDriver();
@@ -137,8 +143,8 @@ public:
 
     bool Inizializza() override
     {
-        if (driver_ == nullptr)
-            return Fallisci(Messaggio::DriverNonTrovato, "CTWDSK.DRV");
+        if (!CaricaDriver(driverWav))
+            return false;
         return ImpostaScheda() && AvviaDriver();
     }
 
@@ -159,14 +165,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<Riproduttore> CreaRiproduttoreVoc(Esecuzione& esecuzione, DriverCampioni* driver)
+std::unique_ptr<Riproduttore> CreaRiproduttoreVoc(Esecuzione& esecuzione, const DriverInstallati& installati)
 {
-    return std::make_unique<RiproduttoreVoc>(esecuzione, driver);
+    return std::make_unique<RiproduttoreVoc>(esecuzione, installati);
 }
 
-std::unique_ptr<Riproduttore> CreaRiproduttoreWav(Esecuzione& esecuzione, DriverCampioni* driver)
+std::unique_ptr<Riproduttore> CreaRiproduttoreWav(Esecuzione& esecuzione, const DriverInstallati& installati)
 {
-    return std::make_unique<RiproduttoreWav>(esecuzione, driver);
+    return std::make_unique<RiproduttoreWav>(esecuzione, installati);
 }
 
 } // namespace zelto::suonatore

@@ -17,6 +17,7 @@ struct Answers {
     unsigned blaster = 0;
     int startError = 0;
     int playError = 0;
+    int bufferError = 0;
     bool resets = true;
 };
 
@@ -41,6 +42,10 @@ struct FakeSamples : FakeDriver<DriverCampioni> {
     bool ConsenteCd() override { return answers.cd; }
     unsigned ImpostaBlaster(std::string_view) override { return answers.blaster; }
     bool Inizializza() override { return (error = answers.startError) == 0; }
+    bool ImpostaBufferDma(BufferDma buffer) override
+    {
+        return (error = answers.bufferError) == 0 && !buffer.empty();
+    }
     bool Suona(LeggiByte) override { return (error = answers.playError) == 0; }
     ErroreDriver UltimoErrore() override { return static_cast<ErroreDriver>(error); }
     void InterrompiRipetizione(bool) override {}
@@ -121,6 +126,10 @@ TEST_F(Drivers, EachAnswerHasItsMessageAndOnlyAStartedDriverIsEnded)
          "1 Impostazione dell'indirizzo I/O base sbagliata o scheda non trovata.",
          1},
         {"A.VOC", {.startError = 4}, "1", 1},
+        {"A.WAV",
+         {.bufferError = 10},
+         "1 Impostazione dell'indirizzo I/O base sbagliata o scheda non trovata.",
+         1},
         {"A.VOC", {.playError = 9}, "1 Non è stato possibile aprire il file audio.", 1},
         {"A.MID", {.version = 0x063}, "1 Bisogna usare CTMIDI.DRV di versione 1.00 o successiva.", 0},
         {"A.MID", {.blaster = 1}, "1 Stringa di ambiente BLASTER non valida.", 0},
@@ -145,7 +154,9 @@ TEST_F(Drivers, AMissingOneIsNamed)
     EXPECT_EQ(Outcome("A.WAV", {}), "1 Il driver CTWDSK.DRV non è stato trovato.");
     EXPECT_EQ(Outcome("A.MID", {}), "1 Il driver CTMIDI.DRV non è stato trovato.");
     EXPECT_EQ(Outcome("A.CMF", {}), "1 SBFMDRV.COM non è installato o non è inizializzato");
-    EXPECT_THAT(Outcome("/?", {}), testing::AllOf(HasSubstr("|/?] /H o /?"), testing::Not(HasSubstr("CD"))));
+    // The probe for the CD is silent about the missing drivers.
+    EXPECT_THAT(Outcome("/?", {}), testing::AllOf(HasSubstr("|/?] /H o /?"), testing::Not(HasSubstr("CD")),
+                                                  testing::Not(HasSubstr("driver"))));
 }
 
 TEST_F(Drivers, TheScreenIsGivenBackAsItWas)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/frame.h"
 #include "players/suonatore/formats/bytes.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace zelto::suonatore {
 
@@ -29,6 +32,16 @@ public:
 
 inline constexpr platform::Seconds intervalloDiControllo{0.04};
 
+// What a driver has made and the sound card has not yet taken.
+using BufferDma = std::vector<platform::Frame>;
+inline constexpr int kilobyteBufferDma = 16;
+
+std::size_t FrameNelBuffer(int kilobyte);
+
+// None when there is no memory for it. No card reads it by itself here, so no page boundary can stand in its
+// way.
+std::optional<BufferDma> AllocaBufferDma(int kilobyte);
+
 // The codes that the built-in drivers give; ErroreDaDriver knows many more.
 enum class ErroreDriver { Nessuno = 0, DispositivoAssente = 2, FormatoNonSupportato = 7 };
 
@@ -43,6 +56,7 @@ public:
 
     virtual bool Inizializza() = 0;
     virtual ErroreDriver UltimoErrore() = 0;
+    virtual bool ImpostaBufferDma(BufferDma buffer) = 0;
 
     virtual bool Suona(LeggiByte file) = 0;
     virtual void InterrompiRipetizione(bool subito) = 0;

@@ -21,6 +21,12 @@ public:
     }
     ErroreDriver UltimoErrore() override { return errore_; }
 
+    bool ImpostaBufferDma(BufferDma buffer) override
+    {
+        buffer_ = std::move(buffer);
+        return Verifica(!buffer_.empty(), ErroreDriver::DispositivoAssente);
+    }
+
     bool Suona(LeggiByte file) override
     {
         Avvia(apri_(std::move(file)));

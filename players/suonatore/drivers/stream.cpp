@@ -2,20 +2,42 @@
 
 #include "players/suonatore/drivers/drivers.h"
 
-#include <vector>
+#include <algorithm>
+#include <new>
 
 namespace zelto::suonatore {
 
-bool Alimenta(Sorgente& sorgente)
+std::size_t FrameNelBuffer(int kilobyte)
+{
+    return static_cast<std::size_t>(kilobyte) * 1024 / sizeof(platform::Frame);
+}
+
+std::optional<BufferDma> AllocaBufferDma(int kilobyte)
+{
+    try {
+        return BufferDma(FrameNelBuffer(kilobyte));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+bool Alimenta(Sorgente& sorgente, std::span<platform::Frame> buffer)
 {
     // More would ride out a busier host, but a change of tempo or key is heard only after it.
     constexpr platform::Seconds scorta = 4 * intervalloDiControllo;
 
     const platform::Seconds inCoda = platform::SoundQueued();
-    std::vector<platform::Frame> suono(platform::FramesIn(scorta - inCoda));
-    suono.resize(sorgente.Genera(suono));
-    platform::QueueSound(suono);
-    return !suono.empty() || inCoda > platform::Seconds::zero();
+    bool generato = false;
+    for (std::size_t mancanti = platform::FramesIn(scorta - inCoda); mancanti > 0 && !buffer.empty();) {
+        const auto pezzo = buffer.first(std::min(mancanti, buffer.size()));
+        const std::size_t fatti = sorgente.Genera(pezzo);
+        platform::QueueSound(pezzo.first(fatti));
+        generato = generato || fatti > 0;
+        if (fatti < pezzo.size())
+            break;
+        mancanti -= fatti;
+    }
+    return generato || inCoda > platform::Seconds::zero();
 }
 
 } // namespace zelto::suonatore

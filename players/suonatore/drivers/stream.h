@@ -2,19 +2,20 @@
 #pragma once
 
 #include "platform/sound.h"
+#include "players/suonatore/drivers/drivers.h"
 #include "players/suonatore/formats/source.h"
 
 #include <memory>
 
 namespace zelto::suonatore {
 
-// Tops the stream up, and tells whether anything is still to be heard.
-bool Alimenta(Sorgente& sorgente);
+// Tops the stream up, a bufferful at most at a time, and tells whether anything is still to be heard.
+bool Alimenta(Sorgente& sorgente, std::span<platform::Frame> buffer);
 
 template <class Interfaccia, class TipoSorgente>
 class DriverDiFlusso : public Interfaccia {
 public:
-    bool InCorso() override { return sorgente_ && (inPausa_ || Alimenta(*sorgente_)); }
+    bool InCorso() override { return sorgente_ && (inPausa_ || Alimenta(*sorgente_, buffer_)); }
 
     void Ferma() override
     {
@@ -36,6 +37,9 @@ protected:
 
     // Null while stopped.
     TipoSorgente* SorgenteAttuale() const { return sorgente_.get(); }
+
+    // The sound passes through it on its way out; a player of digitised sound hands in its own.
+    BufferDma buffer_ = BufferDma(FrameNelBuffer(kilobyteBufferDma));
 
 private:
     bool MettiInPausa(bool inPausa)
