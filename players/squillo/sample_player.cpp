@@ -2,6 +2,7 @@
 
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "players/squillo/pulse_timer.h"
 #include "players/squillo/ring.h"
 
 #include <vector>
@@ -11,10 +12,19 @@ namespace {
 
 constexpr double livelloPerColpoDiClock = 500;
 
-// A loudspeaker cannot follow the pulses themselves: it stands where their width puts it.
-std::vector<platform::Frame> InSuono(std::span<const std::uint8_t> impulsi, Andatura andatura)
+// The widths that the interrupts start one after the other, until the end mark.
+std::vector<std::uint8_t> Impulsi(StatoCampione& stato)
 {
-    const double passo = campioniAlSecondo / static_cast<int>(andatura) / platform::framesPerSecond;
+    std::vector<std::uint8_t> impulsi;
+    while (const auto larghezza = ScattoCampione(stato))
+        impulsi.push_back(*larghezza);
+    return impulsi;
+}
+
+// A loudspeaker cannot follow the pulses themselves: it stands where their width puts it.
+std::vector<platform::Frame> InSuono(std::span<const std::uint8_t> impulsi, int divisore)
+{
+    const double passo = static_cast<double>(clockDelTimer) / divisore / platform::framesPerSecond;
     std::vector<platform::Frame> suono;
     for (double posizione = 0; posizione + 1 < static_cast<double>(impulsi.size()); posizione += passo) {
         const auto indice = static_cast<std::size_t>(posizione);
@@ -29,7 +39,12 @@ std::vector<platform::Frame> InSuono(std::span<const std::uint8_t> impulsi, Anda
 void AvviaCampione(std::span<const std::uint8_t> campione, Andatura andatura)
 {
     FermaCampione();
-    platform::QueueSound(InSuono({campione.begin(), std::ranges::find(campione, fineCampione)}, andatura));
+    // The whole sample is stepped through at once, and the sound that it makes is queued.
+    StatoCampione stato{.campione = campione,
+                        .inCorso = true,
+                        .divisore = divisoreInRiproduzione * static_cast<int>(andatura)};
+    const int divisore = stato.divisore;
+    platform::QueueSound(InSuono(Impulsi(stato), divisore));
 }
 
 bool CampioneFinito()

@@ -1,4 +1,5 @@
 #include "platform/sound.h"
+#include "players/squillo/pulse_timer.h"
 #include "players/squillo/ring.h"
 #include "tests/players/player_machine.h"
 
@@ -44,6 +45,37 @@ TEST_F(Squillo, ASampleEndsAtItsZeroAndMayGoAtHalfSpeed)
     sample.front() = 0;
     AvviaCampione(sample);
     EXPECT_TRUE(CampioneFinito());
+}
+
+TEST(PulseTimer, EachWidthGoesToTwoInterruptsAndTheEndGivesTheTimerItsPaceBack)
+{
+    struct Case {
+        std::vector<std::uint8_t> sample;
+        std::vector<int> pulses;
+    };
+    const std::vector<Case> cases = {
+        {{10, 20, 0, 30}, {10, 10, 20, 20}},
+        {{0, 10}, {}},
+        {{7}, {7, 7}}, // no end mark: it ends with its bytes
+    };
+    for (const auto& [sample, pulses] : cases) {
+        StatoCampione state{.campione = sample, .inCorso = true, .divisore = divisoreInRiproduzione};
+        std::vector<int> heard;
+        while (const auto width = ScattoCampione(state)) {
+            heard.push_back(*width);
+            EXPECT_EQ(state.divisore, divisoreInRiproduzione);
+        }
+        EXPECT_EQ(heard, pulses);
+        EXPECT_EQ(state.suonati, 0);
+        EXPECT_FALSE(state.inCorso);
+        EXPECT_EQ(state.divisore, divisoreNormale);
+
+        // The interrupts go on at the normal pace, playing nothing.
+        EXPECT_FALSE(state.scattoVisto);
+        EXPECT_EQ(ScattoCampione(state), std::nullopt);
+        EXPECT_TRUE(state.scattoVisto);
+        EXPECT_EQ(ScattoCampione(state), std::nullopt);
+    }
 }
 
 } // namespace
