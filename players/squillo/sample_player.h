@@ -1,6 +1,8 @@
 // Plays a sample whose bytes are the widths, 1 to 60 timer clocks, of the pulses that drive a loudspeaker.
 #pragma once
 
+#include "players/squillo/pulse_timer.h"
+
 #include <cstdint>
 #include <span>
 
@@ -9,8 +11,8 @@ namespace zelto::squillo {
 inline constexpr std::uint8_t impulsoDiRiposo = 29;
 inline constexpr std::uint8_t fineCampione = 0;
 
-// Each width makes two pulses, 65 clocks of the timer apart.
-inline constexpr double campioniAlSecondo = 1'193'180.0 / 65 / 2;
+// Each width makes two pulses, a divisor's clocks of the timer apart.
+inline constexpr double campioniAlSecondo = static_cast<double>(clockDelTimer) / divisoreInRiproduzione / 2;
 
 enum class Andatura { Normale = 1, Lenta = 2 };
 
