@@ -48,11 +48,27 @@ void RinunciaAllaVoce(const std::vector<std::string>& argomenti)
     }
 }
 
-bool ApriCanale(Porta porta, bool sondaModem)
+// A port that does not open leaves the channel closed, and the search goes on with the next place.
+void ErrAperturaPorta()
+{
+    ChiudiPortaSintesi();
+}
+
+// The spare port failing too leaves the start-up to its fallback.
+void ErrAperturaCom2()
+{
+    ErrAperturaPorta();
+}
+
+bool ApriCanale(Porta porta, bool sondaModem, void (*seNonSiApre)())
 {
     ChiudiPortaSintesi();
     canaleSintesi = platform::SerialPort::Open(porta.numero, porta.baud);
-    if (canaleSintesi && sondaModem && ProvaModem(*canaleSintesi))
+    if (!canaleSintesi) {
+        seNonSiApre();
+        return false;
+    }
+    if (sondaModem && ProvaModem(*canaleSintesi))
         ChiudiPortaSintesi();
     return canaleSintesi.has_value();
 }
@@ -113,11 +129,11 @@ void InizializzaSintesi()
 void ApriPortaSintesi(bool sondaModem)
 {
     const std::optional<DatiSeriali> seriale = SintesiAttuale().Seriale();
-    if (!seriale || ApriCanale(PortaDispositivo(seriale->dispositivo), sondaModem))
+    if (!seriale || ApriCanale(PortaDispositivo(seriale->dispositivo), sondaModem, ErrAperturaPorta))
         return;
 
     // The device is not where the settings say, so the user is offered the port set-up.
-    if (ApriCanale(portaDiRiserva, sondaModem))
+    if (ApriCanale(portaDiRiserva, sondaModem, ErrAperturaCom2))
         EseguiSenzaVoce("DIVOR");
 }
 

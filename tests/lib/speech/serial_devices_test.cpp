@@ -197,6 +197,18 @@ TEST_F(SerialDevice, AModemIsNotTakenForASynthesiser)
     EXPECT_THAT(StoredSettings(), StartsWith(" 3 \r\n 1 \r\n"));
 }
 
+TEST_F(SerialDevice, PortsThatDoNotOpenLeaveTheScreenToSpeak)
+{
+    InstallExiting("GRULME", 1);
+    InstallExiting("DIVOR", 0);
+    Start({}, {.faults = "novoice"});
+    EXPECT_THAT(Runs(), IsEmpty());
+    EXPECT_EQ(righeSchermo, 24);
+    EXPECT_THAT(StoredSettings(), StartsWith(" 3 \r\n 1 \r\n"));
+    Parla("ciao");
+    EXPECT_EQ(line.Received(), "");
+}
+
 TEST_F(SerialDevice, ADriverThatLeftAnErrorIsNotReplaced)
 {
     InstallExiting("GRULME", 2);
