@@ -89,4 +89,10 @@ void AvvisoErroreGenerico()
     MessaggioErrore(erroreGenerico);
 }
 
+void ErroreNelTonoCorrente(std::string_view testo)
+{
+    SegnaleErrore();
+    FinestraParlata(testo);
+}
+
 } // namespace zelto::mussardi

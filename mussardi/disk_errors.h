@@ -22,4 +22,7 @@ std::string RichiestaDisco(std::string_view percorso);
 
 void AvvisoErroreGenerico();
 
+// The error signal, then the text in a box, in the tone that the voice already has.
+void ErroreNelTonoCorrente(std::string_view testo);
+
 } // namespace zelto::mussardi

@@ -6,6 +6,7 @@
 #include "lib/frame/codes.h"
 #include "lib/frame/hand_over.h"
 #include "lib/screen/messages.h"
+#include "mussardi/disk_errors.h"
 #include "mussardi/hand_overs.h"
 #include "mussardi/index/anchors.h"
 #include "mussardi/list/private_folder.h"
@@ -161,7 +162,7 @@ void SeguiCollegamento(std::string collegamento)
     const TestoCaricato& testo = testi.Corrente();
     const auto meta = RisolviCollegamento(testo.nomeFile, collegamento);
     if (!meta)
-        return MessaggioErrore("Collegaménto non realizzàbile."_it);
+        return ErroreNelTonoCorrente("Collegaménto non realizzàbile."_it);
 
     Pila pila = LeggiPila();
     if (!PaginaLasciabile())

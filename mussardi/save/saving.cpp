@@ -30,8 +30,9 @@ bool DaSalvare(const TestoCaricato& testo)
 
 bool Fallito()
 {
-    MessaggioErrore("Attenzione. Si è verificàto un errore durante il salvataggio. Il testo non è stato "
-                    "salvato regolarmente"_it);
+    ErroreNelTonoCorrente(
+        "Attenzione. Si è verificàto un errore durante il salvataggio. Il testo non è stato "
+        "salvato regolarmente"_it);
     return false;
 }
 

@@ -21,7 +21,7 @@
 namespace zelto::mussardi {
 namespace {
 
-// 0 after Esc.
+// 0 after Esc at the kind of text. Esc at the width goes back to the kind, or it would be asked for ever.
 int ChiediLarghezza(const TestoCaricato& testo)
 {
     constexpr int larghezzaInArchivio = 70;
@@ -32,22 +32,24 @@ int ChiediLarghezza(const TestoCaricato& testo)
         return larghezzaInArchivio;
 
     const PilaContesto contesto("G2");
-    Parla("Tipo di editazione:");
-    const EsitoMenu esito = SceltaMenu({
+    Menu menu{
         .titolo = "Tipo di editaziòne per il tésto: "_it + testo.titoloTesto,
         .voci = {"Documénto␂I ritorni a capo vèngono introdotti automaticaménte quando la riga che si sta "
                  "scrivendo raggiunge una lunghezza stabilita"_it,
                  "Non documénto␂I ritorni a capo sono solo quelli volutamente immessi dall'utente impiegando "
                  "il tasto invìo"_it},
         .scelta = FileSorgente(testo.nomeFile) ? nonDocumento : documento,
-    });
-    if (esito.tasto.Annullato())
-        return 0;
-
-    int larghezza = esito.scelta == nonDocumento ? maiACapo : 0;
-    while (larghezza == 0 && !consegna.uscitaTotale)
-        larghezza = ChiediCaratteriRiga();
-    return larghezza;
+    };
+    for (;;) {
+        Parla("Tipo di editazione:");
+        const EsitoMenu esito = SceltaMenu(menu);
+        if (esito.tasto.Annullato())
+            return 0;
+        if (esito.scelta == nonDocumento)
+            return maiACapo;
+        if (const int larghezza = ChiediCaratteriRiga(); larghezza != 0 || consegna.uscitaTotale)
+            return larghezza;
+    }
 }
 
 std::string ChiaveDiOrdine(std::string_view riga)

@@ -88,7 +88,8 @@ TEST_F(Use, ANewTextIsGivenAWidthOrGivenUp)
     EXPECT_EQ(Titles(), "A");
 
     Load(other, "");
-    Menu("key Enter\ntype 60\nkey Enter\nexpect Inìzio editaziòne");
+    Menu(
+        "key Enter\nkey Esc\nexpect Tipo di editazione\nkey Enter\ntype 60\nkey Enter\nexpect Inìzio editaziòne");
     EXPECT_EQ(Text(2).larghezzaRiga, 60);
     EXPECT_EQ(machine.Read("C:\\SECOND.TXT"), "3");
 }
