@@ -206,7 +206,9 @@ TEST_F(Streets, TheFirstStreetIsEnteredAndThenConsulted)
 {
     const auto transcript = Use(R"(
         expect Immissione
-        key Enter Enter
+        key Shift+F1
+        expect All'inizio è vuoto
+        key Esc Enter Enter
         expect Immetti il nome di una strada.
         type vle aldo moro
         key Enter
