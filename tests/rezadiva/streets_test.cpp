@@ -230,6 +230,17 @@ TEST_F(Streets, TheFirstStreetIsEnteredAndThenConsulted)
     EXPECT_EQ(transcript.lines.back(), "end 0");
 }
 
+TEST_F(Streets, TheLongestTypeWordFitsItsField)
+{
+    Use(R"(
+        key i Enter
+        type ostiense
+        key Enter
+        type circonvallazione
+        key Enter Enter Enter s Esc)");
+    EXPECT_EQ(machine.Read(dati), (RecordStrada{0, "Ostiense", "Circonvallazione"}.Codifica()));
+}
+
 TEST_F(Streets, ADuplicateBecomesAChangeThatCutsNoStoredText)
 {
     Store(roma);
