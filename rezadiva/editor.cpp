@@ -15,6 +15,9 @@ namespace {
 
 enum Passo { Nome, Tipo, Quartiere, Cap, Conferma };
 
+// Room for "circonvallazione", the longest type word, written out in full.
+constexpr int lunghezzaTipo = 16;
+
 struct Modulo {
     RecordStrada strada;
     int posizione = 0;      // of the street being changed; 0 for a new one
@@ -70,7 +73,7 @@ bool TipoAccettato(std::string_view tipo)
 Tasto ChiediTipo(RecordStrada& strada)
 {
     for (std::string valore = strada.tipo;;) {
-        const EsitoCampo esito = Chiedi({15, tipoCampo::libero, "Tipo strada"}, valore);
+        const EsitoCampo esito = Chiedi({lunghezzaTipo, tipoCampo::libero, "Tipo strada"}, valore);
         if (esito.tasto.Annullato())
             return esito.tasto;
         valore = esito.valore;

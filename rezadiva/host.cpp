@@ -2,6 +2,7 @@
 
 #include "lib/frame/chain.h"
 #include "lib/frame/start_up.h"
+#include "lib/input/help_context.h"
 #include "lib/screen/messages.h"
 #include "rezadiva/address.h"
 #include "rezadiva/editor.h"
@@ -54,6 +55,8 @@ void MenuRezadivao()
 {
     if (!ApriRezadivao())
         return;
+    // Shift+F1 then tells what the directory is for, wherever in it the user stands.
+    ImpostaContesto("STRADE");
 
     for (int scelta = 0;;) {
         const auto esito =

@@ -206,7 +206,9 @@ TEST_F(Streets, TheFirstStreetIsEnteredAndThenConsulted)
 {
     const auto transcript = Use(R"(
         expect Immissione
-        key Enter Enter
+        key Shift+F1
+        expect All'inizio è vuoto
+        key Esc Enter Enter
         expect Immetti il nome di una strada.
         type vle aldo moro
         key Enter
@@ -226,6 +228,17 @@ TEST_F(Streets, TheFirstStreetIsEnteredAndThenConsulted)
         key Shift+Esc)");
     EXPECT_EQ(machine.Read(dati), (RecordStrada{0, "Aldo Moro", "Viale", "Eur", ""}.Codifica()));
     EXPECT_EQ(transcript.lines.back(), "end 0");
+}
+
+TEST_F(Streets, TheLongestTypeWordFitsItsField)
+{
+    Use(R"(
+        key i Enter
+        type ostiense
+        key Enter
+        type circonvallazione
+        key Enter Enter Enter s Esc)");
+    EXPECT_EQ(machine.Read(dati), (RecordStrada{0, "Ostiense", "Circonvallazione"}.Codifica()));
 }
 
 TEST_F(Streets, ADuplicateBecomesAChangeThatCutsNoStoredText)
