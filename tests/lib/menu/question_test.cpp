@@ -84,6 +84,15 @@ TEST_F(Question, ReplaysItsKeysAsKeys)
     EXPECT_EQ(consegna.bufferMacro, "");
     consegna.bufferMacro = "T␁"_it;
     EXPECT_TRUE(Ask(plain, "key n").No());
+
+    consegna.registrazioneMacro = true;
+    Ask(full, "key Shift+F5");
+    Ask(full, "key Shift+F5");
+    consegna.registrazioneMacro = false;
+    EXPECT_EQ(Ask(full, "").tasto, F5);
+    const Domanda other{.testo = "Altro", .funzioniLocali = {{"A: Altro"}}};
+    EXPECT_TRUE(Ask(other, "key s").Si()) << "a function of another question";
+    EXPECT_EQ(consegna.bufferMacro, "");
 }
 
 } // namespace
