@@ -266,7 +266,10 @@ EsitoDomanda PoniDomanda(const Domanda& domanda)
 
     // Even someone who is leaving everything must answer, or work could be lost.
     const bool uscitaInCorso = std::exchange(consegna.uscitaTotale, false);
-    EsitoDomanda esito = DialogoDomanda(domanda).Chiedi();
+    EsitoDomanda esito = [&] {
+        const MacroSospesa sospesa;
+        return DialogoDomanda(domanda).Chiedi();
+    }();
     const bool risposto = esito.tasto.Confermato();
     consegna.uscitaTotale = uscitaInCorso && risposto;
 

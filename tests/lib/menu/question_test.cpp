@@ -71,9 +71,10 @@ TEST_F(Question, IsAskedEvenWhileLeavingEverything)
 TEST_F(Question, ReplaysItsKeysAsKeys)
 {
     consegna.registrazioneMacro = true;
-    for (const char* script : {"key t", "key Esc", "key a", "key Esc", "key s"})
+    for (const char* script : {"key t", "key Esc", "key a", "key Esc", "key F2 Shift+F2 Esc s"})
         Ask(full, script);
     consegna.registrazioneMacro = false;
+    EXPECT_EQ(consegna.bufferMacro, "T␁␂15␁A␂-1␁␂15␁S␁"_it) << "the lists it showed are its own";
 
     EXPECT_EQ(Ask(full, "").risposta, Risposta::Tutti);
     EXPECT_THAT(Ask(full, ""), testing::FieldsAre(Tasto{Esc}, Risposta::Nessuna));
