@@ -79,9 +79,13 @@ EsitoCampo Dialoga(const Campo& campo, std::optional<CodiceTasto> registrato = {
         editor::Annuncia(stato);
 
     const ValoreTemporaneo maiuscoleSegnalate(segnalaMaiuscole, true);
-    editor::Uscita uscita = registrato ? TastoRegistrato(stato, *registrato) : std::nullopt;
-    while (!uscita)
-        uscita = ProssimoTasto(stato);
+    editor::Uscita uscita;
+    {
+        const MacroSospesa sospesa;
+        uscita = registrato ? TastoRegistrato(stato, *registrato) : std::nullopt;
+        while (!uscita)
+            uscita = ProssimoTasto(stato);
+    }
 
     RegistraRisposta(stato.valore, uscita->codice);
     SvuotaTastiera();

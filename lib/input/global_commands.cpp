@@ -104,6 +104,9 @@ EsitoComando EseguiComandoGlobale(CodiceTasto comando, bool maiusc, Comandi amme
         CommutaRegistrazione();
         return EsitoComando::Eseguito;
     }
+
+    // What the command shows is not part of any answer that a macro may hold.
+    const MacroSospesa sospesa;
     if (PortaAltrove(comando))
         return EsitoComando::Ripeti;
     return EseguiSulPosto(comando, maiusc) ? EsitoComando::Eseguito : EsitoComando::Estraneo;

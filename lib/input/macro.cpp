@@ -6,6 +6,7 @@
 #include "lib/screen/messages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelto {
 namespace {
@@ -16,6 +17,26 @@ constexpr char primaDelTasto = "␂"_car;
 std::string FileMacro()
 {
     return FileDati("MACRO.DAT");
+}
+
+struct Macro {
+    std::string buffer;
+    bool registrazione = false;
+};
+
+// How many dialogs wait, one inside the other, and the macro that the outermost of them set aside.
+int sospensioni = 0;
+Macro messaDaParte;
+
+// The macro as the dialogs outside all those that wait will find it.
+std::string& BufferVero()
+{
+    return sospensioni > 0 ? messaDaParte.buffer : consegna.bufferMacro;
+}
+
+bool& RegistrazioneVera()
+{
+    return sospensioni > 0 ? messaDaParte.registrazione : consegna.registrazioneMacro;
 }
 
 } // namespace
@@ -51,8 +72,8 @@ void RegistraRisposta(std::string_view testo, CodiceTasto tasto)
 
 void InterrompiMacro()
 {
-    if (!consegna.registrazioneMacro)
-        consegna.bufferMacro.clear();
+    if (!RegistrazioneVera())
+        BufferVero().clear();
 }
 
 void EseguiMacro()
@@ -60,25 +81,41 @@ void EseguiMacro()
     LettoreRighe file = LettoreRighe::DaFile(FileMacro());
     if (file.Finito())
         return;
-    consegna.bufferMacro = file.Riga();
+    BufferVero() = file.Riga();
     Messaggio("Esecuziòne macro"_it);
 }
 
 void CommutaRegistrazione()
 {
-    consegna.registrazioneMacro = !consegna.registrazioneMacro;
-    if (consegna.registrazioneMacro) {
+    bool& registrazione = RegistrazioneVera();
+    registrazione = !registrazione;
+    if (registrazione) {
         Messaggio("Attivata registraziòne macro"_it);
         return;
     }
 
-    const std::string macro = std::exchange(consegna.bufferMacro, {});
+    const std::string macro = std::exchange(BufferVero(), {});
     if (macro.empty())
         Messaggio("Disattivata registraziòne marco"_it);
     else if (ScrittoreRighe().Riga(macro).Salva(FileMacro()))
         Messaggio("Macro registrata");
     else
         MessaggioErrore("Impossìbile salvare la macro."_it);
+}
+
+MacroSospesa::MacroSospesa()
+{
+    if (sospensioni++ == 0)
+        messaDaParte = {std::exchange(consegna.bufferMacro, {}),
+                        std::exchange(consegna.registrazioneMacro, false)};
+}
+
+MacroSospesa::~MacroSospesa()
+{
+    if (--sospensioni == 0) {
+        consegna.bufferMacro = std::move(messaDaParte.buffer);
+        consegna.registrazioneMacro = messaDaParte.registrazione;
+    }
 }
 
 } // namespace zelto

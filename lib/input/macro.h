@@ -29,4 +29,15 @@ void EseguiMacro();
 // Starts recording, or stops and saves what was recorded.
 void CommutaRegistrazione();
 
+// Held while a dialog waits for its answer. What the user opens meanwhile (a list of keys, a menu of
+// functions, the clipboard, another program) serves that dialog alone, whose answer covers it: so it neither
+// records nor takes a recorded answer. Starting or stopping a recording, or a macro, still counts.
+class [[nodiscard]] MacroSospesa {
+public:
+    MacroSospesa();
+    ~MacroSospesa();
+    MacroSospesa(const MacroSospesa&) = delete;
+    MacroSospesa& operator=(const MacroSospesa&) = delete;
+};
+
 } // namespace zelto

@@ -296,7 +296,10 @@ Tasto MostraMenu(MenuAperto& aperto)
         return {CodiceTasto::Invio};
     }
 
-    Tasto tasto = Conduci(aperto, riga, diciTitolo);
+    Tasto tasto = [&] {
+        const MacroSospesa sospesa;
+        return Conduci(aperto, riga, diciTitolo);
+    }();
     if (tasto == CodiceTasto::CtrlMaiuscF3)
         return tasto;
     if (tasto.Annullato()) {

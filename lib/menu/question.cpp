@@ -237,10 +237,19 @@ std::optional<EsitoDomanda> RispostaDallaMacro(const Domanda& domanda)
     if (!registrata)
         return std::nullopt;
 
-    const FunzioniLocali& funzioni = domanda.funzioniLocali;
     if (const auto codice = registrata->tasto) {
-        if (codice == CodiceTasto::Esc ? domanda.conEsc : funzioni.ogniTasto || !funzioni.voci.empty())
-            return EsitoDomanda{{*codice, codice < CodiceTasto::Invio ? registrata->testo : std::string()}};
+        if (*codice == CodiceTasto::Esc) {
+            if (domanda.conEsc)
+                return EsitoDomanda{{*codice}};
+        } else {
+            // Only a function of this very question ends it; one of another dialog would reach a caller
+            // that does not expect it.
+            Tasto premuto = ComePremuto(*codice);
+            if (*codice < CodiceTasto::Invio)
+                premuto.testo = registrata->testo;
+            if (const auto locale = TastoLocale(premuto, domanda.funzioniLocali))
+                return EsitoDomanda{*locale};
+        }
     } else if (const auto risposta = RispostaOfferta(registrata->testo, domanda)) {
         return EsitoDomanda{.risposta = *risposta};
     }
@@ -257,7 +266,10 @@ EsitoDomanda PoniDomanda(const Domanda& domanda)
 
     // Even someone who is leaving everything must answer, or work could be lost.
     const bool uscitaInCorso = std::exchange(consegna.uscitaTotale, false);
-    EsitoDomanda esito = DialogoDomanda(domanda).Chiedi();
+    EsitoDomanda esito = [&] {
+        const MacroSospesa sospesa;
+        return DialogoDomanda(domanda).Chiedi();
+    }();
     const bool risposto = esito.tasto.Confermato();
     consegna.uscitaTotale = uscitaInCorso && risposto;
 

@@ -263,6 +263,10 @@ TEST_F(Field, RecordsAndReplaysMacros)
     EXPECT_THAT(heard.Said(), Not(HasSubstr("Nome")));
     EXPECT_EQ(Edit(campo, "key x Enter").valore, "x");
     EXPECT_EQ(consegna.bufferMacro, "");
+
+    consegna.registrazioneMacro = true;
+    Edit(campo, "key a Ctrl+B Enter Enter");
+    EXPECT_EQ(consegna.bufferMacro, "a␁"_it) << "the menu of the clipboard serves the field alone";
 }
 
 TEST_F(Field, ReplaysTheKeyThatEndedIt)

@@ -1,3 +1,5 @@
+#include "lib/input/command_loop.h"
+#include "lib/input/macro.h"
 #include "lib/menu/key_lists.h"
 #include "tests/lib/menu/menu_fixture.h"
 
@@ -61,6 +63,15 @@ TEST_F(MenuFile, ServesAsTheKeysOfADialog)
     EXPECT_EQ(MenuTasti("prova", {}, "ELENCO", MaiuscF2), TastoCtrl('C'));
     EXPECT_EQ(MenuTasti("prova", {{"5: Cinque"}}, "", F2), std::nullopt);
     EXPECT_THAT(Heard(), HasSubstr("Maiùscolo, F 5:| Cinque."));
+}
+
+TEST_F(MenuFile, OfTheFixedKeysIsNoAnswerOfAMacro)
+{
+    consegna.registrazioneMacro = true;
+    machine.Script("key Ctrl+F2 Esc");
+    EXPECT_EQ(LeggiComando(), F1);
+    EXPECT_EQ(consegna.bufferMacro, "");
+    EXPECT_TRUE(consegna.registrazioneMacro);
 }
 
 TEST_F(MenuFile, OnRequestIsEscWhenVuvovedCannotRun)

@@ -247,6 +247,28 @@ TEST_F(Menus, AreRecordedAndReplayed)
     EXPECT_EQ(Show(menu, "key Ctrl+Shift+F3").scelta, 3);
 }
 
+TEST_F(Menus, RecordOnlyTheirOwnAnswers)
+{
+    Menu menu = Fruit();
+    menu.funzioniLocali = {{"5: Cinque"}};
+    consegna.registrazioneMacro = true;
+    Show(menu, "key Shift+F2 Enter");
+    Show(Fruit(ModoMenu::Multipla), "key Space Alt+s Enter");
+    Show(menu, "key Ctrl+F2 Down Enter");
+    ASSERT_EQ(consegna.bufferMacro, "1␂5␁s    ␁2␁"_it);
+
+    consegna.registrazioneMacro = false;
+    EXPECT_EQ(Show(menu, "").tasto, F5);
+    EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), "").marche, "s    ");
+    EXPECT_EQ(Show(menu, "").scelta, 2);
+
+    // Starting and stopping a recording, or playing it, from inside a menu.
+    Show(menu, "key Ctrl+Shift+F4 Down Down Enter");
+    Show(menu, "key Ctrl+Shift+F4 Esc");
+    EXPECT_EQ(machine.Read("C:\\ZELTO\\DATI\\MACRO.DAT"), "3\1\r\n");
+    EXPECT_EQ(Show(menu, "key Ctrl+Shift+F3").scelta, 3);
+}
+
 TEST_F(Menus, AskTheUserWhenARecordedAnswerDoesNotFit)
 {
     Menu menu = Fruit();

@@ -71,9 +71,10 @@ TEST_F(Question, IsAskedEvenWhileLeavingEverything)
 TEST_F(Question, ReplaysItsKeysAsKeys)
 {
     consegna.registrazioneMacro = true;
-    for (const char* script : {"key t", "key Esc", "key a", "key Esc", "key s"})
+    for (const char* script : {"key t", "key Esc", "key a", "key Esc", "key F2 Shift+F2 Esc s"})
         Ask(full, script);
     consegna.registrazioneMacro = false;
+    EXPECT_EQ(consegna.bufferMacro, "T␁␂15␁A␂-1␁␂15␁S␁"_it) << "the lists it showed are its own";
 
     EXPECT_EQ(Ask(full, "").risposta, Risposta::Tutti);
     EXPECT_THAT(Ask(full, ""), testing::FieldsAre(Tasto{Esc}, Risposta::Nessuna));
@@ -84,6 +85,15 @@ TEST_F(Question, ReplaysItsKeysAsKeys)
     EXPECT_EQ(consegna.bufferMacro, "");
     consegna.bufferMacro = "T␁"_it;
     EXPECT_TRUE(Ask(plain, "key n").No());
+
+    consegna.registrazioneMacro = true;
+    Ask(full, "key Shift+F5");
+    Ask(full, "key Shift+F5");
+    consegna.registrazioneMacro = false;
+    EXPECT_EQ(Ask(full, "").tasto, F5);
+    const Domanda other{.testo = "Altro", .funzioniLocali = {{"A: Altro"}}};
+    EXPECT_TRUE(Ask(other, "key s").Si()) << "a function of another question";
+    EXPECT_EQ(consegna.bufferMacro, "");
 }
 
 } // namespace
