@@ -5,6 +5,7 @@
 #include "lib/frame/chain.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/start_up.h"
+#include "lib/input/help_context.h"
 #include "lib/menu/menu.h"
 #include "lib/speech/foreign_words.h"
 #include "lib/speech/speak.h"
@@ -85,6 +86,8 @@ void AvviaTolverna()
 void PrincipaleTolverna()
 {
     AvviaTolverna();
+    // Shift+F1 then tells what import and export are for, wherever in them the user stands.
+    ImpostaContesto(programmaRubrica);
 
     const int richiesta = consegna.codiceConsegna;
     if (richiesta == codice::tolverna::importaRubrica || richiesta == codice::tolverna::importaTesto)
