@@ -77,6 +77,22 @@ int ReadNumber(std::istream& file)
     return std::atoi(ReadLine(file).c_str());
 }
 
+// Every program stops on settings that lack one of their first ten lines, of which only the ninth (the alarm)
+// may be blank: such a file counts as none, so that the course writes it anew.
+bool WholeSettings(std::istream& file)
+{
+    constexpr int neededLines = 10;
+    constexpr int alarmLine = 9;
+    std::string line;
+    for (int number = 1; number <= neededLines; ++number) {
+        if (!std::getline(file, line, '\r'))
+            return false;
+        if (number != alarmLine && line.find_first_not_of(" \n") == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string NumberLine(int number)
@@ -116,7 +132,7 @@ bool Root::CourseIsDue() const
 {
     std::ifstream settings(FindIgnoringCase(folder_, settingsFile));
     std::ifstream progress(FindIgnoringCase(folder_, progressFile));
-    return settings.peek() == std::ifstream::traits_type::eof() || ReadNumber(progress) == 1;
+    return !WholeSettings(settings) || ReadNumber(progress) == 1;
 }
 
 void Root::WriteHandOver(const HandOver& handOver) const

@@ -28,7 +28,7 @@ public:
     // Adds the temporary folder and the shipped files that are missing.
     void Furnish(const std::filesystem::path& shipped) const;
 
-    // There are no settings yet, or the course stands at its first step.
+    // There are no whole settings yet, or the course stands at its first step.
     bool CourseIsDue() const;
 
     void WriteHandOver(const HandOver& handOver) const;

@@ -3,7 +3,6 @@
 #include "lib/files/lines.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/hand_over.h"
-#include "lib/libasm/disk.h"
 #include "lib/screen/messages.h"
 #include "platform/process.h"
 
@@ -27,19 +26,19 @@ T Entro(int valore, T minimo, T massimo)
     return std::clamp(static_cast<T>(valore), minimo, massimo);
 }
 
-void LeggiObbligatorie(LettoreRighe& file)
+void LeggiObbligatorie(LettoreRighe& file, Configurazione& letta)
 {
-    config.tipoSintesi = Entro(file.Numero(), TipoSintesi::Nessuna, TipoSintesi::Seriale);
-    config.voceAttiva = Entro(file.Numero(), VoceAttiva::Spenta, VoceAttiva::Ridotta);
-    config.velocita = Entro(file.Numero(), velocitaMinima, velocitaMassima);
-    config.volume = Entro(file.Numero(), volumeMinimo, volumeMassimo);
-    config.livelloAssistenza =
+    letta.tipoSintesi = Entro(file.Numero(), TipoSintesi::Nessuna, TipoSintesi::Seriale);
+    letta.voceAttiva = Entro(file.Numero(), VoceAttiva::Spenta, VoceAttiva::Ridotta);
+    letta.velocita = Entro(file.Numero(), velocitaMinima, velocitaMassima);
+    letta.volume = Entro(file.Numero(), volumeMinimo, volumeMassimo);
+    letta.livelloAssistenza =
         Entro(file.Numero(), LivelloAssistenza::Principiante, LivelloAssistenza::Esperto);
-    config.opzioniEco = file.Numero();
-    config.formatoCifre = file.Numero();
-    config.effettiSonori = file.Numero() != 0;
-    config.oraSveglia = file.Riga();
-    config.intervalloOra = file.Numero();
+    letta.opzioniEco = file.Numero();
+    letta.formatoCifre = file.Numero();
+    letta.effettiSonori = file.Numero() != 0;
+    letta.oraSveglia = file.Riga();
+    letta.intervalloOra = file.Numero();
 }
 
 void LeggiFacoltative(LettoreRighe& file)
@@ -59,13 +58,17 @@ void LeggiFacoltative(LettoreRighe& file)
 
 bool ConfigSalvata()
 {
-    return FileNonVuoto(FileConfig());
+    // A file that lacks a line that every program needs would stop them all, so it counts as none.
+    auto file = LettoreRighe::DaFile(FileConfig());
+    Configurazione letta;
+    LeggiObbligatorie(file, letta);
+    return !file.Incompleto();
 }
 
 void CaricaConfig()
 {
     auto file = LettoreRighe::DaFile(FileConfig());
-    LeggiObbligatorie(file);
+    LeggiObbligatorie(file, config);
     if (file.Incompleto())
         platform::Stop("Le impostaziòni màncano, o sono incomplète: "_it + FileConfig());
     LeggiFacoltative(file);

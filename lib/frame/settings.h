@@ -78,7 +78,7 @@ inline bool Esperto()
     return config.livelloAssistenza == LivelloAssistenza::Esperto;
 }
 
-// False before the first start has saved them.
+// False before the first start has saved them, and when a line that every program needs is missing.
 bool ConfigSalvata();
 
 // Loads the settings and the hand-over record, and applies the screen width. Stops without settings.

@@ -23,6 +23,10 @@ TEST_F(Start, TheCourseComesFirstUntilThereAreSettingsAndItsFirstStepIsPassed)
     EXPECT_EQ(first(), "run ZELTOMEN 0");
     machine.Write("C:\\ZELTO\\DATI\\CONFIG.DAT", "");
     EXPECT_EQ(first(), "run REDAZI 0");
+    // Rewritten as a text, say: no program could start on it.
+    machine.Write("C:\\ZELTO\\DATI\\CONFIG.DAT",
+                  " 2 \r\n 1 \r\n 9 \r\n 9 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n\r\n\r\n");
+    EXPECT_EQ(first(), "run REDAZI 0");
     machine.Remove("C:\\ZELTO\\DATI\\CONFIG.DAT");
     EXPECT_EQ(first(), "run REDAZI 0");
 }

@@ -30,6 +30,14 @@ TEST_F(Course, TheWelcomeLeadsStraightToTheMainMenuOnRequest)
     }
 }
 
+TEST_F(Course, SettingsThatNoProgramCouldStartOnAreWrittenAnew)
+{
+    // Such as the settings loaded and converted as a text.
+    machine_.Write(settingsFile, " 2 \r\n 1 \r\n 9 \r\n");
+    Run("key Ctrl+Esc\nexpect menù principàle");
+    EXPECT_THAT(machine_.Read(settingsFile), StartsWith(" 2 \r\n 1 \r\n 9 \r\n 10 \r\n"));
+}
+
 TEST_F(Course, TheWelcomeLeadsOnAUserWhoDoesNothing)
 {
     Save(1, 0, 0);
