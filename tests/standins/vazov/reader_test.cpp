@@ -1,3 +1,4 @@
+#include "lib/text/uses.h"
 #include "tests/zavaro/loaded_text.h"
 
 #include <gmock/gmock.h>
@@ -5,6 +6,7 @@
 namespace zelto::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -50,6 +52,23 @@ TEST(Reader, KeepsTheParagraphsStartInAnEncodedTextAndDoesNotEdit)
     Read(machine, "during Due\nkey Esc");
     EXPECT_EQ(machine.Listed().posizioneLettura, 15);
     EXPECT_THAT(Read(machine, {}, 3).Said(), HasSubstr("non è installàto"));
+}
+
+TEST(Reader, ReadsForTheReadingActionsAndSaysThatTheOthersAreNotInstalled)
+{
+    LoadedText machine(story);
+    for (const Azione azione : {Azione::Lettura, Azione::LetturaGuidata, Azione::LetturaATempo,
+                                Azione::LetturaDelLettore, Azione::LetturaGuidataDelLettore}) {
+        const std::string said = Read(machine, {}, Numero(azione)).Said();
+        EXPECT_THAT(said, testing::ContainsRegex("Prima riga.*Ultima frase.*Fine testo")) << Numero(azione);
+    }
+    for (const Azione azione :
+         {Azione::Ripresa, Azione::Editazione, Azione::Revisione, Azione::EditazioneDelLettore,
+          Azione::Ricerca, Azione::RipetiRicerca, Azione::AltroProgramma}) {
+        const std::string said = Read(machine, {}, Numero(azione)).Said();
+        EXPECT_THAT(said, AllOf(HasSubstr("non è installàto"), Not(HasSubstr("Prima riga"))))
+            << Numero(azione);
+    }
 }
 
 } // namespace
