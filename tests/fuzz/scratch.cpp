@@ -22,8 +22,9 @@ constexpr auto keyNames = std::to_array<std::string_view>(
      "KpPlus",     "KpMinus",   "a",         "s",        "n",       "1",         "2",        "ScrollLock"});
 constexpr std::size_t mostKeys = 12;
 
-// Some waits take any key for an answer, so one Shift+Esc may not be enough.
-constexpr std::string_view leaving = " Shift+Esc Shift+Esc Shift+Esc Shift+Esc";
+// Some waits take any key for an answer, so one Shift+Esc may not be enough; and a question that refuses Esc
+// keeps asking until it hears a letter.
+constexpr std::string_view leaving = " Shift+Esc Shift+Esc Shift+Esc Shift+Esc s Shift+Esc Shift+Esc";
 
 test::Machine& AttachedMachine()
 {

@@ -73,6 +73,18 @@ TEST(Chains, ThatGoRoundOrLeaveTheFileAreNotRead)
     }
 }
 
+TEST(Chains, ThatHoldAFreeRecordAreNotRead)
+{
+    // The next entry written would take the records marked free and overwrite the first chain.
+    const Catene chains(Link("", 3) + Link("uno", 3) + Link("due", -1) + Link("tre", -5));
+    for (const int first : {2, 3}) {
+        EXPECT_FALSE(chains.LeggiCatena(first)) << first;
+        EXPECT_FALSE(chains.LeggiNote(first)) << first;
+    }
+    // Any other pointer below 0 ends a chain.
+    EXPECT_EQ(chains.LeggiCatena(4), std::vector<std::string>{"tre"});
+}
+
 TEST(Names, TheSearchFindsTheFirstOfEqualsByEachKindOfKey)
 {
     Nomi names;

@@ -104,8 +104,9 @@ std::optional<std::vector<int>> Catene::Percorri(int primo) const
 {
     std::vector<int> numeri;
     for (int numero = primo; numero > 0; numero = record_[numero - 1].successivo) {
-        // A chain with more records than the file has met one of them twice.
-        if (numero < primoDopoTestata || numero > Numero() || std::ssize(numeri) == Numero())
+        // A chain with more records than the file has met one of them twice. One that holds a free record,
+        // and those past the end count as free, would lose it to the next chain written.
+        if (numero < primoDopoTestata || Libero(numero) || std::ssize(numeri) == Numero())
             return std::nullopt;
         numeri.push_back(numero);
     }

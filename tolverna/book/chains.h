@@ -26,7 +26,7 @@ public:
 
     std::string Contenuto() const;
 
-    // Nothing for a chain that goes round or leaves the file.
+    // Nothing for a chain that goes round, leaves the file or holds a free record.
     std::optional<std::vector<std::string>> LeggiCatena(int primo) const;
     std::optional<std::string> LeggiNote(int primo) const;
 

@@ -18,7 +18,9 @@ void Attempt(Input input)
 
     const std::vector<VoceMenu> items = VociDelMenu("PROVA");
     const EsitoMenu result = MenuDaFile("PROVA", menu);
-    if (result.tasto.Confermato() && menu.modo != ModoMenu::Nessuno)
+    // Neither of these lets the user choose: they come back confirmed with the choice they were given.
+    const bool chooses = menu.modo != ModoMenu::Nessuno && menu.modo != ModoMenu::ListaDelleScelte;
+    if (result.tasto.Confermato() && chooses)
         Require(result.scelta >= 1 && result.scelta <= std::ssize(items));
 }
 
