@@ -169,6 +169,24 @@ TEST_F(Books, ADamagedOwnBookStaysUntouchedAndReplacesNoCopy)
     EXPECT_EQ(FilesOf(own), before);
 }
 
+TEST_F(Books, ARecordThatServesTwoChainsMakesTheBookDamaged)
+{
+    // Writing either chain would change the other's data, and emptying one would free records still in use.
+    machine.Write(text, "ugo rossi 0612345678");
+    for (const auto& [entry, with] : {std::pair{3, 1}, {1, 1}}) {
+        Store(own, people, "");
+        Nomi names(machine.Read(own + "RUBRICA.DAT"));
+        RecordNominativo record = names.Leggi(entry);
+        record.catenaNote = names.Leggi(with).catenaIndirizzi;
+        names.Scrivi(entry, record);
+        machine.Write(own + "RUBRICA.DAT", names.Contenuto());
+
+        const Files before = FilesOf(own);
+        EXPECT_THAT(Run(importaTesto, text, "").Said(), HasSubstr("danneggiàta")) << entry;
+        EXPECT_EQ(FilesOf(own), before) << entry;
+    }
+}
+
 TEST_F(Books, TheExportRefusesItsOwnFolderAndAForeignFile)
 {
     Store(own, people, "");

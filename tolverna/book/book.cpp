@@ -27,6 +27,12 @@ void AvvisoRubrica(std::string_view cartellaDati, std::string_view guaio)
     MessaggioErrore("Attenziòne. La rubrìca "_it + PercorsoParlato("in", cartellaDati) + ", " + guaio);
 }
 
+void AvvisoIlleggibile(std::string_view cartellaDati, const RecordNominativo& record)
+{
+    AvvisoRubrica(cartellaDati,
+                  "è danneggiàta: non è possìbile lèggere i dati di: "_it + NomeDi(record) + '.');
+}
+
 void AvvisoNonSalvata(std::string_view cartellaDati)
 {
     AvvisoRubrica(cartellaDati, "non può èssere scritta sul disco."_it);
@@ -116,16 +122,30 @@ std::optional<Nominativo> LeggiNominativo(const Rubrica& rubrica, int numero)
     if (telefoni && indirizzi && note)
         return Nominativo{std::move(record), std::move(*telefoni), std::move(*indirizzi), std::move(*note)};
 
-    AvvisoRubrica(rubrica.cartellaDati,
-                  "è danneggiàta: non è possìbile lèggere i dati di: "_it + NomeDi(record) + '.');
+    AvvisoIlleggibile(rubrica.cartellaDati, record);
     return std::nullopt;
 }
 
 bool RubricaIntegra(const Rubrica& rubrica)
 {
+    std::vector<bool> inUso;
     for (int numero = 1; numero <= rubrica.nomi.Numero(); ++numero) {
-        if (!LeggiNominativo(rubrica, numero))
+        const auto nominativo = LeggiNominativo(rubrica, numero);
+        if (!nominativo)
             return false;
+        const RecordNominativo& record = nominativo->record;
+        for (const int primo : {record.catenaTelefoni, record.catenaIndirizzi, record.catenaNote}) {
+            const std::vector<int> usati = rubrica.catene.Percorri(primo).value();
+            for (const int usato : usati) {
+                if (usato >= std::ssize(inUso))
+                    inUso.resize(usato + 1);
+                if (inUso[usato]) {
+                    AvvisoIlleggibile(rubrica.cartellaDati, record);
+                    return false;
+                }
+                inUso[usato] = true;
+            }
+        }
     }
     return true;
 }

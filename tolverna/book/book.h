@@ -40,7 +40,8 @@ std::optional<Rubrica> LeggiRubrica(const std::string& cartellaDati);
 // With its chains; nothing when one of them is damaged.
 std::optional<Nominativo> LeggiNominativo(const Rubrica& rubrica, int numero);
 
-// Whether every chain can be read. New records in a book that fails this could pass for someone else's.
+// Whether every chain can be read, and no record serves two of them. New records in a book that fails this
+// could pass for someone else's, and a change of one entry could change another's data.
 bool RubricaIntegra(const Rubrica& rubrica);
 
 // The name in the order that the settings ask for.

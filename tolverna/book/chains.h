@@ -30,13 +30,15 @@ public:
     std::optional<std::vector<std::string>> LeggiCatena(int primo) const;
     std::optional<std::string> LeggiNote(int primo) const;
 
+    // The numbers of its records, first to last, as the readers above take them.
+    std::optional<std::vector<int>> Percorri(int primo) const;
+
     // The entry's chains, which must be readable, are reused as far as they go; its record gets the new ones.
     void ScriviCatene(Nominativo& nominativo);
 
 private:
     int Numero() const { return static_cast<int>(record_.size()); }
     bool Libero(int numero) const;
-    std::optional<std::vector<int>> Percorri(int primo) const;
 
     int Scrivi(int vecchia, std::span<const std::string> pezzi);
     int PrendiLibero();
