@@ -82,7 +82,9 @@ std::optional<Tasto> MenuTasti(std::string_view titolo, const FunzioniLocali& fu
     const EsitoMenu esito = mostra({.titolo = std::string(titolo)});
     if (!esito.tasto.Confermato())
         return std::nullopt;
-    return CodiceDaNomeTasto(ScomponiVoce(esito.voce).tasto);
+    // Shift+F2 replayed would only open this menu again.
+    const Tasto scelto = CodiceDaNomeTasto(ScomponiVoce(esito.voce).tasto);
+    return scelto == CodiceTasto::MaiuscF2 ? std::nullopt : std::optional(scelto);
 }
 
 RispostaMenu MenuMultiplo(std::string_view nomeMenu, const RichiestaMenu& richiesta)
