@@ -204,22 +204,25 @@ void ImpostaAttributo(Colore colore)
     uscita.colore = colore;
 }
 
-int ScriviCarattereVideo(char carattere, int colonna)
+int ScriviCarattereVideo(int carattere, int colonna)
 {
     if (!SpazioPerUscita())
         return colonna;
     if (colonna == 0)
         colonna = NuovaRiga();
 
-    if (carattere == '\n') {
+    if (carattere == spostaUscita) {
+        PortaUscitaSu(std::max(colonna, 1));
+        colonna = 1;
+    } else if (carattere == '\n') {
         colonna = NuovaRiga();
     } else if (carattere == '\r') {
         uscita.aCapoInSospeso = true;
     } else {
         if (uscita.aCapoInSospeso)
             colonna = NuovaRiga();
-        std::ranges::fill(Celle(uscita.cella, 1),
-                          platform::Cell{carattere, static_cast<std::uint8_t>(uscita.colore)});
+        std::ranges::fill(Celle(uscita.cella, 1), platform::Cell{static_cast<char>(carattere),
+                                                                 static_cast<std::uint8_t>(uscita.colore)});
         ++uscita.cella.colonna;
         colonna = colonna == config.colonneSchermo ? NuovaRiga() : colonna + 1;
     }

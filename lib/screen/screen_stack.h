@@ -47,8 +47,11 @@ public:
 // The colour of the direct output.
 void ImpostaAttributo(Colore colore);
 
-// One character of direct output. Column 0 starts a new line; gives the next column.
-int ScriviCarattereVideo(char carattere, int colonna);
+// Given as the character, moves the direct output to the row held by the column.
+inline constexpr int spostaUscita = -1;
+
+// One character of direct output, by its code. Column 0 starts a new line; gives the next column.
+int ScriviCarattereVideo(int carattere, int colonna);
 
 // Shows a percentage and gives it as " 33".
 std::string Percentuale(std::int64_t parte, std::int64_t totale);

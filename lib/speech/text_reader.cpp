@@ -96,7 +96,7 @@ private:
     {
         lettore_.finito = true;
         DimenticaTasto();
-        return FuoriTesto;
+        return lettore_.unita == Unita::Carattere ? FuoriPerCaratteri : FuoriTesto;
     }
 
     EsitoLettura EseguiELeggi()

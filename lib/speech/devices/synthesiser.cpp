@@ -2,6 +2,7 @@
 
 #include "lib/frame/settings.h"
 #include "lib/screen/screen_stack.h"
+#include "lib/text/strings.h"
 
 namespace zelto {
 
@@ -18,7 +19,7 @@ Sintetizzatore& SintesiAttuale()
 void EcoVideo::Scrivi(std::string_view testo)
 {
     for (const char carattere : testo)
-        colonna_ = ScriviCarattereVideo(carattere, colonna_);
+        colonna_ = ScriviCarattereVideo(Codice(carattere), colonna_);
 }
 
 } // namespace zelto

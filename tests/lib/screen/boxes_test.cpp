@@ -116,10 +116,21 @@ TEST_F(Boxes, DirectOutputScrollsUnderTheStatusLine)
     righeSchermo = 23;
     const LivelloSchermo level;
     int column = 0;
-    for (const char character : std::string_view("uno\ndue\rtre"))
-        column = ScriviCarattereVideo(character, column);
+    const auto write = [&](std::string_view text) {
+        for (const char character : text)
+            column = ScriviCarattereVideo(Codice(character), column);
+    };
+    write("uno\ndue\rtre");
     EXPECT_EQ(Row(24) + '|' + Row(25), "due|tre");
     EXPECT_THAT(Row(23), EndsWith("───"));
+
+    // A row of its own may be chosen, and one below the screen scrolls it; a byte FFh is only a character.
+    column = ScriviCarattereVideo(spostaUscita, 24);
+    write("Z\xFF");
+    EXPECT_EQ(Row(24), "Z\u00A0e");
+    column = ScriviCarattereVideo(spostaUscita, 26);
+    write("Q");
+    EXPECT_EQ(Row(24) + '|' + Row(25), "tre|Q");
 
     EXPECT_EQ(Percentuale(2, 3), " 67");
     EXPECT_EQ(Row(25), " 67 %");

@@ -100,6 +100,18 @@ TEST_F(TextReader, AMenuItemOpensInSilenceBeforeItsFirstCharacter)
     Press("Home Home", FuoriPerCaratteri);
 }
 
+TEST_F(TextReader, RunningOffTheTextByCharactersIsToldApart)
+{
+    OpenDocument("ab");
+    for (const Unita unita : {Unita::Carattere, Unita::Parola}) {
+        reader.unita = unita;
+        reader.posizione = 3;
+        EXPECT_EQ(LeggiTesto(reader, Avvio::SoloLeggi, Preludio::VerificaPosizione),
+                  unita == Unita::Carattere ? FuoriPerCaratteri : FuoriTesto);
+        EXPECT_TRUE(reader.finito);
+    }
+}
+
 TEST_F(TextReader, TheCursorNeverRestsOnASpeechMark)
 {
     reader = {.testo = "≡≡ab≡"_it, .campo = true};
