@@ -82,7 +82,15 @@ TEST(Paginator, NumbersEveryPageAndNoEmptyOne)
     EXPECT_EQ(Pages(SmallPage(Numerazione::AltoDestra), "a\nb\nc\fd\ne\n"),
               "       7\r\na\r\nb\r\n\f       8\r\nc\f       9\r\nd\r\ne\r\n");
     EXPECT_EQ(Pages(SmallPage(Numerazione::BassoSinistra), "a\nb\nc\nd\fe\n"),
-              "a\r\nb\r\nc\r\n\r\n7\r\n\fd\r\n\r\n\r\n8\r\n\fe\r\n\r\n\r\n9\r\n\f");
+              "a\r\nb\r\nc\r\n\r\n7\r\n\fd\r\n\r\n\r\n\r\n8\r\n\fe\r\n\r\n\r\n\r\n9\r\n\f");
+
+    // A break right after a page filled up, as in a text paginated for this very page.
+    EXPECT_EQ(Pages(SmallPage(Numerazione::AltoSinistra), "a\nb\n\fd\n"), "7\r\na\r\nb\r\n\f8\r\nd\r\n\f");
+    EXPECT_EQ(Pages(SmallPage(Numerazione::BassoSinistra), "a\nb\nc\n\fd\n"),
+              "a\r\nb\r\nc\r\n\r\n7\r\n\fd\r\n\r\n\r\n\r\n8\r\n\f");
+    // On paper the number of a short page stands on the sheet's last line too, whose line end ejects it.
+    EXPECT_THAT(Pages(SmallPage(Numerazione::BassoSinistra), "a\fb", false),
+                testing::HasSubstr("a\r\n\r\n\r\n\r\n7\r\n␛&a0L"_it));
 }
 
 TEST(Paginator, ReturnsTheCarriageOnceForEachLine)

@@ -60,8 +60,11 @@ bool Impaginatore::Aggiungi(std::string_view testo)
             ChiudiRiga();
             break;
         case '\f':
-            SaltaPagina();
-            ChiudiPagina();
+            // A page that filled up has gone already: this break would leave a sheet with only its number.
+            if (!std::exchange(appenaRiempita_, false)) {
+                SaltaPagina();
+                ChiudiPagina();
+            }
             break;
         default:
             if (!Scrivi(testo))
@@ -136,6 +139,7 @@ void Impaginatore::ChiudiRiga()
     }
     saltoInSospeso_ = anteprima_;
     ChiudiPagina();
+    appenaRiempita_ = true;
 }
 
 void Impaginatore::RigheVuote(int quante)
@@ -161,6 +165,7 @@ void Impaginatore::ApriPagina()
 {
     if (std::exchange(paginaAperta_, true))
         return;
+    appenaRiempita_ = false;
     if (std::exchange(saltoInSospeso_, false))
         byte_ += '\f';
     if (piano_.NumeroInAlto()) {
@@ -174,9 +179,9 @@ void Impaginatore::SaltaPagina()
 {
     ApriPagina();
     if (piano_.NumeroInBasso()) {
-        // One line short of the sheet's last, whose line end would eject it and leave the form feed a blank
-        // one.
-        RigheVuote(std::max(piano_.righeFoglio - 2 - righeZavarote_, colonna_ > 0 ? 1 : 0));
+        // The number stands on the sheet's last line, as on a full page; its line end ejects the sheet, so no
+        // form feed follows it.
+        RigheVuote(std::max(piano_.righeFoglio - 1 - righeZavarote_, colonna_ > 0 ? 1 : 0));
         RigaDelNumero();
     }
     if (anteprima_ || righeZavarote_ < piano_.righeFoglio)

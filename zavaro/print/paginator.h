@@ -55,6 +55,7 @@ private:
     // A page opens with its first byte, so that no job ends on a sheet that holds only a number.
     bool paginaAperta_ = false;
     bool saltoInSospeso_ = false;
+    bool appenaRiempita_ = false; // the last page ended full, and the next one has not opened yet
 };
 
 } // namespace zelto::zavaro
