@@ -28,9 +28,10 @@ void SalvaProgresso()
 {
     const bool avanzato = progresso.lezioneSvolta && progresso.passoCorso > passo::benvenuto;
     ScrittoreRighe righe;
+    // Leaving the welcome for the system is no point to come back to: the course would claim lessons done.
     righe.Numero(progresso.corsoPrincipianti ? 1 : 0)
         .Numero(progresso.passoMassimo)
-        .Numero(avanzato || progresso.passoRipresa == 0 ? progresso.passoCorso : progresso.passoRipresa);
+        .Numero(avanzato ? progresso.passoCorso : progresso.passoRipresa);
     SalvaDati(FileDati(nomeFile), righe.Contenuto());
 }
 

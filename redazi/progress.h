@@ -43,7 +43,8 @@ inline ProgressoCorso progresso;
 
 void CaricaProgresso();
 
-// A run that has taught nothing keeps the earlier resume point. Tells the user when it fails.
+// A run that has taught nothing keeps the earlier resume point, or the lack of one. Tells the user when it
+// fails.
 void SalvaProgresso();
 
 } // namespace zelto::redazi

@@ -25,9 +25,11 @@ TEST_F(Course, TheWelcomeLeadsStraightToTheMainMenuOnRequest)
         machine_.Remove(settingsFile);
         machine_.Remove(progressFile);
         Run("key " + keys + "\nexpect menù principàle");
-        EXPECT_THAT(Saved(), StartsWith(" 0 "));
+        EXPECT_EQ(Saved(), Progress(0, 0, 0));
         EXPECT_TRUE(machine_.Exists(settingsFile));
     }
+    // Nothing was done that could be resumed.
+    EXPECT_THAT(Run("expect Completa per principianti", fromMainMenu).Said(), Not(HasSubstr("Riprèsa")));
 }
 
 TEST_F(Course, SettingsThatNoProgramCouldStartOnAreWrittenAnew)
