@@ -6,6 +6,10 @@
 #include "lib/text/attributes.h"
 #include "lib/text/loaded_texts.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace zelto {
 
 // One more record than there are paragraphs: the last one marks the end of the text.
@@ -30,10 +34,16 @@ struct RecordParagrafo {
     bool operator==(const RecordParagrafo&) const = default;
 };
 
-// Where a paragraph's record lies in the index, counted from 1.
+// The most paragraphs that an index can hold, with its end record, in a file under 2 GiB.
+inline constexpr int paragrafiMassimi = std::numeric_limits<int>::max() / RecordParagrafo::dimensione - 1;
+
+// Where a paragraph's record lies in the index, counted from 1. A number taken from a damaged list may lie
+// beyond any file, where the record is read as missing.
 constexpr int PostoDelParagrafo(int numero)
 {
-    return (numero - 1) * RecordParagrafo::dimensione + 1;
+    const std::int64_t posto = (std::int64_t{numero} - 1) * RecordParagrafo::dimensione + 1;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(posto, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Gathers small writes into blocks at the end of a file.

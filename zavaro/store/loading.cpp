@@ -64,7 +64,8 @@ Status ApriTestoModifiche()
 int CercaParagrafo(Chiave chiave, int valore)
 {
     int primo = 1;
-    for (int ultimo = testi.Corrente().numeroParagrafi; primo < ultimo;) {
+    // A damaged list may claim more paragraphs than any index holds.
+    for (int ultimo = std::min(testi.Corrente().numeroParagrafi, paragrafiMassimi); primo < ultimo;) {
         const int mezzo = primo + (ultimo - primo + 1) / 2;
         if (LeggiParagrafo(mezzo).*chiave <= valore)
             primo = mezzo;
