@@ -1,6 +1,7 @@
 #include "lib/speech/devices/synthesiser.h"
 
 #include "lib/frame/settings.h"
+#include "lib/libasm/video.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/text/strings.h"
 
@@ -18,7 +19,7 @@ Sintetizzatore& SintesiAttuale()
 
 void EcoVideo::Scrivi(std::string_view testo)
 {
-    for (const char carattere : testo)
+    for (const char carattere : TestoVisibile(testo))
         colonna_ = ScriviCarattereVideo(Codice(carattere), colonna_);
 }
 
