@@ -132,7 +132,7 @@ void Synthesise(std::string_view text, const platform::VoiceSettings& settings, 
     current = &utterance;
     Apply(settings);
 
-    // The words of the first sentence are looked at before it is heard, those of the rest while it is.
+    // Only the words of the first sentence are looked up before the voice starts; the rest wait for it.
     std::wstring_view rest = utterance.text;
     const std::size_t head = FirstSentence(rest);
     for (const std::size_t length : {head, rest.size() - head}) {
