@@ -261,7 +261,7 @@ TEST(Conversion, WithoutItsLoaderChangesNothing)
 TEST(Conversion, FromWindowsKeepsBoldAndTheLettersThatAreRightAlready)
 {
     LoadedText plain({.paragraphs = {"\x02\xE9\x02 \x85 \xC8\r\n"}});
-    RUN(plain.Zavaro(convertiAnsi));
+    RUN(plain.Zavaro(convertiAnsi, "expect Conversiòne effettuàta"));
     EXPECT_EQ(plain.Read(textPath), "␂é␂ à E'\r\n"_it);
 
     LoadedText wordstar({.paragraphs = {"un\xE1 \x9B\xE9\x1C\r\n"}, .type = TipoTesto::Wordstar});

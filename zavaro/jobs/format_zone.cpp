@@ -112,6 +112,8 @@ void ZonaFormattazione()
     const int larghezza = testi.Corrente().larghezzaRiga;
     if (!OpzioniParagrafo(opzioni) || !FormattaZona(zona, opzioni))
         testi.Corrente().larghezzaRiga = larghezza;
+    else
+        Messaggio("Formattaziòne effettuàta."_it);
 }
 
 } // namespace zelto::zavaro
