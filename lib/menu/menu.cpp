@@ -45,17 +45,19 @@ bool AdottaRisposta(MenuAperto& aperto, const RispostaMacro& risposta)
     if (risposta.tasto && (risposta.testo.empty() || risposta.testo == "0"))
         return true;
 
-    const bool sonoMarche = !MarcheValide(risposta.testo).empty();
-    const int scelta = sonoMarche ? static_cast<int>(risposta.testo.find(marca::scelta) + 1)
-                                  : Arrotonda(Valore(risposta.testo));
+    MarcheMenu marche = MarcheMenu::DaTesto(risposta.testo);
+    const bool sonoMarche = !marche.Vuote();
+    const int scelta = sonoMarche ? marche.Prima(Marca::Scelta) : Arrotonda(Valore(risposta.testo));
     const bool visibile = scelta >= 1 && scelta <= aperto.NumeroVoci() && !aperto.Assente(scelta) &&
                           !aperto.VoceA(scelta).testo.empty();
     if (!visibile && !(sonoMarche && scelta == 0 && aperto.Multipla()))
         return false;
 
     aperto.scelta = scelta;
-    if (sonoMarche)
-        aperto.marche = risposta.testo.substr(0, aperto.NumeroVoci());
+    if (sonoMarche) {
+        marche.Adatta(std::min(marche.Numero(), aperto.NumeroVoci()));
+        aperto.marche = std::move(marche);
+    }
     return true;
 }
 
@@ -86,7 +88,7 @@ void MisuraVoci(MenuAperto& aperto)
             continue;
         Voce voce = aperto.VoceA(indice);
         if (voce.testo.empty()) {
-            ImpostaMarca(aperto.marche, indice, marca::assente);
+            aperto.marche.Imposta(indice, Marca::Assente);
             continue;
         }
         ++presenti;
@@ -102,8 +104,8 @@ void MisuraVoci(MenuAperto& aperto)
 void ContaVoci(MenuAperto& aperto)
 {
     const int numeroVoci = aperto.NumeroVoci();
-    if (Lunghezza(aperto.marche) < numeroVoci && (numeroVoci <= vociSempreMarcate || aperto.Multipla()))
-        aperto.marche.resize(numeroVoci, marca::libera);
+    if (aperto.marche.Numero() < numeroVoci && (numeroVoci <= vociSempreMarcate || aperto.Multipla()))
+        aperto.marche.Adatta(numeroVoci);
     if (aperto.misura.larghezza == 0)
         MisuraVoci(aperto);
 
@@ -231,7 +233,7 @@ Tasto ConfermaScelta(MenuAperto& aperto)
 {
     const int selezionate = aperto.Multipla() ? aperto.Selezionate() : 0;
     if (selezionate == 1)
-        aperto.scelta = static_cast<int>(aperto.marche.find(marca::scelta) + 1);
+        aperto.scelta = aperto.marche.Prima(Marca::Scelta);
     if (Principiante())
         DiciSceltaFatta(aperto);
     if (selezionate > 0 || aperto.menu.modo == ModoMenu::MultiplaLibera)
@@ -240,8 +242,8 @@ Tasto ConfermaScelta(MenuAperto& aperto)
     const Voce voce = aperto.Corrente();
     if (!voce.guida.empty())
         ImpostaContesto(voce.guida);
-    if (aperto.scelta <= Lunghezza(aperto.marche))
-        ImpostaMarca(aperto.marche, aperto.scelta, marca::scelta);
+    if (aperto.scelta <= aperto.marche.Numero())
+        aperto.marche.Imposta(aperto.scelta, Marca::Scelta);
     return {voce.tasto == tastoUscita ? CodiceTasto::Esc : CodiceTasto::Invio};
 }
 
@@ -292,7 +294,7 @@ Tasto MostraMenu(MenuAperto& aperto)
         return {CodiceTasto::Esc};
     }
     if (aperto.menu.modo == ModoMenu::ListaDelleScelte) {
-        MostraSottolista(aperto, marca::scelta, aperto.titolo);
+        MostraSottolista(aperto, Marca::Scelta, aperto.titolo);
         return {CodiceTasto::Invio};
     }
 
@@ -309,7 +311,7 @@ Tasto MostraMenu(MenuAperto& aperto)
         const ValoreTemporaneo facoltativo(parlatoFacoltativo, true);
         tasto = ConfermaScelta(aperto);
     }
-    RegistraRisposta(aperto.Multipla() ? aperto.marche : std::to_string(aperto.scelta), tasto.codice);
+    RegistraRisposta(aperto.Multipla() ? aperto.marche.Testo() : std::to_string(aperto.scelta), tasto.codice);
     return tasto;
 }
 

@@ -41,7 +41,7 @@ void DiciVoce(const MenuAperto& aperto, int indice)
     const Voce voce = aperto.VoceA(indice);
     if (config.caratteriGrandi)
         ScriviIngrandito(TestoVoce(voce));
-    if (aperto.Multipla() && Marca(aperto.marche, indice) == marca::scelta)
+    if (aperto.Multipla() && aperto.marche.DellaVoce(indice) == Marca::Scelta)
         Segnale(hertzSelezionata);
 
     std::string testo = voce.testo;

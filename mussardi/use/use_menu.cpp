@@ -51,11 +51,11 @@ bool MenuRidotto()
 
 MarcheMenu VociAssenti(bool conRipresa)
 {
-    MarcheMenu marche(VoceDi(UscitaTotale), marca::libera);
+    MarcheMenu marche(VoceDi(UscitaTotale), Marca::Libera);
     const auto togli = [&](bool condizione, std::initializer_list<Azione> azioni) {
         for (const Azione azione : azioni) {
             if (condizione)
-                ImpostaMarca(marche, VoceDi(azione), marca::assente);
+                marche.Imposta(VoceDi(azione), Marca::Assente);
         }
     };
     const TestoCaricato& testo = testi.Corrente();

@@ -24,7 +24,7 @@ bool Scegli(Menu menu, Scelta& valore, Scelta prima)
 {
     const int scarto = 1 - static_cast<int>(prima);
     const int attuale = static_cast<int>(valore) + scarto;
-    if (attuale <= std::ssize(menu.voci) && Marca(menu.marche, attuale) != marca::assente)
+    if (attuale <= std::ssize(menu.voci) && menu.marche.DellaVoce(attuale) != Marca::Assente)
         menu.scelta = attuale;
 
     const EsitoMenu esito = SceltaMenu(menu);

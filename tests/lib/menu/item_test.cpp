@@ -42,12 +42,15 @@ TEST(Item, RefersToTheStringList)
 
 TEST(Marks, ReachBeyondTheirString)
 {
-    EXPECT_EQ(ContaVisibili(6, "a sa"), 4);
-    EXPECT_EQ(VoceVisibile("a sa", 3), 5);
-    EXPECT_EQ(UltimaVisibile(4, "a aa"), 2);
-    EXPECT_EQ(UltimaVisibile(5, "a aa"), 5);
-    EXPECT_EQ(MarcheValide("a s"), "a s");
-    EXPECT_EQ(MarcheValide("a x"), "");
+    const MarcheMenu marks = MarcheMenu::DaTesto("a sa");
+    EXPECT_EQ(ContaVisibili(6, marks), 4);
+    EXPECT_EQ(VoceVisibile(marks, 3), 5);
+    EXPECT_EQ(UltimaVisibile(3, marks), 3);
+    EXPECT_EQ(UltimaVisibile(4, marks), 3);
+    EXPECT_EQ(UltimaVisibile(5, marks), 5);
+    EXPECT_EQ(marks.DellaVoce(9), Marca::Libera);
+    EXPECT_EQ(MarcheMenu::DaTesto("a s").Testo(), "a s");
+    EXPECT_TRUE(MarcheMenu::DaTesto("a x").Vuote());
 }
 
 } // namespace
