@@ -153,7 +153,7 @@ Menu MenuManutenzione(const Lista& lista)
                  "Controllo automatico lista␂Verifica l'effettìva esistenza "_it + Plurale(genere, "dei") +
                      " corrispondenti alle voci della lista; le voci cui corrispondono " + Plurale(genere) +
                      " non esistenti vengono tolte dalla lista",
-                 "Ritorno␄15"_it},
+                 VoceConTasto("Ritorno", {CodiceTasto::Esc})},
         .funzioniLocali = {{"5: Ricostruzione indici␂Da usare in caso di manfunzionamento"_it}},
     };
     if (lista.Vuota()) {

@@ -21,9 +21,6 @@ namespace {
 
 constexpr char fineIntestazione = '\0';
 
-// The key field of an item that only leaves its menu.
-constexpr std::string_view tastoUscita = "15";
-
 // Up to this many items, even a single choice gets a mark for each.
 constexpr int vociSempreMarcate = 30;
 
@@ -93,7 +90,7 @@ void MisuraVoci(MenuAperto& aperto)
         }
         ++presenti;
         misura.larghezza = std::max(misura.larghezza, ScriviVoce(voce, {}, 0, Colore::Invisibile));
-        misura.conTasti |= !voce.tasto.empty();
+        misura.conTasti |= voce.tasto.has_value();
         misura.ordinate &= voce.testo >= precedente;
         precedente = std::move(voce.testo);
     }
@@ -110,7 +107,8 @@ void ContaVoci(MenuAperto& aperto)
         MisuraVoci(aperto);
 
     aperto.visibili = ContaVisibili(numeroVoci, aperto.marche);
-    if (aperto.visibili == 1 && !aperto.Lista() && aperto.VoceA(aperto.Ultima()).tasto == tastoUscita)
+    if (aperto.visibili == 1 && !aperto.Lista() &&
+        aperto.VoceA(aperto.Ultima()).tasto == Tasto{CodiceTasto::Esc})
         aperto.visibili = 0;
 }
 
@@ -244,7 +242,8 @@ Tasto ConfermaScelta(MenuAperto& aperto)
         ImpostaContesto(voce.guida);
     if (aperto.scelta <= aperto.marche.Numero())
         aperto.marche.Imposta(aperto.scelta, Marca::Scelta);
-    return {voce.tasto == tastoUscita ? CodiceTasto::Esc : CodiceTasto::Invio};
+    // An item that only leaves the menu names Esc as its key.
+    return {voce.tasto == Tasto{CodiceTasto::Esc} ? CodiceTasto::Esc : CodiceTasto::Invio};
 }
 
 // From the first display to the last word.

@@ -110,7 +110,7 @@ EsitoMenu MenuImpiego(bool conRipresa)
     const TestoCaricato& testo = testi.Corrente();
     Tono1();
     Parla("Testo: " + testo.titoloTesto + '.');
-    CopiaLista({NomeMarcato(testo.nomeFile), VoceUscita() + "␄15"_it});
+    CopiaLista({NomeMarcato(testo.nomeFile), VoceConTasto(VoceUscita(), {CodiceTasto::Esc})});
     return MenuDaFile(programma::mussardi, {.titolo = "Impiego del testo: " + testo.titoloTesto,
                                             .scelta = VoceDi(AzioneProposta(conRipresa)),
                                             .marche = VociAssenti(conRipresa),

@@ -10,7 +10,10 @@
 namespace zelto::zavaro {
 
 // The last item of a menu of settings, which Esc chooses too.
-inline constexpr Literal voceRitorno = "Ritòrno␄15"_it;
+inline VoceMenu VoceRitorno()
+{
+    return VoceConTasto("Ritòrno"_it, {CodiceTasto::Esc});
+}
 
 // A title that ends with the current text's.
 inline std::string ConTitolo(std::string_view inizio)
@@ -38,7 +41,7 @@ struct Impostazione {
     std::function<bool()> cambia; // false when given up
 };
 
-// Offers the settings and voceRitorno until the user returns, moving on after each one that is made.
+// Offers the settings and VoceRitorno() until the user returns, moving on after each one that is made.
 // The list is asked for each time, since an item may tell its value.
 void MenuImpostazioni(std::string_view titolo, const std::function<std::vector<Impostazione>()>& elenco);
 
