@@ -38,7 +38,7 @@ const std::vector<Argomento> partiDelCorso{
     {"Domande␂Apprendimento della procedura per rispondere alle domande poste dal compiuter"_it,
      passo::domande,
      {{"Introduziòne"_it, passo::domande}, {"Funzioni locàli"_it, passo::funzioniLocali}}},
-    {"Menù␂Apprendimendo delle modalità di uso dei menù, per selezionare una voce da una lista di voci"_it,
+    {"Menù␂Apprendimento delle modalità di uso dei menù, per selezionare una voce da una lista di voci"_it,
      passo::menu,
      {{"Introduziòne"_it, passo::menu}, {"Selezione estesa", passo::selezioneEstesa}}},
     {"Campi␂Apprendimento dell'impiego dei campi, per scrìvere parole, numeri o frasi"_it, passo::campi},
@@ -58,7 +58,7 @@ std::vector<Argomento> Argomenti(Momento momento)
                       ProgrammaChiamante().empty() ? passo::benvenuto : passo::tastoAlt}};
     } else {
         argomenti = {
-            {"Ritòrno al menù principale␂Tèrmine della esercitazioni, e ritorno al menù principale del "
+            {"Ritòrno al menù principale␂Tèrmine delle esercitazioni, e ritorno al menù principale del "
              "programma"_it,
              passo::fine},
             {"Dall'inìzio␂Ricomincia da capo l'esercitazione completa, che comprende tutte le "

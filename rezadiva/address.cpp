@@ -106,7 +106,7 @@ bool StradarioUtile()
 
 bool CercaNelloStradario()
 {
-    const Domanda domanda{.testo = "Strada non indentificàta. Vuoi cercàrla nello stradàrio?"_it,
+    const Domanda domanda{.testo = "Strada non identificàta. Vuoi cercàrla nello stradàrio?"_it,
                           .conEsc = true};
     return PoniDomanda(domanda).Si() && ElencoStrade();
 }

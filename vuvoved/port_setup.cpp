@@ -28,7 +28,7 @@ constexpr Apparecchio apparecchi[] = {
     {Dispositivo::Merux, "Merux 2"_it,
      "Merux 2␂Porta seriale per il collegamento con il sintetizzatore di voce: Merux 2"_it},
     {Dispositivo::Cantaluce, "Cantaluce"_it,
-     "Cantaluce␂Porta seriale per il collegamento con l'Cantaluce, usato come sintetizzatore di voce"_it},
+     "Cantaluce␂Porta seriale per il collegamento con il Cantaluce, usato come sintetizzatore di voce"_it},
     {Dispositivo::Orbanto, "Orbanto"_it,
      "Orbanto␂Porta seriale per il collegamento con il sintetizzatore di voce: Orbanto"_it},
     {Dispositivo::SintesiSeriale, "sìntesi seriàle"_it,

@@ -12,8 +12,8 @@ namespace {
 // From two digits up.
 constexpr std::string_view grandezze[] = {"Decìne"_it,
                                           "Centinìia"_it,
-                                          "Migliìia"_it,
-                                          "Decìne di migliìia"_it,
+                                          "Migliàia"_it,
+                                          "Decìne di migliàia"_it,
                                           "Centinàia di migliàia"_it,
                                           "Miliòni"_it,
                                           "Decìne di miliòni"_it,

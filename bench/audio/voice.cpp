@@ -21,7 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using platform::Frame;
 
-const std::string sentence = "Allora la mamma mormorava una nenia lieve.";
+// Its inner accents go through what the voice makes of them.
+const std::string sentence = "Attenziòne: la voce resta spenta anche alle pròssime accensiòni.";
 constexpr Seconds bufferTime = platform::DurationOf(launcher::bufferFrames);
 constexpr int audibleLevel = 64;
 

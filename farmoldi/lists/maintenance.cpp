@@ -154,7 +154,7 @@ Menu MenuManutenzione(const Lista& lista)
                      " corrispondenti alle voci della lista; le voci cui corrispondono " + Plurale(genere) +
                      " non esistenti vengono tolte dalla lista",
                  "Ritorno␄15"_it},
-        .funzioniLocali = {{"5: Ricostruzione indici␂Da usare in caso di manfunzionamento"_it}},
+        .funzioniLocali = {{"5: Ricostruzione indici␂Da usare in caso di malfunzionamento"_it}},
     };
     if (lista.Vuota()) {
         for (const Manutenzione voce : {Manutenzione::Modifica, Manutenzione::Controllo})

@@ -1,5 +1,6 @@
 #include "launcher/audio/synthesiser.h"
 
+#include "launcher/audio/stress.h"
 #include "platform/code_page.h"
 
 #include <algorithm>
@@ -22,8 +23,10 @@ struct Utterance {
     double gain = 1;
     std::wstring text;
     std::vector<std::size_t> offsets; // where each character of the text stands in the stretch
+    std::size_t said = 0;             // where in the text the piece being synthesised starts
     std::size_t position = 0;
     bool begun = false;
+    bool stopped = false;
 };
 
 // The callback of espeak-ng brings no context of ours when it names a character.
@@ -46,7 +49,7 @@ void Transcribe(std::string_view stretch, Utterance& utterance)
 int Deliver(short* wave, int count, espeak_EVENT* event)
 {
     for (; event->type != espeakEVENT_LIST_TERMINATED; ++event) {
-        const std::size_t index = event->text_position - 1;
+        const std::size_t index = current->said + event->text_position - 1;
         if (event->type == espeakEVENT_WORD && index < current->offsets.size())
             current->position = std::max(current->position, current->offsets[index]);
     }
@@ -57,7 +60,8 @@ int Deliver(short* wave, int count, espeak_EVENT* event)
         if (current->begun)
             chunk.samples.push_back(static_cast<std::int16_t>(sample * current->gain));
     }
-    return chunk.samples.empty() || current->sink(std::move(chunk)) ? 0 : 1;
+    current->stopped = !chunk.samples.empty() && !current->sink(std::move(chunk));
+    return current->stopped ? 1 : 0;
 }
 
 // Each step of the speed is as much faster than the one before: 100 words a minute at rate 50, and at 170
@@ -84,6 +88,17 @@ void Apply(const platform::VoiceSettings& settings)
     espeak_ng_SetParameter(espeakRATE, WordsPerMinute(settings.rate), 0);
     espeak_ng_SetParameter(espeakPITCH, std::clamp(54 + settings.pitch * 3 / 2, 0, 99), 0);
     espeak_ng_SetParameter(espeakRANGE, std::clamp(settings.intonation * 10, 0, 99), 0);
+}
+
+// Up to the blank after its full stop, or the whole text.
+std::size_t FirstSentence(std::wstring_view text)
+{
+    constexpr std::wstring_view stops = L".!?";
+    for (std::size_t end = text.find_first_of(stops); end != std::wstring_view::npos && end + 1 < text.size();
+         end = text.find_first_of(stops, end + 1))
+        if (text[end + 1] == L' ')
+            return end + 2;
+    return text.size();
 }
 
 // Plain text, never markup or phonemes. The next stretch follows at once unless this one closes a clause.
@@ -116,7 +131,19 @@ void Synthesise(std::string_view text, const platform::VoiceSettings& settings, 
     Transcribe(text, utterance);
     current = &utterance;
     Apply(settings);
-    Speak(utterance.text);
+
+    // Only the words of the first sentence are looked up before the voice starts; the rest wait for it.
+    std::wstring_view rest = utterance.text;
+    const std::size_t head = FirstSentence(rest);
+    for (const std::size_t length : {head, rest.size() - head}) {
+        if (length == 0 || utterance.stopped)
+            break;
+        std::wstring piece(rest.substr(0, length));
+        LeaveVowelsToTheVoice(piece);
+        Speak(piece);
+        utterance.said += length;
+        rest.remove_prefix(length);
+    }
 
     // Punctuation is mute in a text, but alone it has to be named; and the pieces of frames have no name.
     if (text.size() == 1 && utterance.text != L" " && !utterance.begun) {

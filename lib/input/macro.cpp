@@ -96,7 +96,7 @@ void CommutaRegistrazione()
 
     const std::string macro = std::exchange(BufferVero(), {});
     if (macro.empty())
-        Messaggio("Disattivata registraziòne marco"_it);
+        Messaggio("Disattivata registraziòne macro"_it);
     else if (ScrittoreRighe().Riga(macro).Salva(FileMacro()))
         Messaggio("Macro registrata");
     else

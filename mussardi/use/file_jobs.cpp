@@ -61,7 +61,7 @@ bool SistemaModifichePerGestione(const TestoCaricato& testo)
     const std::string sulFile = "sul " + FileCitato(testo.nomeFile);
     const EsitoMenu esito = SceltaMenu({
         .titolo = "Gestiòne di un ≡file, il cui contenuto è stato modificato"_it,
-        .voci = {"Salvàre prima le modìfiche␂Salvataggio della modifiche al testo, e quindi passaggio ad "
+        .voci = {"Salvàre prima le modìfiche␂Salvataggio delle modifiche al testo, e quindi passaggio ad "
                  "operazioni di copia, o di cancellazione, "_it +
                      sulFile + ", come modificato in seguito al salvataggio",
                  "Gestìre il ≡file originàle␂Operazioni di còpia, o di cancellazione, "_it + sulFile +

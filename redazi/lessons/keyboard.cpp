@@ -33,7 +33,7 @@ const auto passi = std::to_array<Passo>({
     {13, FileLezione{"TAST1"}},
     {14,
      Pratica{
-         "Adesso prova liberamente a prèmere i tasti alfanumèrici. Ogni volta che ne prèmerai uno ti dirò "
+         "Adesso prova liberamente a prèmere i tasti alfanumèrici. Ogni volta che ne premerài uno ti dirò "
          "qual è il carattere generato da quel tasto.\n"
          "Quando non ti dirò niente, ma ti farò sentire un segnale sonoro, vorrà dire che il tasto che hai "
          "premuto non è un tasto alfanumèrico.\n"

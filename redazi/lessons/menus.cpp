@@ -84,14 +84,14 @@ const auto passi = std::to_array<Passo>({
     {100, FileLezione{"MENU8"}},
     {101, Pratica{.esercizio = QuizEffetti}},
     {102, FileLezione{"MENU10"}},
-    {103, Effetti("Facciamo una prova. Adesso ti faccio rientare nel menù, e proverai a prèmere: F 1."_it,
+    {103, Effetti("Facciamo una prova. Adesso ti faccio rientrare nel menù, e proverai a prèmere: F 1."_it,
                   {{F1}})},
     {104, Elenco{"Le voci di un menù sono brevi, perché tu possa scórrerle in fretta.\n"
                  "A volte, però, una o due parole non bàstano a capire che cosa fa una voce.\n"
                  "In quel caso, quando sei su quella voce, premi il tasto: F 4.\n"
                  "Ne sentirai una descrizione più lunga."_it}},
     {105,
-     Effetti("Facciamo una prova. Adesso ti faccio rientare nel menù, e proverai a prèmere: F 4."_it,
+     Effetti("Facciamo una prova. Adesso ti faccio rientrare nel menù, e proverai a prèmere: F 4."_it,
              {{F4}, {Sotto, "Ora prova a passàre alla voce successìva, e poi a prèmere: F 4."_it}, {F4}})},
     {106,
      Elenco{"Quando entri in un menù che non conosci, puoi esplorarlo così: scendi di una voce alla volta, e "

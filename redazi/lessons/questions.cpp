@@ -226,7 +226,7 @@ EsitoPasso UltimaDomanda()
 }
 
 const auto passi = std::to_array<Passo>({
-    {80, Pratica{"Inìziamo a imparare l'impiègo delle domande.\n"
+    {80, Pratica{"Iniziàmo a imparare l'impiègo delle domande.\n"
                  "Supponiamo che il compiùter ti ponga la seguente domanda:"_it,
                  FarsiRipetere}},
     {81, Elenco{"Come hai sentito, il compiuter si aspetta una risposta che può essere sì o no.\n"

@@ -171,7 +171,7 @@ Tasto ScriviConBackspace()
                         "F 2: lista tasti.\n"
                         "Tasto alfanumèrico: scrive un carattere.\n"
                         "Beckspèis: cancella l'ultimo carattere.\n"
-                        "Invìo: conclùde le scrittura e continua."_it);
+                        "Invìo: conclùde la scrittura e continua."_it);
             break;
         case Carattere:
             Aggiungi(testo, tasto);

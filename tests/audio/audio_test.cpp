@@ -115,12 +115,13 @@ TEST_F(Voice, ThePositionIsTheWordBeingHeard)
     const auto audio = OpenRecordedAudio(path);
     audio->Say("Perché 1;2 città vecchie"_it, {});
     audio->Say("poi basta", {});
+    audio->Say("Ecco. Poi basta", {});
 
     std::vector<std::size_t> positions;
     for (; audio->SpeechPosition(); audio->Advance(10ms))
         if (positions.empty() || positions.back() != audio->SpeechPosition())
             positions.push_back(*audio->SpeechPosition());
-    EXPECT_THAT(positions, testing::ElementsAre(0, 7, 9, 11, 17, 0, 4));
+    EXPECT_THAT(positions, testing::ElementsAre(0, 7, 9, 11, 17, 0, 4, 0, 6, 10));
 }
 
 TEST_F(Voice, AStopDropsTheQueueAndSparesTheTones)

@@ -67,12 +67,12 @@ TEST_F(Course, LessonsThatWaitForOneKeyRefuseTheOthers)
 
 TEST_F(Course, TheAnswersSteerTheLessonsOnQuestions)
 {
-    RunStep(84, "key s n n n\nexpect Vuoi ricominciare l'esecitazione\nkey s\nexpect Inìziamo a imparare");
+    RunStep(84, "key s n n n\nexpect Vuoi ricominciare l'esecitazione\nkey s\nexpect Iniziàmo a imparare");
     RunStep(84, "key n n n\nexpect da capo?\nkey s\nexpect ti sarà posta\nkey n n s\nexpect Può capitare");
     RunStep(
         89,
         "key s\nexpect ma vorrei farti provare\nkey Shift+F6\nexpect in due modi\nkey n\nexpect Riassumiamo");
-    RunStep(91, "key Esc\nexpect tutto chiaro\nkey n\nexpect Inìziamo a imparare");
+    RunStep(91, "key Esc\nexpect tutto chiaro\nkey n\nexpect Iniziàmo a imparare");
 }
 
 TEST_F(Course, AGuidedDialogGetsOnlyTheKeysOfItsScript)

@@ -156,7 +156,7 @@ TEST_F(Streets, AnAddressGetsItsPostalCodeOrStaysAsItWas)
     EXPECT_EQ(Serve(100, 0, "p.za S. Pietro"), "p.za S. Pietro - 00120 Roma");
     EXPECT_EQ(Serve(100, 0, "v.le Mazzini 14"), "v.le Mazzini 14 - 00196 Roma");
     EXPECT_EQ(Serve(100, 0, "circ.ne Gianicolense"), "circ.ne Gianicolense -       Roma");
-    EXPECT_EQ(Serve(100, 0, "via Colombo 1", "expect non indentificàta\nkey n"), "via Colombo 1");
+    EXPECT_EQ(Serve(100, 0, "via Colombo 1", "expect non identificàta\nkey n"), "via Colombo 1");
     EXPECT_EQ(Serve(100, 0, "via Colombo 1", "key s Down Enter"), "via Colombo 1 - 00100 Roma");
 
     EXPECT_EQ(Serve(101, 5, "Roma#12", "key s Enter"), "Roma Piazza San Pietro 12");

@@ -31,7 +31,7 @@ struct TastoOrdine {
 
 constexpr TastoOrdine tastiOrdine[] = {
     {OrdineElenco::PerNome, 'N', "alfabètico per nome"_it,
-     "Ordine per nome␂Dispòne i nominatìvi ordinati alfabéticamente per nome, anziché per cognome"_it,
+     "Ordine per nome␂Dispòne i nominatìvi ordinati alfabeticaménte per nome, anziché per cognome"_it,
      "Ordine alfabètico per cognòme"_it},
     {OrdineElenco::Cronologico, 'O', "cronològico di immissione"_it,
      "Ordine cronològico di immissione dati␂Dispòne i nominatìvi secondo l'òrdine cronològico, con cui i "

@@ -111,7 +111,7 @@ TEST_F(Commands, AMacroIsRecordedSavedAndPlayedBack)
     machine.Script("key Ctrl+Shift+F3");
     EXPECT_EQ(LeggiComando(), CtrlMaiuscF3);
     EXPECT_EQ(HeardAfter("key Ctrl+Shift+F4 Ctrl+Shift+F4 Ctrl+Shift+F4"),
-              "Attivata registraziòne macro|Disattivata registraziòne marco|Attivata registraziòne macro");
+              "Attivata registraziòne macro|Disattivata registraziòne macro|Attivata registraziòne macro");
 
     RegistraRisposta("4", Invio);
     RegistraRisposta("a␁b␂c"_it, Esc);
