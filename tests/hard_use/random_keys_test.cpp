@@ -86,8 +86,9 @@ const Subject subjects[] = {
       {},
       {.code = rezadiva::completaIndirizzo, .argument = "v. Mazzini 4"},
       {.code = rezadiva::inserisciStrada, .secondCode = 1, .argument = "*"}}},
+    // "*.*" names no type, so the player ends at once: a machine must start with one that takes keys.
     {"SUONATORE",
-     {{.arguments = {"C:\\SUONI\\*.*"}}, {.arguments = {"C:\\SUONI\\*.WAV"}}, {.program = "SQUILLO"}}},
+     {{.arguments = {"C:\\SUONI\\*.WAV"}}, {.arguments = {"C:\\SUONI\\*.*"}}, {.program = "SQUILLO"}}},
 };
 
 int Variable(const char* name, int otherwise)
