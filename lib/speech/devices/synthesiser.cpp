@@ -6,15 +6,27 @@
 #include "lib/text/strings.h"
 
 namespace zelto {
+namespace {
+
+Sintetizzatore* sostitutoSintesi = nullptr;
+
+} // namespace
 
 Sintetizzatore& SintesiAttuale()
 {
+    if (sostitutoSintesi)
+        return *sostitutoSintesi;
     // In the order of TipoSintesi.
     constexpr std::array dispositivi{sintesi::Nessuna,     sintesi::DriverAComandi, sintesi::DriverResidente,
                                      sintesi::SoloSchermo, sintesi::Merux,          sintesi::Cantaluce,
                                      sintesi::Orbanto,     sintesi::Seriale};
     const auto tipo = static_cast<std::size_t>(config.tipoSintesi);
     return tipo < dispositivi.size() ? dispositivi[tipo]() : sintesi::Nessuna();
+}
+
+void SostituisciSintesi(Sintetizzatore* sostituto)
+{
+    sostitutoSintesi = sostituto;
 }
 
 void EcoVideo::Scrivi(std::string_view testo)

@@ -34,8 +34,11 @@ public:
     virtual std::optional<DatiSeriali> Seriale() const { return std::nullopt; }
 };
 
-// The device that the settings name.
+// The device that the settings name, or the one that speaks in its place.
 Sintetizzatore& SintesiAttuale();
+
+// Speaks in place of the device that the settings name, which they go on naming; nothing ends it.
+void SostituisciSintesi(Sintetizzatore* sostituto);
 
 namespace sintesi {
 Sintetizzatore& Nessuna();
