@@ -55,6 +55,9 @@ public:
     }
 
     bool HaVoce() const override { return false; }
+
+    // What is printed stays in the flow of the screen.
+    double QuotaDiLettura() const override { return 0.5; }
 };
 
 } // namespace
