@@ -102,6 +102,7 @@ Tasto ChiediConferma(const Modulo& modulo)
 
     if (const int posizione = RegistraStrada(modulo.strada, modulo.posizione); posizione != 0) {
         stradaCorrente = posizione;
+        Messaggio("Strada registràta."_it);
         return {CodiceTasto::Esc};
     }
     MessaggioErrore("Attenziòne. Non è stato possìbile registràre la strada."_it);

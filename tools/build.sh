@@ -18,7 +18,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config libespeak-ng-dev e
 if [[ $purpose != run ]]; then
     tests=ON
     packages+=(libgtest-dev libgmock-dev xvfb xdotool sox espeak-ng hunspell
-        debian-reference-it)
+        debian-reference-it maint-guide-it developers-reference-it debian-edu-doc-it)
 fi
 if [[ $purpose == ci ]]; then
     packages+=(clang-format clang-tidy-16)

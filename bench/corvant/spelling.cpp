@@ -1,5 +1,6 @@
 // The spelling checker beside hunspell, on the Italian prose of the package debian-reference-it: what each
 // accepts, how fast, and how often its suggestion is the word that was meant.
+#include "bench/corvant/italian.h"
 #include "bench/support/report.h"
 #include "corvant/lexicon/lookup.h"
 #include "corvant/spelling/spelling_files.h"
@@ -13,93 +14,19 @@
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <random>
-#include <set>
 
 namespace {
 
 using namespace zelto;
 using namespace zelto::corvant;
-using Words = std::vector<std::string>;
+using bench::Reference;
+using bench::Words;
 
 constexpr const char* prosePath = "/usr/share/debian-reference/debian-reference.it.txt.gz";
 constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz";
 constexpr int typoCount = 20'000;
 constexpr int slipCount = 400; // hunspell takes its time over each suggestion
-
-std::string Output(const std::vector<std::string>& command)
-{
-    test::HostProcess process(command, {"LC_ALL=C.UTF-8"});
-    if (process.Finish(std::chrono::minutes(10)) != 0)
-        throw std::runtime_error(command.front() + " failed: " + process.Errors());
-    return process.Output();
-}
-
-bool IsLetter(char byte)
-{
-    return LetteraAscii(byte) || SenzaAccento(byte) || byte == "È"_car;
-}
-
-// Every run of letters, with the apostrophes inside it, in the order of the text.
-Words ProseWords()
-{
-    const std::string utf8 = Output({"gzip", "--decompress", "--stdout", prosePath});
-    std::string text;
-    for (std::string_view rest = utf8; !rest.empty();) {
-        const char32_t character = platform::TakeCharacter(rest);
-        const char byte = character == U'’' ? '\'' : platform::ToByte(character).value_or(' ');
-        text += IsLetter(byte) || byte == '\'' ? byte : ' ';
-    }
-    Words words = Dividi(RiduciSpazi(text), ' ');
-    std::erase_if(words, [](const std::string& word) { return word.front() == '\'' || word.back() == '\''; });
-    return words;
-}
-
-class Reference {
-public:
-    void Give(const Words& words) const
-    {
-        std::string lines;
-        for (const std::string& word : words)
-            lines += platform::ToUtf8(word) + '\n';
-        test::WriteHostFile(input_, lines);
-    }
-
-    Words Run(const std::string& option) const
-    {
-        Words lines = Dividi(Output({"hunspell", "-d", "it_IT", "-i", "UTF-8", option, input_}), '\n');
-        for (std::string& line : lines)
-            line = platform::FromUtf8(line).value_or("");
-        return lines;
-    }
-
-    // The words that it accepts, or those that it rejects.
-    Words Sift(Words words, bool accepted) const
-    {
-        Give(words);
-        const Words lines = Run("-L");
-        const std::set<std::string> rejected(lines.begin(), lines.end());
-        std::erase_if(words, [&](const std::string& word) { return rejected.contains(word) == accepted; });
-        return words;
-    }
-
-    // Its first suggestion for each word that it rejects.
-    std::map<std::string, std::string> Suggest(const Words& words) const
-    {
-        Give(words);
-        std::map<std::string, std::string> suggestions;
-        for (const std::string& line : Run("-a")) {
-            if (line.starts_with('&') || line.starts_with('#'))
-                suggestions.emplace(PrimaDi(Dopo(line, ' '), ' '), Rifila(PrimaDi(Dopo(line, ':'), ',')));
-        }
-        return suggestions;
-    }
-
-private:
-    test::ScratchFolder folder_;
-    std::string input_ = folder_.Path() / "words";
-};
 
 bool Accepts(const FileParole& dictionary, std::string_view text)
 {
@@ -116,19 +43,6 @@ double AcceptedShare(const FileParole& dictionary, const Words& words)
     const auto accepted =
         std::ranges::count_if(words, [&](const auto& word) { return Accepts(dictionary, word); });
     return 100.0 * static_cast<double>(accepted) / static_cast<double>(words.size());
-}
-
-// The letters around one on the Italian keyboard.
-std::string Neighbours(char letter)
-{
-    constexpr std::array<std::string_view, 5> rows{"", "qwertyuiopè"_it, "asdfghjklòàù"_it, "zxcvbnm", ""};
-    for (std::size_t row = 1; row + 1 < rows.size(); ++row) {
-        if (const int key = static_cast<int>(rows[row].find(letter)) + 1; key > 0) {
-            return Tratto(rows[row], key - 1, key - 1) + Tratto(rows[row], key + 1, key + 1) +
-                   Tratto(rows[row - 1], key, key + 1) + Tratto(rows[row + 1], key - 1, key);
-        }
-    }
-    return {letter};
 }
 
 enum class Slip { Neighbour, Extra, Omitted, Swapped, AnyLetter };
@@ -150,9 +64,9 @@ public:
         const std::size_t place = random_() % (word.size() - (slip == Slip::Swapped ? 1 : 0));
         switch (slip) {
         case Slip::Neighbour:
-            return word.replace(place, 1, 1, Pick(Neighbours(word[place])));
+            return word.replace(place, 1, 1, Pick(bench::Neighbours(word[place])));
         case Slip::Extra:
-            return word.insert(place + random_() % 2, 1, Pick(Neighbours(word[place]) + word[place]));
+            return word.insert(place + random_() % 2, 1, Pick(bench::Neighbours(word[place]) + word[place]));
         case Slip::Omitted:
             return word.erase(place, 1);
         case Slip::Swapped:
@@ -224,7 +138,7 @@ void Compare()
 
     const FileOrtografia& files = ApriFileOrtografia(TipoTabella::Tastiera, {});
 
-    const Words prose = ProseWords();
+    const Words prose = bench::ProseWords(bench::Output({"gzip", "--decompress", "--stdout", prosePath}));
     const Words correct = reference.Sift(prose, true);
     bench::ReportLimit("rejected of the " + std::to_string(correct.size()) + " words that it accepts",
                        100 - AcceptedShare(files.dizionario, correct), 1, "%");

@@ -34,13 +34,20 @@ std::string_view SenzaSpaziIniziali(std::string_view testo)
     return {std::ranges::find_if_not(testo, Bianco), testo.end()};
 }
 
+constexpr char spazioUnificatore = '\xA0';
+
 } // namespace
+
+std::string_view CarattereDellaPagina(char byte)
+{
+    return byte == spazioUnificatore ? " " : ConvertiCarattereAnsi(byte);
+}
 
 CarattereHtml ConvertiCarattere(std::string_view testo, int posizione)
 {
     const char primo = CarattereA(testo, posizione);
     if (primo != '&')
-        return {CarattereA(ConvertiCarattereAnsi(primo), 1), posizione};
+        return {CarattereA(CarattereDellaPagina(primo), 1), posizione};
 
     const std::string_view nome = NomeEntita(testo.substr(posizione));
     const bool chiusa = CarattereA(testo, posizione + Lunghezza(nome) + 1) == ';';

@@ -20,6 +20,10 @@ struct CarattereHtml {
     int posizione = 0;  // of the last byte that it took
 };
 
+// A byte of a page's text, which is Windows-1252, in code page 850. Its no-break space is a blank, as the
+// entity of that name is.
+std::string_view CarattereDellaPagina(char byte);
+
 // The character or the entity at a position, in code page 850. An entity that is not known is "*".
 CarattereHtml ConvertiCarattere(std::string_view testo, int posizione);
 

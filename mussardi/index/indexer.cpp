@@ -1,7 +1,9 @@
 #include "mussardi/index/indexer.h"
 
 #include "lib/files/file_helpers.h"
+#include "lib/files/file_messages.h"
 #include "lib/frame/settings.h"
+#include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
 #include "mussardi/disk_errors.h"
@@ -10,6 +12,7 @@
 #include "mussardi/index/plain_scan.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zelto::mussardi {
 namespace {
@@ -42,14 +45,36 @@ std::unique_ptr<Scansione> NuovaScansione(const TestoCaricato& testo, int inizio
     }
 }
 
-Status Registra(const Raccolto& raccolto)
+// A failure, and the file that it concerns: the text, which is read, or the index or the anchors, which are
+// written.
+struct Guasto {
+    DosError errore = DosError::None;
+    std::string file;
+    bool inScrittura = false;
+};
+using Esito = std::optional<Guasto>; // empty when all went well
+
+Esito NonLetto(DosError errore)
+{
+    return Guasto{.errore = errore, .file = testi.Corrente().nomeFile};
+}
+
+Esito NonScritto(Status scritto, std::string file)
+{
+    if (scritto)
+        return std::nullopt;
+    return Guasto{.errore = scritto.Error(), .file = std::move(file), .inScrittura = true};
+}
+
+Esito Registra(const Raccolto& raccolto)
 {
     const int posizione = PostoDelParagrafo(raccolto.primoRecord);
     const Status scritto = ScriviBlocco(aperto.canaleParagrafi, posizione, raccolto.record);
     if (!scritto || raccolto.ancore.empty())
-        return scritto;
-    auto ancore = ApriFileDos(FileAncore(testi.testoCorrente), OpenMode::UpdateOrCreate);
-    return ancore ? ancore->Append(raccolto.ancore) : ancore.Error();
+        return NonScritto(scritto, FileParagrafi(testi.testoCorrente));
+    const std::string fileAncore = FileAncore(testi.testoCorrente);
+    auto ancore = ApriFileDos(fileAncore, OpenMode::UpdateOrCreate);
+    return NonScritto(ancore ? ancore->Append(raccolto.ancore) : ancore.Error(), fileAncore);
 }
 
 void DiciAvanzamento(int fatti, int totale)
@@ -61,14 +86,14 @@ void DiciAvanzamento(int fatti, int totale)
     Tono2();
 }
 
-Status Scorri(TestoCaricato& testo, Scansione& scansione, int inizio)
+Esito Scorri(TestoCaricato& testo, Scansione& scansione, int inizio)
 {
     const int dimensione = aperto.canaleTesto.Size();
     for (int fatti = inizio - 1; fatti < dimensione && !scansione.Finita();) {
         const int quanti = std::min(lunghezzaBlocco, dimensione - fatti);
         const auto blocco = aperto.canaleTesto.Read(fatti, quanti);
         if (!blocco || Lunghezza(*blocco) < quanti)
-            return blocco ? DosError::ReadFault : blocco.Error();
+            return NonLetto(blocco ? DosError::ReadFault : blocco.Error());
 
         const int prima = scansione.Paragrafi();
         scansione.Esamina(*blocco, fatti + 1);
@@ -82,15 +107,15 @@ Status Scorri(TestoCaricato& testo, Scansione& scansione, int inizio)
             if (testo.larghezzaRiga == 0)
                 testo.larghezzaRiga = maiACapo;
         }
-        if (const Status scritto = Registra(scansione.Raccogli()); !scritto)
+        if (Esito scritto = Registra(scansione.Raccogli()))
             return scritto;
         if (fatti < dimensione)
             DiciAvanzamento(fatti, dimensione);
     }
-    return {};
+    return std::nullopt;
 }
 
-Status IndicizzaCorpo(TestoCaricato& testo, int inizio)
+Esito IndicizzaCorpo(TestoCaricato& testo, int inizio)
 {
     const auto scansione = NuovaScansione(testo, inizio);
     if (testo.tipoTesto == TipoTesto::Html)
@@ -98,10 +123,10 @@ Status IndicizzaCorpo(TestoCaricato& testo, int inizio)
     else
         scansione->ApriParagrafo();
 
-    if (const Status scorso = Scorri(testo, *scansione, inizio); !scorso)
+    if (Esito scorso = Scorri(testo, *scansione, inizio))
         return scorso;
     const Totali totali = scansione->Concludi(aperto.canaleTesto.Size() + 1);
-    if (const Status scritto = Registra(scansione->Raccogli()); !scritto)
+    if (Esito scritto = Registra(scansione->Raccogli()))
         return scritto;
 
     testo.numeroRighe = totali.righe;
@@ -109,21 +134,31 @@ Status IndicizzaCorpo(TestoCaricato& testo, int inizio)
     testo.numeroPagine = totali.pagine;
     const bool sorgente = testo.tipoTesto == TipoTesto::Ascii && FileSorgente(testo.nomeFile);
     testo.larghezzaRiga = sorgente || testo.larghezzaRiga == maiACapo ? maiACapo : totali.larghezza;
-    return {};
+    return std::nullopt;
 }
 
-Status CostruisciIndice(TestoCaricato& testo)
+Esito CostruisciIndice(TestoCaricato& testo)
 {
     if (!Indicizzabile(testo.tipoTesto))
-        return {};
+        return std::nullopt;
     if (aperto.canaleTesto.Size() == 0)
-        return AzzeraParagrafo(aperto.canaleParagrafi, testo.tipoTesto);
+        return NonScritto(AzzeraParagrafo(aperto.canaleParagrafi, testo.tipoTesto),
+                          FileParagrafi(testi.testoCorrente));
 
     const Corpo corpo = InizioCorpo(aperto.canaleTesto, testo.tipoTesto);
     testo.tipoTesto = corpo.tipo;
     if (!corpo.titolo.empty())
         testo.titoloTesto = corpo.titolo;
-    return Indicizzabile(corpo.tipo) ? IndicizzaCorpo(testo, corpo.inizio) : Status();
+    return Indicizzabile(corpo.tipo) ? IndicizzaCorpo(testo, corpo.inizio) : std::nullopt;
+}
+
+void AvvisoGuasto(const Guasto& guasto)
+{
+    if (guasto.inScrittura)
+        MessaggioErrore("Attenziòne. Non è stato possìbile scrìvere il "_it + FileCitato(guasto.file) +
+                        ". Il tèsto non è stato indicizzàto."_it);
+    else
+        MessaggioErroreDos(guasto.file, guasto.errore);
 }
 
 } // namespace
@@ -139,18 +174,19 @@ bool IndicizzaTesto()
         return false;
 
     TestoCaricato& testo = testi.Corrente();
-    Status esito = ApriTesto();
-    if (esito) {
-        testo.numeroRighe = testo.numeroParagrafi = testo.numeroPagine = 0;
-        esito = CostruisciIndice(testo);
-        if (testo.modifichePendenti != 0)
-            testo.modifichePendenti = testo.numeroParagrafi + 1;
-        aperto.paragrafoCorrente = 1;
-        aperto.ultimoParagrafo = testo.numeroParagrafi;
+    if (const Status apertura = ApriTesto(); !apertura) {
+        MessaggioErroreDos(testo.nomeFile, apertura.Error());
+        return false;
     }
-    if (!esito)
-        MessaggioErroreDos(testo.nomeFile, esito.Error());
-    return static_cast<bool>(esito);
+    testo.numeroRighe = testo.numeroParagrafi = testo.numeroPagine = 0;
+    const Esito esito = CostruisciIndice(testo);
+    if (testo.modifichePendenti != 0)
+        testo.modifichePendenti = testo.numeroParagrafi + 1;
+    aperto.paragrafoCorrente = 1;
+    aperto.ultimoParagrafo = testo.numeroParagrafi;
+    if (esito)
+        AvvisoGuasto(*esito);
+    return !esito;
 }
 
 } // namespace zelto::mussardi

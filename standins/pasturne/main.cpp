@@ -14,6 +14,7 @@ void RegistraConversione()
     } else if (LeggiTesti() && zavaro::RegistraTesto()) {
         SalvaTesti();
         zavaro::ChiudiConversione();
+        Messaggio(zavaro::conversioneEffettuata);
     } else {
         zavaro::AnnullaConversione();
     }

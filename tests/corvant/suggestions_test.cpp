@@ -142,14 +142,18 @@ TEST_F(Suggestions, ShippedTablesMendTheMistakesOfTheirDevices)
           {"abastanza", "abbastanza"},
           {"eccezzione", "eccezione"},
           {"scirvere", "scrivere"},
-          {"canpagna", "campagna"}}},
+          {"canpagna", "campagna"},
+          {"qesto", "questo"},
+          {"comunqe", "comunque"},
+          {"hessere", "essere"},
+          {"puo", "può"}}},
         {TipoTabella::Scanner, {{"carnpagna", "campagna"}, {"1ibro", "libro"}}},
         {TipoTabella::Braille, {{"quisto", "questo"}}},
     };
     for (const auto& [kind, mistakes] : cases) {
         const FileOrtografia& files = ApriFileOrtografia(kind, "C:\\TMP\\IGNORA.TMP");
         for (const auto& [word, expected] : mistakes)
-            EXPECT_EQ(Suggest(files.dizionario, files.tabella, word), expected);
+            EXPECT_EQ(Suggest(files.dizionario, files.tabella, word), expected) << word;
         ChiudiFileOrtografia();
     }
 }

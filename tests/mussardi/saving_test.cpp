@@ -216,6 +216,28 @@ TEST_F(Saving, SortingCanBeDiscarded)
     EXPECT_EQ(machine.Read(letter), original);
 }
 
+TEST(UnwrittenIndex, IsNamedWithWhatWasNotDone)
+{
+    const auto told = AllOf(HasSubstr("PARAG1"), HasSubstr("non è stato indicizzàto"));
+    const std::string faults = "write=1,path=PARAG1";
+    Desk desk;
+    desk.WriteOld(letter, original);
+    desk.ChangeList([](ListaTesti& list) {
+        list.slot.push_back({.nomeFile = letter, .titoloTesto = "A", .tipoTesto = TipoTesto::Ascii});
+        list.testoCorrente = 1;
+    });
+    EXPECT_THAT(desk.Serve({.code = nuoviTesti, .faults = faults}).Said(), told);
+    EXPECT_EQ(desk.ReturnCode(), nuoviTesti);
+
+    desk.Serve(soloIndice);
+    desk.ChangeList([](ListaTesti& list) { list.Corrente().larghezzaRiga = maiACapo; });
+    const Transcript sorted = desk.Serve(
+        {.code = menuUso, .script = sortKeys + "\nexpect Ordinamento effettuàto", .faults = faults});
+    EXPECT_TRUE(sorted.Ok()) << sorted;
+    EXPECT_THAT(sorted.Said(), told);
+    EXPECT_EQ(desk.machine.Read(letter), "Due!\r\nTre!\r\nUno!\r\n");
+}
+
 // After a failure at any one write, the edits are in a document or can still be saved.
 TEST(FailingSave, LosesNothing)
 {

@@ -90,6 +90,23 @@ TEST_F(Books, AClashIsSettledAsTheUserSays)
     }
 }
 
+TEST_F(Books, AnInterruptedCopySaysThatItKeptOnlyTheEntriesBefore)
+{
+    const Nominativo present{{"Neri", "Mario"}, {"1"}};
+    const std::vector<Nominativo> entries{{{"Bianchi", "Ada"}}, {{"Neri", "Mario"}, {"2"}}, {{"Zeta"}}};
+    const auto interrupted = AllOf(HasSubstr("interrótta"), HasSubstr("gli altri no"), Not(completed));
+
+    Store(own, {present});
+    Store(other, entries);
+    EXPECT_THAT(Run(importaRubrica, source, "key Enter\nexpect Attenzione\nkey Esc s").Said(), interrupted);
+    EXPECT_THAT(Entries(own), ElementsAre(StartsWith("Bianchi"), "Neri Mario|1"));
+
+    Store(own, entries);
+    Store(other, {present});
+    EXPECT_THAT(Run(esporta, other, "key Enter Enter\nexpect Attenzione\nkey Esc s").Said(), interrupted);
+    EXPECT_THAT(Entries(other), ElementsAre(StartsWith("Bianchi"), "Neri Mario|1"));
+}
+
 TEST_F(Books, ALineInheritsNothingFromAMergeAndAnInterruptionEndsTheText)
 {
     Store(own, {{{"Neri", "Mario", 1}, {}, {}, "nota"}});

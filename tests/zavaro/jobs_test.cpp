@@ -11,9 +11,11 @@ namespace {
 
 using namespace codice::zavaro;
 using namespace std::literals;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int changed = codice::ritorno::testiCambiati;
 
@@ -91,6 +93,18 @@ TEST(Printing, OnStampedPaperRefillsTheLinesAndLeavesTheTextItsWidth)
                                "key Enter Enter Enter"));
     EXPECT_THAT(machine.Printed(), HasSubstr("␛&a8L␛&a60MCara ␛(s3BAnna␛(s0B, come stai?\r\n"_it));
     EXPECT_EQ(machine.Listed().larghezzaRiga, letter.width);
+}
+
+TEST(Printing, SelectsTheSymbolSetThatTheTextsBytesAreIn)
+{
+    const Text capitals{.paragraphs = {"È già così: Ù, À, Ì, Ò.\r\n"_it}, .width = 52};
+    for (const std::string script : {print, "key PgDn Enter"}) {
+        LoadedText machine(capitals);
+        RUN(machine.Zavaro(stampa, script));
+        EXPECT_THAT(machine.Printed(), AllOf(HasSubstr("␛(12U"_it), Not(HasSubstr("␛(10U"_it)),
+                                             HasSubstr(capitals.paragraphs[0])))
+            << script;
+    }
 }
 
 TEST(Printing, TheSettingsRefuseWhatCannotBePrinted)
@@ -247,7 +261,7 @@ TEST(Conversion, WithoutItsLoaderChangesNothing)
 TEST(Conversion, FromWindowsKeepsBoldAndTheLettersThatAreRightAlready)
 {
     LoadedText plain({.paragraphs = {"\x02\xE9\x02 \x85 \xC8\r\n"}});
-    RUN(plain.Zavaro(convertiAnsi));
+    RUN(plain.Zavaro(convertiAnsi, "expect Conversiòne effettuàta"));
     EXPECT_EQ(plain.Read(textPath), "␂é␂ à E'\r\n"_it);
 
     LoadedText wordstar({.paragraphs = {"un\xE1 \x9B\xE9\x1C\r\n"}, .type = TipoTesto::Wordstar});

@@ -52,7 +52,7 @@ TEST(PagePlan, StartsAJobWithThePrintersSetUp)
 {
     EXPECT_EQ(
         pcl::Intestazione(*PianificaPagina({.copieZavaro = 10}, 60)),
-        "␛E␛&l10X␛&l0O␛&l1H␛&l26A␛&l1C␛&l8E␛&l6D␛&l64F␛(10U␛(s0P␛(s4099T␛(s0S␛(s0B␛(s10H␛&a9L␛&a69M"_it);
+        "␛E␛&l10X␛&l0O␛&l1H␛&l26A␛&l1C␛&l8E␛&l6D␛&l64F␛(12U␛(s0P␛(s4099T␛(s0S␛(s0B␛(s10H␛&a9L␛&a69M"_it);
 
     PianoPagina narrow = *PianificaPagina({.margineDestro = 45}, 45);
     narrow.larghezzaTesto = 70;
@@ -116,7 +116,7 @@ TEST(Paginator, TurnsAndMirrorsStampedPaper)
         PianificaBollo({.modoBollo = ModoBollo::PariCapovolte, .numerazione = Numerazione::AltoSinistra});
     const std::string job = Pages(plan, "␂a\fb\fc"_it, false);
     EXPECT_THAT(job,
-                HasSubstr("␛&a8L␛&a60M␛(s3Ba\f␛E␛&l2H␛&l2O␛&l1C␛&l48E␛&l19C␛&l25F␛(10U␛(s3B␛&a20L␛&a72M\rb\f"
+                HasSubstr("␛&a8L␛&a60M␛(s3Ba\f␛E␛&l2H␛&l2O␛&l1C␛&l48E␛&l19C␛&l25F␛(12U␛(s3B␛&a20L␛&a72M\rb\f"
                           "␛E␛&l2H␛&l0O"_it));
     EXPECT_THAT(job, testing::EndsWith("␛&a8L␛&a60M\rc\f"_it));
 }

@@ -6,6 +6,7 @@
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
 #include "lib/menu/search.h"
+#include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
 #include "tolverna/view/entry_view.h"
@@ -171,6 +172,14 @@ StatoCopia CopiaNominativo(Copia& copia, const Rubrica& origine, int numero)
 {
     auto nominativo = LeggiNominativo(origine, numero);
     return nominativo ? RegistraNominativo(copia, std::move(*nominativo)) : StatoCopia::Fallita;
+}
+
+void AvvisoFineCopia(std::string_view lavoro, StatoCopia stato)
+{
+    MessaggioErrore(std::string(lavoro) +
+                    (stato == StatoCopia::Interrotta
+                         ? " interrótta. I nominatìvi già copiàti sono registràti, gli altri no."_it
+                         : " completàta."_it));
 }
 
 StatoCopia CopiaSelezionati(const Rubrica& origine, const Elenco& elenco, Rubrica& destinazione)

@@ -24,6 +24,9 @@ std::vector<std::string> LeggiCategorieDestinazione(const Categorie& destinazion
 StatoCopia RegistraNominativo(Copia& copia, Nominativo nominativo);
 StatoCopia CopiaNominativo(Copia& copia, const Rubrica& origine, int numero);
 
+// "Importaziòne completàta.", or what an interruption left: the job is named by its noun.
+void AvvisoFineCopia(std::string_view lavoro, StatoCopia stato);
+
 // Stops at the first entry that does not go regularly; those before it stay.
 StatoCopia CopiaSelezionati(const Rubrica& origine, const Elenco& elenco, Rubrica& destinazione);
 

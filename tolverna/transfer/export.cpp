@@ -60,27 +60,27 @@ bool CopiaIntera(const Rubrica& rubrica, const std::string& cartella)
     return copiata;
 }
 
-bool CopiaUnoAllaVolta(const Rubrica& rubrica, const Elenco& elenco, const Esportazione& esportazione)
+StatoCopia CopiaUnoAllaVolta(const Rubrica& rubrica, const Elenco& elenco, const Esportazione& esportazione)
 {
     const std::string& cartella = esportazione.cartellaDestinazione;
     const bool sovrascrive = esportazione.modo == ModoEsportazione::Sovrascrivi;
     auto destinazione = LeggiRubrica(cartella);
     if (!destinazione)
-        return false;
+        return StatoCopia::Fallita;
     if (sovrascrive)
         *destinazione = {.cartellaDati = cartella, .categorie = destinazione->categorie};
     if (!RubricaIntegra(*destinazione))
-        return false;
+        return StatoCopia::Fallita;
 
     // An old book does not give way to a copy that has failed.
-    const bool fallita = CopiaSelezionati(rubrica, elenco, *destinazione) == StatoCopia::Fallita;
-    if ((fallita && sovrascrive) || !SalvaRubrica(*destinazione))
-        return false;
+    const StatoCopia stato = CopiaSelezionati(rubrica, elenco, *destinazione);
+    if ((stato == StatoCopia::Fallita && sovrascrive) || !SalvaRubrica(*destinazione))
+        return StatoCopia::Fallita;
     if (destinazione->nomi.Numero() == 0) {
         std::ignore = platform::DeleteFile(PercorsoDi(cartella, FileRubrica::Nomi));
         std::ignore = platform::DeleteFile(PercorsoDi(cartella, FileRubrica::Catene));
     }
-    return !fallita;
+    return stato;
 }
 
 } // namespace
@@ -124,13 +124,15 @@ void EsportaRubrica(const Rubrica& rubrica)
         return;
 
     const std::string& cartella = esportazione->cartellaDestinazione;
-    const bool riuscita = intera && esportazione->modo == ModoEsportazione::Sovrascrivi
-                              ? CopiaIntera(rubrica, cartella)
-                              : CopiaUnoAllaVolta(rubrica, elenco, *esportazione);
-    if (riuscita) {
-        CancellaIndiceCategorie(cartella);
-        MessaggioErrore("Esportaziòne completàta."_it);
-    }
+    StatoCopia stato = StatoCopia::Fallita;
+    if (intera && esportazione->modo == ModoEsportazione::Sovrascrivi)
+        stato = CopiaIntera(rubrica, cartella) ? StatoCopia::Regolare : StatoCopia::Fallita;
+    else
+        stato = CopiaUnoAllaVolta(rubrica, elenco, *esportazione);
+    if (stato == StatoCopia::Fallita)
+        return;
+    CancellaIndiceCategorie(cartella);
+    AvvisoFineCopia("Esportaziòne"_it, stato);
 }
 
 } // namespace zelto::tolverna

@@ -78,7 +78,7 @@ void RegistraESalva(Rubrica& rubrica, const std::function<StatoCopia()>& registr
         return;
     const StatoCopia stato = registra();
     if (SalvaRubrica(rubrica) && stato != StatoCopia::Fallita)
-        MessaggioErrore("Importaziòne completàta."_it);
+        AvvisoFineCopia("Importaziòne"_it, stato);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "lib/files/spoken_paths.h"
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
+#include "lib/screen/messages.h"
 #include "lib/speech/voice.h"
 #include "lib/text/rewriting.h"
 #include "lib/text/uses.h"
@@ -116,7 +117,7 @@ void ConvertiAnsi()
 {
     // WordStar has uses of its own for the high bytes; in any other type they are taken as they stand.
     const bool wordstar = ConComandiPunto(testi.Corrente().tipoTesto);
-    std::ignore = RiscriviTesto({
+    const bool convertito = RiscriviTesto({
         .nome = conversioneInCorso,
         .caricamento = wordstar ? Caricamento::Completo : Caricamento::Grezzo,
         .trasforma =
@@ -124,6 +125,8 @@ void ConvertiAnsi()
                 paragrafo.testo = DaCaratteriWindows(paragrafo.testo, paragrafo.posizioni);
             },
     });
+    if (convertito)
+        Messaggio(conversioneEffettuata);
 }
 
 void AvviaCaricamento(TipoTesto tipo)

@@ -6,6 +6,10 @@
 #include "zavaro/store/edits.h"
 #include "zavaro/store/rewrite.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace zelto::zavaro {
 namespace {
 
@@ -22,17 +26,24 @@ int OpzioniScelte(const MarcheMenu& marche)
     return opzioni;
 }
 
+// From 1. A damaged list or index may put a mark and a paragraph's start anywhere in the range of a number.
+int ScartoNelParagrafo(int posizione, int paragrafo)
+{
+    const std::int64_t scarto = std::int64_t{posizione} - LeggiParagrafo(paragrafo).inizio + 1;
+    return static_cast<int>(std::clamp<std::int64_t>(scarto, 1, std::numeric_limits<int>::max()));
+}
+
 void IniziaDa(ParagrafiDellaZona& zona, int posizione)
 {
     zona.primo = ParagrafoDi(posizione);
-    zona.inizio = std::max(posizione - LeggiParagrafo(zona.primo).inizio + 1, 1);
+    zona.inizio = ScartoNelParagrafo(posizione, zona.primo);
 }
 
 void FinisciA(ParagrafiDellaZona& zona, int posizione)
 {
     zona.ultimo = ParagrafoDi(posizione);
-    const bool inFondo = posizione >= LeggiParagrafo(zona.ultimo + 1).inizio - 1;
-    zona.fine = inFondo ? finoAllaFine : std::max(posizione - LeggiParagrafo(zona.ultimo).inizio + 1, 1);
+    const bool inFondo = std::int64_t{posizione} >= std::int64_t{LeggiParagrafo(zona.ultimo + 1).inizio} - 1;
+    zona.fine = inFondo ? finoAllaFine : ScartoNelParagrafo(posizione, zona.ultimo);
 }
 
 } // namespace
@@ -101,6 +112,8 @@ void ZonaFormattazione()
     const int larghezza = testi.Corrente().larghezzaRiga;
     if (!OpzioniParagrafo(opzioni) || !FormattaZona(zona, opzioni))
         testi.Corrente().larghezzaRiga = larghezza;
+    else
+        Messaggio("Formattaziòne effettuàta."_it);
 }
 
 } // namespace zelto::zavaro

@@ -3,6 +3,7 @@
 #include "lib/field/field_request.h"
 #include "lib/frame/hooks.h"
 #include "lib/frame/start_up.h"
+#include "lib/screen/messages.h"
 #include "lib/speech/foreign_words.h"
 #include "lib/text/work_files.h"
 #include "zavaro/jobs/conversion.h"
@@ -20,9 +21,16 @@ void CopiaAppunti(std::string_view testo)
     EseguiProgramma(programma::corvant, codice::corvant::copiaAppunti, testo);
 }
 
+// The job ends in silence, and the menu that follows is the one that came before.
+void StampaEAvvisa(TipoStampa tipo)
+{
+    if (ZavaroTesto(tipo))
+        Messaggio("Stàmpa effettuàta."_it);
+}
+
 void Stampa()
 {
-    ZavaroTesto(TipoStampa::Testo);
+    StampaEAvvisa(TipoStampa::Testo);
     consegna.codiceConsegna = codice::mussardi::menuUso;
 }
 
@@ -46,7 +54,7 @@ constexpr Compito CODICI_ZAVARO[] = {
     {codice::zavaro::menuConversione, MenuConversione},
     {codice::zavaro::proponiConversione, ChiediConversione},
     {codice::zavaro::opzioniEditazione, OpzioniEditazione},
-    {codice::zavaro::stampaBlocco, [] { ZavaroTesto(TipoStampa::Blocco); }},
+    {codice::zavaro::stampaBlocco, [] { StampaEAvvisa(TipoStampa::Blocco); }},
     {codice::zavaro::converti, ConvertiRitorna, true},
     {codice::zavaro::anteprima, Anteprima, true},
     {codice::zavaro::convertiAnsi, ConvertiAnsi},

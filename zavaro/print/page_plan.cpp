@@ -60,14 +60,15 @@ std::string Comando(std::string_view gruppo, int valore, char nome)
 }
 
 constexpr Literal azzera = "␛E"_it;
-constexpr Literal caratteriPc8 = "␛(10U"_it;
+// The symbol set of the bytes that the text holds: code page 850.
+constexpr Literal caratteri850 = "␛(12U"_it;
 
 // The top margin is counted in lines, so lines are first made one step high.
 constexpr Literal righeDiUnPasso = "␛&l1C"_it;
 
 std::string RigheDelBollo()
 {
-    return righeDiUnPasso + "␛&l48E␛&l19C"_it + Comando("&l", righeBollo, 'F') + caratteriPc8;
+    return righeDiUnPasso + "␛&l48E␛&l19C"_it + Comando("&l", righeBollo, 'F') + caratteri850;
 }
 
 std::string Righe(const PianoPagina& piano)
@@ -160,7 +161,7 @@ std::string pcl::Intestazione(const PianoPagina& piano)
            Comando("&l", impostazioni.orientamento == Orientamento::Orizzontale, 'O') +
            Comando("&l", static_cast<int>(impostazioni.alimentazione), 'H') +
            Comando("&l", formati[static_cast<int>(impostazioni.formatoCarta) - 1], 'A') +
-           (piano.bollo ? RigheDelBollo() : Righe(piano)) + caratteriPc8 + TipoEStile(piano) + Margini(piano);
+           (piano.bollo ? RigheDelBollo() : Righe(piano)) + caratteri850 + TipoEStile(piano) + Margini(piano);
 }
 
 std::string pcl::Margini(const PianoPagina& piano)

@@ -110,7 +110,8 @@ Limiti ParteDaStampare(const Paragrafo& paragrafo, const Stampa& stampa)
     return {std::max(inizio, 1), fine > 0 ? fine : Lunghezza(paragrafo.testo)};
 }
 
-void StampaParagrafi(const Stampa& stampa, UscitaStampa& uscita)
+// Whether every byte went out.
+bool StampaParagrafi(const Stampa& stampa, UscitaStampa& uscita)
 {
     const int quanti = testi.Corrente().numeroParagrafi;
     const int primo = stampa.soloBlocco ? ParagrafoDi(testi.marcheBlocco.inizio.posizione) : 1;
@@ -119,24 +120,24 @@ void StampaParagrafi(const Stampa& stampa, UscitaStampa& uscita)
 
     Impaginatore pagine(stampa.piano, stampa.anteprima, ChiediRigheLunghe);
     if (!uscita.InviaZavaronte(pagine.Preleva()))
-        return;
+        return false;
     Parla("Stampa in corso, attèndere,"_it);
 
     Scorrimento lettura;
     for (int numero = primo; numero <= ultimo; ++numero) {
         const std::optional<Paragrafo> paragrafo = ParagrafoDaStampare(lettura, numero, stampa);
         if (!paragrafo)
-            return;
+            return false;
         const auto [inizio, fine] = ParteDaStampare(*paragrafo, stampa);
         if (numero == primo)
             pagine.ImpostaAttributi(StatoAttributi(*paragrafo, inizio));
         if (!pagine.Aggiungi(Tratto(paragrafo->testo, inizio, fine)) ||
             !uscita.InviaZavaronte(pagine.Preleva()) ||
             !uscita.Avanza(numero - primo + 1, ultimo - primo + 1))
-            return;
+            return false;
     }
     pagine.Concludi();
-    std::ignore = uscita.InviaZavaronte(pagine.Preleva());
+    return uscita.InviaZavaronte(pagine.Preleva());
 }
 
 } // namespace
@@ -155,9 +156,9 @@ bool ZavaroTesto(TipoStampa tipo)
     stampa->piano.larghezzaTesto = larghezza;
 
     UscitaStampa uscita;
-    if (uscita.Apri(stampa->anteprima))
-        StampaParagrafi(*stampa, uscita);
-    return uscita.ChiudiAnteprima();
+    const bool finita = uscita.Apri(stampa->anteprima) && StampaParagrafi(*stampa, uscita);
+    const bool anteprimaPronta = uscita.ChiudiAnteprima();
+    return stampa->anteprima ? anteprimaPronta : finita;
 }
 
 } // namespace zelto::zavaro

@@ -5,7 +5,7 @@ namespace zelto::zavaro {
 
 enum class TipoStampa { Testo, Blocco, Anteprima };
 
-// Whether it has left a preview in FileAnteprima.
+// Whether the job went to its end: every byte printed, or a preview left in FileAnteprima.
 bool ZavaroTesto(TipoStampa tipo);
 
 } // namespace zelto::zavaro

@@ -3,10 +3,14 @@
 #pragma once
 
 #include "lib/files/file_type.h"
+#include "platform/code_page.h"
 
 #include <string>
 
 namespace zelto::zavaro {
+
+// Said once a converted text is in place.
+inline constexpr Literal conversioneEffettuata = "Conversiòne effettuàta."_it;
 
 // As it is spoken; empty for what is not a text.
 std::string NomeTipoTesto(TipoTesto tipo);

@@ -3,7 +3,6 @@
 #include "lib/text/html.h"
 #include "lib/text/rewriting.h"
 #include "lib/text/strings.h"
-#include "lib/text/windows_charset.h"
 #include "zavaro/store/word_codec.h"
 
 #include <algorithm>
@@ -44,7 +43,7 @@ std::string NomeSenzaEstensione(std::string_view percorso)
 std::string PrendiCarattere(std::string_view html, std::size_t& posto)
 {
     if (html[posto] != '&')
-        return std::string(ConvertiCarattereAnsi(html[posto++]));
+        return std::string(CarattereDellaPagina(html[posto++]));
     const CarattereHtml entita = ConvertiCarattere(html, static_cast<int>(posto) + 1);
     posto = entita.posizione;
     return {entita.carattere};

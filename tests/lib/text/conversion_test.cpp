@@ -31,6 +31,7 @@ TEST(Html, EntitiesBecomeCharactersAndABareAmpersandStaysText)
         {"Rossi & figli, R&S, a&", "Rossi & figli, R&S, a&"},
         {"&amp;lt;", "&lt;"},
         {"caff\xE8", "caffè"},
+        {"Il\xA0labirinto, A.1.\xA0Il", "Il labirinto, A.1. Il"},
     };
     for (const auto& [html, atteso] : casi)
         EXPECT_EQ(DecodificaHtml(html), atteso);

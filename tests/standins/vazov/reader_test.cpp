@@ -54,6 +54,13 @@ TEST(Reader, KeepsTheParagraphsStartInAnEncodedTextAndDoesNotEdit)
     EXPECT_THAT(Read(machine, {}, 3).Said(), HasSubstr("non è installàto"));
 }
 
+TEST(Reader, HearsTheNoBreakSpaceOfAPageAsABlank)
+{
+    LoadedText machine(
+        {.paragraphs = {"<P>Capitolo\xA0primo.\xA0Il\xA0labirinto</P>"}, .type = TipoTesto::Html});
+    EXPECT_THAT(Read(machine).Said(), HasSubstr("Capitolo primo. Il labirinto"));
+}
+
 TEST(Reader, ReadsForTheReadingActionsAndSaysThatTheOthersAreNotInstalled)
 {
     LoadedText machine(story);
