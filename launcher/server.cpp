@@ -157,6 +157,20 @@ void Server::Handle(request::GiveBackKey, const Call&)
     hardware_.Keys().GiveBack();
 }
 
+void Server::Handle(request::HandOverKeys, const Call& call)
+{
+    const std::string_view bytes = call.message.payload;
+    std::vector<platform::Key> keys;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
+        keys.push_back({static_cast<std::uint8_t>(bytes[at]), static_cast<std::uint8_t>(bytes[at + 1])});
+    hardware_.Keys().HandOver(keys);
+}
+
+std::optional<platform::Key> Server::Handle(request::TakeHandedOverKey, const Call&)
+{
+    return hardware_.Keys().TakeHandedOver();
+}
+
 void Server::Handle(request::FlushKeys, const Call&)
 {
     hardware_.Keys().Flush();

@@ -113,6 +113,8 @@ TEST_F(Processes, ARootHasOneLauncherAndNoProgramOutlivesIt)
         const Transcript second = Probe({"exit:0"});
         EXPECT_EQ(second.exitStatus, 2);
         EXPECT_THAT(second.errors, HasSubstr("già in esecuzione"));
+        EXPECT_THAT(second.lines,
+                    testing::ElementsAre(testing::StartsWith("say ZELTO non può partire: ZELTO è già")));
 
         kill(launcher.Id(), signal);
         EXPECT_EQ(launcher.Finish(), 128 + signal);

@@ -111,6 +111,41 @@ TEST_F(Journey, ShiftEscLeavesEveryProgramAndLosesNothing)
     EXPECT_EQ(machine.Read("C:\\ZELTO\\RUBRICA\\RUBRICA.DAT"), "");
 }
 
+// Within one program such a key would wait for the next menu, whose introduction comes from another.
+TEST_F(Journey, AKeyTypedAsAProgramEndsActsInTheNextOneOnce)
+{
+    const Transcript run = machine.Start("key Enter\nduring Hai scèlto\nkey 3\nexpect 3, Lista testi.");
+    ASSERT_THAT(run, WentWell());
+    EXPECT_THAT(run.Said(), Not(HasSubstr("Scèlta guidata")));
+}
+
+TEST_F(Journey, KeysTypedAheadReachTheMenusOfThreePrograms)
+{
+    machine.Write("C:\\TESTI\\GITA.HTM", tripPage);
+
+    const Transcript run = machine.Follow("typing_ahead");
+    ASSERT_THAT(run, WentWell());
+    EXPECT_THAT(run.Lines("run"), Contains(StartsWith("ZAVARO")));
+}
+
+// A service that VUVOVED does not know returns at once, as every program does in the end.
+TEST_F(Journey, WithNoRoomForTheHandOverTheUserIsBackInATalkingMainMenu)
+{
+    const Transcript run =
+        machine.Run({.program = "VUVOVED",
+                     .code = 121,
+                     .chain = "MUSSARDI,FARMOLDI,",
+                     .script = "expect Ritorno al menù principàle.\nkey Down\nexpect Importaziòne",
+                     .faults = "full=1"});
+    ASSERT_THAT(run, WentWell());
+    const auto menu = std::ranges::find(run.lines, "run ZELTOMEN 0");
+    ASSERT_NE(menu, run.lines.end());
+    EXPECT_EQ(std::count_if(
+                  run.lines.begin(), menu,
+                  [](const std::string& line) { return line.find("Non è possìbile scrìvere") != line.npos; }),
+              1);
+}
+
 // The keys are those that the help of "Voce o schermo" gives.
 TEST_F(Journey, AVoiceSwitchedOffByMistakeComesBack)
 {
