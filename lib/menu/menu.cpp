@@ -319,10 +319,10 @@ Tasto MostraMenu(MenuAperto& aperto)
 EsitoMenu SceltaMenu(const Menu& menu)
 {
     MenuAperto aperto{.menu = menu,
-                      .scelta = std::abs(menu.scelta),
+                      .scelta = menu.scelta,
                       .marche = menu.marche,
                       .misura = menu.misura,
-                      .taci = menu.taciPrimaVoce || menu.scelta < 0};
+                      .taci = menu.taciPrimaVoce};
     for (;;) {
         if (consegna.uscitaTotale)
             return Esito(aperto, {CodiceTasto::Esc});

@@ -78,7 +78,6 @@ void ElencaTastiFunzionali(const MenuAperto& aperto)
 void ElencaTastiMovimento(const MenuAperto& aperto)
 {
     if (aperto.visibili == 1) {
-        const PilaTono tono;
         ParlaEtichetta("00: conferma l'unica voce ed esce dal menù."_it, TipoLista::Tasti);
         return;
     }

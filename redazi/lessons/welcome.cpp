@@ -275,7 +275,7 @@ EsitoPasso Accoglienza()
 
 void ParlaSenzaTasti(std::string_view righe)
 {
-    if (statoInterruzione == Interruzione::DaTasto)
+    if (statoInterruzione.esito == Interrotto::DaTasto)
         return;
     for (const std::string& riga : Dividi(righe, '\n')) {
         for (;;) {

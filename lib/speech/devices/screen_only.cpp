@@ -57,6 +57,9 @@ public:
     }
 
     bool HaVoce() const override { return false; }
+
+    // What is printed stays in the flow of the screen.
+    double QuotaDiLettura() const override { return 0.5; }
 };
 
 } // namespace

@@ -69,7 +69,7 @@ void Trasmissione::AttendiCoda() const
 bool PausaInterrotta()
 {
     const auto tasto = AttendiParlato();
-    if (tasto && statoInterruzione == Interruzione::OgniTasto)
+    if (tasto && statoInterruzione.OgniTastoInterrompe())
         InterrompiCon(*tasto);
     return ParlatoInterrotto();
 }
