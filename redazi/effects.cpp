@@ -77,22 +77,23 @@ void Telefono()
 
 } // namespace
 
-std::vector<VoceMenu> ElencoEffetti()
+TabellaMenu<Effetto> ElencoEffetti()
 {
     return {
-        "Rimbalzi␂Ciclo di due suoni sempre più ravvicinàti"_it,
-        "Caduta␂Ciclo che porta da un suono alto ad uno basso"_it,
-        "Claxon␂Alternanza ripetùta di due suoni"_it,
-        "Sirena␂Suono il cui tono cicla da basso ad alto e viceversa"_it,
-        "Telefono␂Squillo di un apparecchio telefonico"_it,
-        "≡Moonwhistlers␂Canzone: Luna di carta, dei ≡Moonwhistlers"_it,
-        "Proseguire␂Uscita dal menù e prosecuzione delle esercitazioni"_it,
+        {"Rimbalzi␂Ciclo di due suoni sempre più ravvicinàti"_it, Effetto::Rimbalzi},
+        {"Caduta␂Ciclo che porta da un suono alto ad uno basso"_it, Effetto::Caduta},
+        {"Claxon␂Alternanza ripetùta di due suoni"_it, Effetto::Claxon},
+        {"Sirena␂Suono il cui tono cicla da basso ad alto e viceversa"_it, Effetto::Sirena},
+        {"Telefono␂Squillo di un apparecchio telefonico"_it, Effetto::Telefono},
+        {"≡Moonwhistlers␂Canzone: Luna di carta, dei ≡Moonwhistlers"_it, Effetto::Canzone},
+        {"Proseguire␂Uscita dal menù e prosecuzione delle esercitazioni"_it, Effetto::Proseguire},
     };
 }
 
 std::string EtichettaEffetto(Effetto effetto)
 {
-    return ScomponiVoce(ElencoEffetti()[static_cast<int>(effetto) - 1]).testo;
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
+    return ScomponiVoce(effetti.Voci()[effetti.Posto(effetto) - 1]).testo;
 }
 
 void NomeEffetto(Effetto effetto)

@@ -2,16 +2,16 @@
 #pragma once
 
 #include "lib/menu/marks.h"
+#include "lib/menu/table.h"
 
 namespace zelto::redazi {
 
-// By item of ElencoEffetti.
-enum class Effetto { Rimbalzi = 1, Caduta, Claxon, Sirena, Telefono, Canzone, Proseguire };
+enum class Effetto { Rimbalzi, Caduta, Claxon, Sirena, Telefono, Canzone, Proseguire };
 
 // By item of the menu of a sound's characteristics.
 enum class TipoSuono { Normale = 1, Prolungato, Acuto, Intermittente, Proseguire };
 
-std::vector<VoceMenu> ElencoEffetti();
+TabellaMenu<Effetto> ElencoEffetti();
 std::string EtichettaEffetto(Effetto effetto);
 
 // Shows and says the label.

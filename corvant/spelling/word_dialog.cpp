@@ -7,6 +7,7 @@
 #include "lib/libasm/text_search.h"
 #include "lib/menu/menu_file.h"
 #include "lib/menu/question.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/text_reader.h"
@@ -18,7 +19,7 @@ constexpr std::string_view menuSoluzioni = "PAROSOSP";
 
 // By line of that menu.
 enum class Soluzione {
-    Correggere = 1,
+    Correggere,
     Scrivere,
     Accettare,
     Ignorare,
@@ -32,6 +33,22 @@ enum class Soluzione {
     Terminare,
 };
 
+// The lines of the menu file of the solutions, in its order, by the text that each begins with.
+const TabellaMenu<Soluzione> soluzioni{
+    {"ƒ1,"_it, Soluzione::Correggere},
+    {"Scrìvere la correziòne"_it, Soluzione::Scrivere},
+    {"Accettàre per questa volta"_it, Soluzione::Accettare},
+    {"Ignoràre da ora in poi"_it, Soluzione::Ignorare},
+    {"Unìre a una paròla confinànte"_it, Soluzione::Unire},
+    {"Aggiùngere al dizionàrio"_it, Soluzione::Aggiungere},
+    {"Lèggere il paràgrafo"_it, Soluzione::LeggereParagrafo},
+    {"Compitàre"_it, Soluzione::Compitare},
+    {"Compitàre con l'alfabèto"_it, Soluzione::CompitareConAlfabeto},
+    {"Saltàre, restàndo nella frase"_it, Soluzione::SaltareNellaFrase},
+    {"Saltàre"_it, Soluzione::Saltare},
+    {"Terminàre il contròllo"_it, Soluzione::Terminare},
+};
+
 struct Scelta {
     Soluzione soluzione = Soluzione::Accettare;
     bool automatica = false;
@@ -40,9 +57,9 @@ struct Scelta {
 MarcheMenu MarcheSoluzioni(const Sospetto& sospetto)
 {
     MarcheMenu marche;
-    const auto togli = [&](std::initializer_list<Soluzione> soluzioni) {
-        for (const Soluzione soluzione : soluzioni)
-            marche.Imposta(static_cast<int>(soluzione), Marca::Assente);
+    const auto togli = [&](std::initializer_list<Soluzione> tolte) {
+        for (const Soluzione soluzione : tolte)
+            marche.Imposta(soluzioni.Posto(soluzione), Marca::Assente);
     };
     togli({Soluzione::SaltareNellaFrase, Soluzione::Saltare});
     if (!sospetto.proposta)
@@ -68,18 +85,18 @@ Scelta ScegliSoluzione(const Sospetto& sospetto)
 
     const Soluzione prima = sospetto.proposta ? Soluzione::Correggere : Soluzione::Scrivere;
     const Menu menu{.titolo = "soluziòni "_it + TitoloSospetto(parola) + marcatore + parola + marcatore,
-                    .scelta = static_cast<int>(prima),
+                    .scelta = soluzioni.Posto(prima),
                     .marche = MarcheSoluzioni(sospetto),
                     .funzioniLocali = {{"200: Corrèggere sèmpre automaticaménte"_it}}};
     for (;;) {
         const EsitoMenu esito = MenuDaFile(menuSoluzioni, menu);
-        const auto soluzione = static_cast<Soluzione>(esito.scelta);
-        if (esito.tasto.Annullato())
+        const std::optional<Soluzione> soluzione = soluzioni.AzioneA(esito.scelta);
+        if (esito.tasto.Annullato() || !soluzione)
             return rinuncia;
         if (esito.tasto.Confermato())
-            return {soluzione};
+            return {*soluzione};
         if (esito.tasto == CodiceTasto::CtrlInvio)
-            return {soluzione > Soluzione::Scrivere ? prima : soluzione, true};
+            return {*soluzione > Soluzione::Scrivere ? prima : *soluzione, true};
     }
 }
 

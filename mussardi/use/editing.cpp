@@ -4,6 +4,7 @@
 #include "lib/files/file_messages.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/input/help_context.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/text/paragraphs.h"
@@ -92,24 +93,30 @@ void OrdinaTesto()
 
 void MenuFormattazione()
 {
-    enum class Lavoro { Formatta = 1, NumeraCapitoli, Ordina, ConvertiCaratteri };
+    enum class Lavoro { Formatta, NumeraCapitoli, Ordina, ConvertiCaratteri };
+    const TabellaMenu<Lavoro> lavori{
+        {"Formattazione", Lavoro::Formatta},
+        {"Numerazione capitoli", Lavoro::NumeraCapitoli},
+        {"Ordinamento alfabètico righe␂Il testo viene rigeneràto, spostàndone le righe in modo "
+         "da rispettare l'ordine alfabètico"_it,
+         Lavoro::Ordina},
+        {"Conversiòne caràtteri da Wìndows␂I caràtteri proveniènti da tèsti elaboràti in "
+         "ambiènte Wìndows, vèngono trasformàti in caràtteri ASCII"_it,
+         Lavoro::ConvertiCaratteri},
+    };
 
     const TestoCaricato& testo = testi.Corrente();
-    Menu menu{.titolo = "aggiustaménto"_it,
-              .voci = {"Formattazione", "Numerazione capitoli",
-                       "Ordinamento alfabètico righe␂Il testo viene rigeneràto, spostàndone le righe in modo "
-                       "da rispettare l'ordine alfabètico"_it,
-                       "Conversiòne caràtteri da Wìndows␂I caràtteri proveniènti da tèsti elaboràti in "
-                       "ambiènte Wìndows, vèngono trasformàti in caràtteri ASCII"_it}};
+    Menu menu{.titolo = "aggiustaménto"_it, .voci = lavori.Voci()};
     if (testo.larghezzaRiga != maiACapo)
-        menu.marche.Imposta(static_cast<int>(Lavoro::Ordina), Marca::Assente);
+        menu.marche.Imposta(lavori.Posto(Lavoro::Ordina), Marca::Assente);
     if (testo.tipoTesto != TipoTesto::Ascii && testo.tipoTesto != TipoTesto::Wordstar)
-        menu.marche.Imposta(static_cast<int>(Lavoro::ConvertiCaratteri), Marca::Assente);
+        menu.marche.Imposta(lavori.Posto(Lavoro::ConvertiCaratteri), Marca::Assente);
 
     const EsitoMenu esito = SceltaMenu(menu);
-    if (esito.tasto.Annullato())
+    const auto lavoro = lavori.AzioneA(esito.scelta);
+    if (esito.tasto.Annullato() || !lavoro)
         return;
-    switch (static_cast<Lavoro>(esito.scelta)) {
+    switch (*lavoro) {
     case Lavoro::Formatta:
         return ConsegnaTesto(codice::zavaro::formattaZona);
     case Lavoro::NumeraCapitoli:

@@ -16,11 +16,11 @@ constexpr std::string_view normaleEAcuto = "s s ";
 constexpr Literal interruzione = "15: Interruziòne esercitaziòni"_it;
 constexpr Literal titoloTipi = "caratteristiche del suono"_it;
 
-Menu MenuEffetti(Effetto primo)
+Menu MenuEffetti(const TabellaMenu<Effetto>& effetti, Effetto primo)
 {
     return {.titolo = "scèlta effetto sonoro"_it,
-            .voci = ElencoEffetti(),
-            .scelta = static_cast<int>(primo),
+            .voci = effetti.Voci(),
+            .scelta = effetti.Posto(primo),
             .funzioniLocali = {{"15: Abbandòno esercitazione"_it}}};
 }
 
@@ -34,9 +34,10 @@ std::vector<VoceMenu> VociTipi(std::string_view normale, std::string_view interm
 
 Effetto AltroEffetto(Effetto precedente)
 {
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
     Effetto estratto = precedente;
     while (estratto == precedente)
-        estratto = static_cast<Effetto>(NumeroACaso(1, static_cast<int>(Effetto::Canzone)));
+        estratto = *effetti.AzioneA(NumeroACaso(1, effetti.Posto(Effetto::Canzone)));
     return estratto;
 }
 
@@ -55,10 +56,12 @@ Tasto MenuSottoCopione(const Copione& copione, const Menu& menu, void (*suona)(c
 
 Tasto EsercizioMenuEffetti(const Copione& copione)
 {
-    const Menu menu{
-        .titolo = "scèlta effètto sonòro"_it, .voci = ElencoEffetti(), .funzioniLocali = {{interruzione}}};
-    return MenuSottoCopione(copione, menu,
-                            [](const EsitoMenu& esito) { SuonaEffetto(static_cast<Effetto>(esito.scelta)); });
+    const Menu menu{.titolo = "scèlta effètto sonòro"_it,
+                    .voci = ElencoEffetti().Voci(),
+                    .funzioniLocali = {{interruzione}}};
+    return MenuSottoCopione(copione, menu, [](const EsitoMenu& esito) {
+        SuonaEffetto(ElencoEffetti().AzioneA(esito.scelta).value_or(Effetto::Proseguire));
+    });
 }
 
 Tasto EsercizioTipiSuono(const Copione& copione)
@@ -73,9 +76,10 @@ Tasto EsercizioTipiSuono(const Copione& copione)
 Tasto EsercizioEffetti(Effetto primo)
 {
     Tono1();
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
     for (Effetto effetto = primo;;) {
-        const EsitoMenu esito = SceltaMenu(MenuEffetti(effetto));
-        effetto = static_cast<Effetto>(esito.scelta);
+        const EsitoMenu esito = SceltaMenu(MenuEffetti(effetti, effetto));
+        effetto = effetti.AzioneA(esito.scelta).value_or(Effetto::Proseguire);
         if (Interrompe(esito.tasto) || effetto == Effetto::Proseguire)
             return esito.tasto;
         SuonaEffetto(effetto);
@@ -85,8 +89,9 @@ Tasto EsercizioEffetti(Effetto primo)
 Tasto QuizEffetti()
 {
     Tono1();
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
     Effetto richiesto = Effetto::Rimbalzi;
-    Menu menu = MenuEffetti(richiesto);
+    Menu menu = MenuEffetti(effetti, richiesto);
     menu.voci.back().clear();
 
     for (int giuste = 0; giuste < risposteGiusteRichieste;) {
@@ -97,7 +102,7 @@ Tasto QuizEffetti()
             return esito.tasto;
 
         menu.scelta = esito.scelta;
-        if (static_cast<Effetto>(esito.scelta) == richiesto) {
+        if (effetti.AzioneA(esito.scelta) == richiesto) {
             SuonaEffetto(richiesto);
             ++giuste;
         } else {

@@ -1,6 +1,7 @@
 #include "tolverna/transfer/export.h"
 
 #include "lib/files/spoken_paths.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -37,16 +38,20 @@ std::optional<Esportazione> ChiediModo(const std::string& cartella)
 {
     const std::string dove = PercorsoParlato("in", cartella);
     Parla(dove + ", esiste già "_it + DenominazioneArchivio("un") + '.');
-    const EsitoMenu esito = SceltaMenu({
-        .titolo = DenominazioneArchivio() + ' ' + dove + " già esistente"_it,
-        .voci = {"Aggiùngere␂I dati che si stanno esportando saranno aggiunti a quelli già presenti "_it +
-                     DenominazioneArchivio("nel") + " esistente " + dove,
-                 "Sovrascrìvere␂"_it + DenominazioneArchivio("Il") + " attualmente esistente " + dove +
-                     ", sarà cancellata e sostituita con i dati che si stanno esportando"_it},
-    });
-    if (esito.tasto.Annullato())
+    const TabellaMenu<ModoEsportazione> modi{
+        {"Aggiùngere␂I dati che si stanno esportando saranno aggiunti a quelli già presenti "_it +
+             DenominazioneArchivio("nel") + " esistente " + dove,
+         ModoEsportazione::Aggiungi},
+        {"Sovrascrìvere␂"_it + DenominazioneArchivio("Il") + " attualmente esistente " + dove +
+             ", sarà cancellata e sostituita con i dati che si stanno esportando"_it,
+         ModoEsportazione::Sovrascrivi},
+    };
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = DenominazioneArchivio() + ' ' + dove + " già esistente"_it, .voci = modi.Voci()});
+    const auto modo = modi.AzioneA(esito.scelta);
+    if (esito.tasto.Annullato() || !modo)
         return std::nullopt;
-    return Esportazione{cartella, static_cast<ModoEsportazione>(esito.scelta)};
+    return Esportazione{cartella, *modo};
 }
 
 bool CopiaIntera(const Rubrica& rubrica, const std::string& cartella)
