@@ -116,7 +116,8 @@ std::string MetaDelRitorno(std::string_view voluto)
 
 enum class Mancato { NonInstallato, ConsegnaNonSalvata, NonAvviato };
 
-// Returns only when the transfer failed, which it has announced, but for a record that could not be written.
+// Returns only when the transfer failed. It has said why, but for a record that could not be written: the
+// caller says that, with what it does next.
 Mancato Trasferisci(std::string_view nome)
 {
     if (nome == confineFiglio) {
