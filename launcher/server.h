@@ -26,6 +26,7 @@ public:
         std::optional<Program> successor;
         std::optional<std::string> runTimeMessage;
         std::vector<PrintCommand> printJobs;
+        bool otherBuild = false; // it was not served at all
     };
 
     // Answers one program until it closes its connection.

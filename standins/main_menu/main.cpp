@@ -116,8 +116,9 @@ void Esci()
     Menu menu{.titolo = "menù principàle"_it};
     for (const Offerta& offerta : offerte)
         menu.voci.emplace_back(offerta.voce);
-    menu.voci.emplace_back(DentroUnFiglio() ? "Ritorno␂Torna a quello che stavi facendo␄15"_it
-                                            : "Uscita␂Chiude il programma␄15"_it);
+    menu.voci.push_back(VoceConTasto(DentroUnFiglio() ? "Ritorno␂Torna a quello che stavi facendo"_it
+                                                      : "Uscita␂Chiude il programma"_it,
+                                     {CodiceTasto::Esc}));
     // An expert hears no introduction, and still needs to know that this is the top.
     menu.diciTitolo = Esperto();
 
