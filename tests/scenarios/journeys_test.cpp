@@ -12,6 +12,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -144,6 +145,19 @@ TEST_F(Journey, WithNoRoomForTheHandOverTheUserIsBackInATalkingMainMenu)
                   run.lines.begin(), menu,
                   [](const std::string& line) { return line.find("Non è possìbile scrìvere") != line.npos; }),
               1);
+}
+
+// Within a child run the way back leads to the parent, which learns from the stop that no answer came.
+TEST_F(Journey, WithNoRoomForTheHandOverAChildSaysWhyOnceAndEnds)
+{
+    const Transcript run = machine.Run({.program = "VUVOVED",
+                                        .code = 121,
+                                        .chain = "MUSSARDI,SWAP,FARMOLDI,",
+                                        .script = "expect Non è possìbile scrìvere sul disco",
+                                        .faults = "full=1"});
+    EXPECT_THAT(run.Lines("say"), Contains(HasSubstr("Non è possìbile scrìvere")).Times(1));
+    EXPECT_THAT(run.Lines("run"), ElementsAre(StartsWith("VUVOVED")));
+    EXPECT_THAT(run.Lines("end"), ElementsAre(Not("0")));
 }
 
 // The keys are those that the help of "Voce o schermo" gives.
