@@ -118,8 +118,13 @@ bool Stems::Fits(const Vocabulary& vocabulary, const std::string& stem, const Pa
                ClasseDellaForma(stem, pattern.paradigm, ending) != Classe::Sconosciuta;
     };
     const auto covered = [&](std::string_view ending) { return Accepts(stem + ending); };
+    // After a vowel and c or g the paradigm takes the plural in "i" beside that in "hi": "rigo" and "righi"
+    // must not bring "rigi" along.
+    const bool overreaching = std::ranges::find(pattern.witnesses, "hi") != pattern.witnesses.end() &&
+                              ClasseDellaForma(stem, pattern.paradigm, "i") != Classe::Sconosciuta &&
+                              !vocabulary.HasCommon(stem + "i");
     return stem.ends_with(pattern.stemEnd) && std::ranges::all_of(pattern.witnesses, witnessed) &&
-           !std::ranges::all_of(pattern.witnesses, covered);
+           !std::ranges::all_of(pattern.witnesses, covered) && !overreaching;
 }
 
 // No stem holds a byte below the blank, so the order of the set is that of the padded records.
