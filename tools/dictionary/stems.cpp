@@ -2,6 +2,7 @@
 
 #include "corvant/lexicon/endings.h"
 #include "corvant/lexicon/lookup.h"
+#include "lib/text/accents.h"
 #include "lib/text/strings.h"
 
 #include <algorithm>
@@ -86,6 +87,46 @@ std::vector<std::string> Stems::StoreRest(const Vocabulary& vocabulary)
     Rebuild();
     std::erase_if(rejected, [&](const std::string& word) { return Accepts(word); });
     return rejected;
+}
+
+namespace {
+
+// The paradigm whose stem, alone, is a word of this class.
+std::optional<Paradigma> WholeWord(Classe classe)
+{
+    if (Verbale(classe))
+        return FormaVerbale;
+    switch (classe) {
+    case Classe::MaschileInvariabile:
+        return MaschileInvariabile;
+    case Classe::FemminileInvariabile:
+        return FemminileInvariabile;
+    case Classe::ComuneSingolare:
+        return AggettivoInvariabile;
+    case Classe::ProprioMaschile:
+        return ProprioMaschile;
+    case Classe::ProprioFemminile:
+        return ProprioFemminile;
+    case Classe::Altra:
+        return Altro;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void Stems::StoreAccented(const Vocabulary& vocabulary)
+{
+    for (const auto& [word, paradigm] : vocabulary.All()) {
+        const std::optional<char> plain = SenzaAccento(word.back());
+        if (!plain || word.size() < 3 || Lunghezza(word) > RecordParola::larghezzaRadice ||
+            Accepts(word.substr(0, word.size() - 1) + *plain))
+            continue;
+        if (const std::optional<Paradigma> whole = WholeWord(AnalizzaParola(file_, word)))
+            Add({word, *whole});
+    }
+    Rebuild();
 }
 
 bool Stems::Accepts(std::string_view word) const
