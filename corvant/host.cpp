@@ -50,7 +50,7 @@ void Servi(std::string& argomento)
         break;
     case configuraLettura:
         ApriLivello();
-        consegna.codiceConsegna = CodiceEsito(ConfiguraLettura(argomento));
+        consegna.codiceConsegna = CodiceEsito(ConfiguraLettura(MarcheMenu::DaTesto(argomento)));
         break;
     case riceviTemporaneo:
         argomento = FileTemporaneo("SERIALE.TMP");

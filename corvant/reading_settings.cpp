@@ -22,9 +22,9 @@ void ImpostaOpzione(ConfigLettura& lettura, int opzione, bool attiva)
     lettura.opzioni = attiva ? lettura.opzioni | opzione : lettura.opzioni & ~opzione;
 }
 
-char MarcaOpzione(const ConfigLettura& lettura, int opzione)
+Marca MarcaOpzione(const ConfigLettura& lettura, int opzione)
 {
-    return (lettura.opzioni & opzione) != 0 ? marca::scelta : marca::libera;
+    return (lettura.opzioni & opzione) != 0 ? Marca::Scelta : Marca::Libera;
 }
 
 bool ChiediNote(ConfigLettura& lettura)
@@ -47,8 +47,8 @@ bool ChiediParentesi(ConfigLettura& lettura)
                     .modo = ModoMenu::MultiplaLibera});
     if (esito.tasto.Annullato())
         return false;
-    ImpostaOpzione(lettura, saltaTonde, Marca(esito.marche, 1) == marca::scelta);
-    ImpostaOpzione(lettura, saltaQuadre, Marca(esito.marche, 2) == marca::scelta);
+    ImpostaOpzione(lettura, saltaTonde, esito.marche.DellaVoce(1) == Marca::Scelta);
+    ImpostaOpzione(lettura, saltaQuadre, esito.marche.DellaVoce(2) == Marca::Scelta);
     return true;
 }
 
@@ -140,11 +140,11 @@ constexpr std::array<Parte, 5> parti{{
 // Whether the last of them was confirmed.
 bool ChiediParti(const MarcheMenu& marche, ConfigLettura& lettura)
 {
-    const bool conInviti = std::ranges::count(marche, marca::scelta) > 1;
+    const bool conInviti = marche.Conta(Marca::Scelta) > 1;
     bool confermata = true;
     int numero = 0;
     for (const Parte& parte : parti) {
-        if (Marca(marche, ++numero) != marca::scelta)
+        if (marche.DellaVoce(++numero) != Marca::Scelta)
             continue;
         if (conInviti && !parte.invito.empty())
             Parla(parte.invito);
@@ -192,7 +192,7 @@ bool ConfiguraLettura(const MarcheMenu& selezione)
     ConfigLettura lettura = ConfigLettura::Decodifica(file ? file->Read(0, file->Size()).ValueOr({}) : "");
 
     Tono1();
-    const bool confermata = selezione.empty() ? ScegliEChiediParti(lettura) : ChiediParti(selezione, lettura);
+    const bool confermata = selezione.Vuote() ? ScegliEChiediParti(lettura) : ChiediParti(selezione, lettura);
     Tono2();
     return confermata && SalvaDati(percorso, lettura.Codifica());
 }

@@ -76,11 +76,11 @@ Menu MenuDi(const Incarico& incarico, Voce corrente)
                             "\\: cartèlla radice del "_it + DescriviArchivio(RadiceDelMenu())}},
     };
     if (!FileNonVuoto(FileRecenti(genere)))
-        ImpostaMarca(menu.marche, static_cast<int>(Voce::Recenti), marca::assente);
+        menu.marche.Imposta(static_cast<int>(Voce::Recenti), Marca::Assente);
     const bool primaScelta = consegna.codiceConsegna == codice::farmoldi::scegliTesti ||
                              consegna.codiceConsegna == codice::farmoldi::scegliArchivi;
     if (!primaScelta || !FileNonVuoto(incarico.fileCaricati))
-        ImpostaMarca(menu.marche, static_cast<int>(Voce::Ripresa), marca::assente);
+        menu.marche.Imposta(static_cast<int>(Voce::Ripresa), Marca::Assente);
     return menu;
 }
 

@@ -37,9 +37,10 @@ bool UsaFileEsistente(const std::string& percorso, bool ciPensaIlChiamante)
         .titolo = FileCitato(percorso) + ", già esistènte"_it,
         .voci = {"Aggiùngere in coda␂Il testo viene aggiunto al ≡file già esistente"_it,
                  "Sovrascrìvere␂L'attuàle contenuto del ≡file viene perduto e sostituito con il testo"_it,
-                 "Scègliere un altro ≡file␂Per non alterare il contenuto del ≡file: "_it +
-                     DividiPercorso(percorso).nome +
-                     ", si scèglie un altro nome di ≡file su cui salvare il testo␄15"_it},
+                 VoceConTasto("Scègliere un altro ≡file␂Per non alterare il contenuto del ≡file: "_it +
+                                  DividiPercorso(percorso).nome +
+                                  ", si scèglie un altro nome di ≡file su cui salvare il testo"_it,
+                              {CodiceTasto::Esc})},
     });
     return esito.tasto.Confermato() &&
            (esito.scelta == Accodare ||

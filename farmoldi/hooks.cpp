@@ -117,11 +117,11 @@ void SelezionaVoci(const Selezione& selezione, MarcheMenu& marche)
     const Chiave chiave(campo.valore, diFile);
     Resoconto resoconto = {
         .verbo = verbo, .tutto = chiave.PrendeTutto(), .inversa = campo.tasto == CodiceTasto::F5};
-    const char prima = selezione.seleziona ? marca::libera : marca::scelta;
-    for (int voce = 1; voce <= Lunghezza(marche); ++voce) {
-        if (Marca(marche, voce) == prima &&
+    const Marca prima = selezione.seleziona ? Marca::Libera : Marca::Scelta;
+    for (int voce = 1; voce <= marche.Numero(); ++voce) {
+        if (marche.DellaVoce(voce) == prima &&
             chiave.Prende(CampiVoce(selezione.voci, voce, selezione.tipo).testo) != resoconto.inversa) {
-            ImpostaMarca(marche, voce, selezione.seleziona ? marca::scelta : marca::libera);
+            marche.Imposta(voce, selezione.seleziona ? Marca::Scelta : Marca::Libera);
             ++resoconto.cambiate;
         }
     }

@@ -114,7 +114,7 @@ void Servi(const Incarico& incarico)
         return Rispondi(SceltaSalvataggio(argomento));
     case testoInLista:
     case archivioInLista:
-        return argomento.starts_with('*') ? TitoloGruppo(incarico, argomento.substr(1))
+        return argomento.starts_with('*') ? TitoloGruppo(incarico, MarcheMenu::DaTesto(argomento.substr(1)))
                                           : InserisciInLista(incarico, argomento);
     default:
         return;

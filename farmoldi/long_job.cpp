@@ -41,11 +41,11 @@ bool AvanzamentoLettura::Mostra(int percentuale) const
     DisegnaBarra(percentuale);
     std::optional<Tasto> tasto = ComandoPremuto();
     if (tasto == CodiceTasto::F2) {
-        tasto = SceltaMenu(
-                    {.titolo = "Tasti disponìbili"_it,
-                     .voci = {"Interruziòne "_it + lavoro_ + "␄15"_it, "Lettùra percentuàle raggiùnta␄9"_it},
-                     .modo = ModoMenu::Lista,
-                     .tipo = TipoLista::Tasti})
+        tasto = SceltaMenu({.titolo = "Tasti disponìbili"_it,
+                            .voci = {VoceConTasto("Interruziòne "_it + lavoro_, {CodiceTasto::Esc}),
+                                     VoceConTasto("Lettùra percentuàle raggiùnta"_it, {CodiceTasto::F9})},
+                            .modo = ModoMenu::Lista,
+                            .tipo = TipoLista::Tasti})
                     .tasto;
     }
     if (!tasto || tasto->Annullato())

@@ -1,9 +1,12 @@
 // The launcher: sets up drive C: and the devices, and then serves the programs until the last has ended.
+#include "launcher/audio/audio.h"
 #include "launcher/errors.h"
 #include "launcher/live_loop.h"
 #include "launcher/script/script_loop.h"
 #include "launcher/server.h"
+#include "platform/code_page.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -130,6 +133,44 @@ int Launch(const Options& options)
     return status;
 }
 
+// The few reasons that a user can do something about, in words that can be said.
+std::string Reason(const std::error_code& code)
+{
+    if (code == std::errc::no_space_on_device)
+        return "il disco è pieno";
+    if (code == std::errc::read_only_file_system)
+        return "il disco è protetto dalla scrittura";
+    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted)
+        return "manca il permesso di scriverci";
+    return code.message();
+}
+
+// Nothing has run yet, and a blind user may never hear standard error: the voice says it too, in a script's
+// transcript or aloud, to its end.
+int Refuse(std::string_view complaint, const std::vector<std::string>& words)
+{
+    constexpr platform::Seconds longestComplaint(30);
+    constexpr platform::Seconds glance(0.1);
+
+    Complain(std::cerr, complaint);
+    const std::string said = "ZELTO non può partire: " + std::string(complaint) + ".";
+    if (std::ranges::find(words, "--script") != words.end()) {
+        std::cout << "say " << said << std::endl;
+        return wrongUseStatus;
+    }
+
+    try {
+        const auto audio = OpenLiveAudio(std::nullopt);
+        audio->Say(platform::FromUtf8(said).value_or(said), {});
+        for (auto left = longestComplaint; audio->SpeechPosition() && left > platform::Seconds(0);
+             left -= glance)
+            SleepOn({}, glance);
+    } catch (const std::exception& error) {
+        Complain(std::cerr, error.what());
+    }
+    return wrongUseStatus;
+}
+
 int Main(const std::vector<std::string>& words)
 try {
     Options options = ParseOptions(words);
@@ -142,11 +183,9 @@ try {
 } catch (const RunEnded& ended) {
     return ended.status;
 } catch (const fs::filesystem_error& error) {
-    Complain(std::cerr, "impossibile usare " + error.path1().string() + " (" + error.code().message() + ")");
-    return wrongUseStatus;
+    return Refuse("impossibile usare " + error.path1().string() + ": " + Reason(error.code()), words);
 } catch (const std::runtime_error& error) {
-    Complain(std::cerr, error.what());
-    return wrongUseStatus;
+    return Refuse(error.what(), words);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "launcher/errors.h"
 #include "launcher/text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -77,17 +80,36 @@ int ReadNumber(std::istream& file)
     return std::atoi(ReadLine(file).c_str());
 }
 
+// As the system writes them: perhaps a sign, then digits, with blanks around.
+bool HoldsNumbers(std::string_view line)
+{
+    std::istringstream words{std::string(line)};
+    int count = 0;
+    for (std::string word; words >> word; ++count) {
+        if (word.starts_with('-') || word.starts_with('+'))
+            word.erase(0, 1);
+        if (word.empty() || !std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); }))
+            return false;
+    }
+    return count > 0;
+}
+
 // Every program stops on settings that lack one of their first ten lines, of which only the ninth (the alarm)
-// may be blank: such a file counts as none, so that the course writes it anew.
+// may be blank, and would be left in silence by a word where a number belongs, or by a device that is none
+// of the system's: such a file counts as none, so that the course writes it anew.
 bool WholeSettings(std::istream& file)
 {
     constexpr int neededLines = 10;
     constexpr int alarmLine = 9;
+    constexpr int lastDevice = 7;
     std::string line;
     for (int number = 1; number <= neededLines; ++number) {
         if (!std::getline(file, line, '\r'))
             return false;
-        if (number != alarmLine && line.find_first_not_of(" \n") == std::string::npos)
+        if (number != alarmLine && !HoldsNumbers(line))
+            return false;
+        const int value = std::atoi(line.c_str());
+        if (number == 1 && (value < 0 || value > lastDevice))
             return false;
     }
     return true;

@@ -10,6 +10,7 @@ namespace zelto::launcher {
 
 using platform::RunResult;
 using Outcome = RunResult::Outcome;
+using platform::link::Greeted;
 
 namespace {
 
@@ -54,6 +55,11 @@ RunResult Server::Run(Program program, std::vector<std::string> arguments)
         const LastWishes wishes = Serve(process.Connection());
         const Ending ending = process.Reap();
         FollowPrintJobs(wishes.printJobs);
+        if (wishes.otherBuild) {
+            Announce("Impossibile avviare il programma " + program.name +
+                     ": viene da un'altra versiòne di ZELTO."_it);
+            return {Outcome::Crashed, didNotStartStatus};
+        }
         if (ending.killed || wishes.runTimeMessage) {
             Announce(wishes.runTimeMessage.value_or("Il programma " + program.name +
                                                     " si è interrotto per un errore."_it));
@@ -68,6 +74,11 @@ RunResult Server::Run(Program program, std::vector<std::string> arguments)
 Server::LastWishes Server::Serve(int connection)
 {
     LastWishes wishes;
+    loop_.AwaitRequest(connection);
+    if (const Greeted greeted = platform::link::ReceiveGreeting(connection); greeted != Greeted::SameBuild) {
+        wishes.otherBuild = greeted == Greeted::OtherBuild;
+        return wishes;
+    }
     for (;;) {
         loop_.AwaitRequest(connection);
         const auto message = platform::link::ReceiveMessage(connection);
@@ -144,6 +155,20 @@ std::optional<platform::Key> Server::Handle(request::PeekKey, const Call&)
 void Server::Handle(request::GiveBackKey, const Call&)
 {
     hardware_.Keys().GiveBack();
+}
+
+void Server::Handle(request::HandOverKeys, const Call& call)
+{
+    const std::string_view bytes = call.message.payload;
+    std::vector<platform::Key> keys;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
+        keys.push_back({static_cast<std::uint8_t>(bytes[at]), static_cast<std::uint8_t>(bytes[at + 1])});
+    hardware_.Keys().HandOver(keys);
+}
+
+std::optional<platform::Key> Server::Handle(request::TakeHandedOverKey, const Call&)
+{
+    return hardware_.Keys().TakeHandedOver();
 }
 
 void Server::Handle(request::FlushKeys, const Call&)

@@ -26,6 +26,7 @@ public:
         std::optional<Program> successor;
         std::optional<std::string> runTimeMessage;
         std::vector<PrintCommand> printJobs;
+        bool otherBuild = false; // it was not served at all
     };
 
     // Answers one program until it closes its connection.
@@ -48,6 +49,8 @@ private:
     std::optional<platform::Key> Handle(request::PollKey, const Call&);
     std::optional<platform::Key> Handle(request::PeekKey, const Call&);
     void Handle(request::GiveBackKey, const Call&);
+    void Handle(request::HandOverKeys, const Call& call);
+    std::optional<platform::Key> Handle(request::TakeHandedOverKey, const Call&);
     void Handle(request::FlushKeys, const Call&);
     bool Handle(request::TakePrintScreen, const Call&);
     bool Handle(request::TakePause, const Call&);

@@ -21,6 +21,8 @@ std::string Spiegazione(std::string_view percorso, DosError errore)
     case DosError::SharingViolation:
         return "Il file: " + NomeMarcato(percorso) +
                ", è già in uso da un altro utènte. Potrà èssere letto, ma non modificàto."_it;
+    case DosError::FileTooLarge:
+        return "Il file: " + NomeMarcato(percorso) + ", è tròppo grànde per èssere apèrto."_it;
     case DosError::FolderFull:
     case DosError::NetworkPathNotFound:
     case DosError::NetworkNameNotFound:
@@ -31,11 +33,10 @@ std::string Spiegazione(std::string_view percorso, DosError errore)
     }
 }
 
-bool MessaggioErroreCritico(std::string_view percorso)
+bool MessaggioErroreCritico(std::string_view percorso, const std::optional<platform::CriticalError>& critico)
 {
     using enum platform::CriticalCode;
 
-    const auto critico = LeggiErroreCritico();
     if (critico && critico->code == NotReady) {
         const std::string richiesta =
             "Manca il" + DiscoDi(percorso) + ". " + RichiestaDisco(percorso) + " Esc, per rinunciare.";
@@ -68,8 +69,11 @@ bool ProvaApertura()
 bool MessaggioErroreDos(std::string_view percorso, DosError errore)
 {
     SegnaleErrore();
-    if (errore == DosError::Critical)
-        return MessaggioErroreCritico(percorso);
+    // A protected drive refuses an update as it does a read-only file, but the critical record knows.
+    const auto critico = LeggiErroreCritico();
+    const bool protetto = critico && critico->code == platform::CriticalCode::WriteProtected;
+    if (errore == DosError::Critical || (errore == DosError::AccessDenied && protetto))
+        return MessaggioErroreCritico(percorso, critico);
     FinestraParlata(Spiegazione(percorso, errore), Tono::Normale);
     return false;
 }

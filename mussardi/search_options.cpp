@@ -37,7 +37,8 @@ std::vector<VoceMenu> VociOpzioni()
 OpzioniRicerca::OpzioniRicerca(bool perSostituire) : perSostituire_(perSostituire)
 {
     auto file = LettoreRighe::DaFile(FileOpzioni());
-    marche_ = Adatta(file.Riga(), numeroOpzioni);
+    marche_ = MarcheMenu::DaTesto(file.Riga());
+    marche_.Adatta(numeroOpzioni);
     estremita_ = file.Numero();
 }
 
@@ -52,7 +53,8 @@ bool OpzioniRicerca::Scegli()
         if (esito.tasto.Annullato())
             return false;
         menu.marche = esito.marche;
-    } while (Marca(menu.marche, static_cast<int>(Opzione::Estremita)) == marca::scelta && !ScegliEstremita());
+    } while (menu.marche.DellaVoce(static_cast<int>(Opzione::Estremita)) == Marca::Scelta &&
+             !ScegliEstremita());
     Salva(menu.marche);
     return true;
 }
@@ -87,7 +89,7 @@ bool OpzioniRicerca::Offerta(Opzione opzione) const
 // An option that cannot be turned off just now is not in force.
 int OpzioniRicerca::Bit(Opzione opzione, int valore) const
 {
-    return Offerta(opzione) && Marca(marche_, static_cast<int>(opzione)) == marca::scelta ? valore : 0;
+    return Offerta(opzione) && marche_.DellaVoce(static_cast<int>(opzione)) == Marca::Scelta ? valore : 0;
 }
 
 MarcheMenu OpzioniRicerca::MarcheOfferte() const
@@ -95,7 +97,7 @@ MarcheMenu OpzioniRicerca::MarcheOfferte() const
     MarcheMenu marche = marche_;
     for (int voce = 1; voce <= numeroOpzioni; ++voce) {
         if (!Offerta(static_cast<Opzione>(voce)))
-            ImpostaMarca(marche, voce, marca::assente);
+            marche.Imposta(voce, Marca::Assente);
     }
     return marche;
 }
@@ -116,10 +118,10 @@ bool OpzioniRicerca::ScegliEstremita()
 void OpzioniRicerca::Salva(const MarcheMenu& scelte)
 {
     for (int voce = 1; voce <= numeroOpzioni; ++voce) {
-        if (Marca(scelte, voce) != marca::assente)
-            ImpostaMarca(marche_, voce, Marca(scelte, voce));
+        if (scelte.DellaVoce(voce) != Marca::Assente)
+            marche_.Imposta(voce, scelte.DellaVoce(voce));
     }
-    SalvaDati(FileOpzioni(), ScrittoreRighe().Riga(marche_).Numero(estremita_).Contenuto());
+    SalvaDati(FileOpzioni(), ScrittoreRighe().Riga(marche_.Testo()).Numero(estremita_).Contenuto());
 }
 
 } // namespace zelto::mussardi

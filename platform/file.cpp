@@ -25,6 +25,14 @@ struct stat StatusOf(const host::Handle& handle)
     return status;
 }
 
+// Creating or emptying a file meets the protection. Opening one to update it is refused as for a read-only
+// file, as a CD drive does, so that the opener goes on to read it; the critical record still tells why.
+DosError ProtectedDriveRefusal(const host::Place& place, OpenMode mode)
+{
+    const bool updates = mode == OpenMode::Update || mode == OpenMode::UpdateOrCreate;
+    return place.entry && !place.entry->IsFolder() && updates ? DosError::AccessDenied : DosError::Critical;
+}
+
 // The place of a file that may be opened in that mode.
 Result<host::Place> Admit(std::string_view path, OpenMode mode)
 {
@@ -38,12 +46,14 @@ Result<host::Place> Admit(std::string_view path, OpenMode mode)
         return DosError::PathNotFound;
     if (!entry && (mode == OpenMode::Read || mode == OpenMode::Update))
         return DosError::FileNotFound;
+    if (entry && !entry->IsFolder() && entry->status.st_size > largestSize)
+        return DosError::FileTooLarge;
     if (writes && host::RefusesWrites(place->path.drive))
-        return DosError::Critical;
+        return ProtectedDriveRefusal(*place, mode);
     if (!entry) {
         if (const Status vacant = place->CheckVacant(); !vacant)
             return vacant.Error();
-    } else if (entry->IsFolder() || entry->status.st_size > largestSize || (writes && entry->IsReadOnly())) {
+    } else if (entry->IsFolder() || (writes && entry->IsReadOnly())) {
         return DosError::AccessDenied;
     }
     return place;

@@ -3,6 +3,7 @@
 #include "platform/link/connection.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zelto::platform {
 
@@ -38,6 +39,26 @@ Key LastKey()
 void GiveBackKey()
 {
     Ask(request::GiveBackKey{});
+}
+
+void HandOverKeys(std::span<const Key> keys)
+{
+    std::string payload;
+    for (const Key key : keys)
+        payload += {static_cast<char>(key.character), static_cast<char>(key.scanCode)};
+    // A program that ends after its launcher has nobody to give them to.
+    if (!payload.empty() && link::LauncherPresent())
+        Ask(request::HandOverKeys{}, payload);
+}
+
+std::vector<Key> TakeHandedOverKeys()
+{
+    std::vector<Key> keys;
+    if (!SharedState().input.keyboardPending)
+        return keys;
+    while (const auto key = Ask(request::TakeHandedOverKey{}))
+        keys.push_back(*key);
+    return keys;
 }
 
 void FlushKeys()

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace zelto::platform {
 
@@ -47,6 +49,13 @@ Key LastKey();
 
 // Makes the last key the next one again, with its modifiers, even after a flush.
 void GiveBackKey();
+
+// Keys that a program has taken but not used, oldest first, for the program after it. They go to the head of
+// the queue, where that program takes them back at its start; a program that does not polls them.
+void HandOverKeys(std::span<const Key> keys);
+
+// The keys that the program before handed over, and nothing typed since.
+std::vector<Key> TakeHandedOverKeys();
 
 // Drops the waiting keys and applies the waiting changes of the modifiers.
 void FlushKeys();

@@ -23,7 +23,8 @@ enum class DosError {
     NetworkAccessDenied = 65,
     NetworkNameNotFound = 67,
     FolderFull = 82,
-    Critical = 83, // TakeCriticalError tells which
+    Critical = 83,      // TakeCriticalError tells which
+    FileTooLarge = 255, // DOS has no number for it: its files were smaller
 };
 
 class [[nodiscard]] Status {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -50,6 +51,12 @@ bool MakeRaw(const host::Handle& line, speed_t speed)
 bool SerialPortExists(int number)
 {
     return !link::Mapping(link::SharedDevices().serialPorts, number).empty();
+}
+
+bool FirstToTellOfSilence(int number)
+{
+    std::array<bool, link::portCount>& told = link::SharedDevices().silenceTold;
+    return number < 1 || number > link::portCount || !std::exchange(told[number - 1], true);
 }
 
 std::optional<SerialPort> SerialPort::Open(int number, int baud)

@@ -13,6 +13,10 @@ enum class PortError { None = 0, Timeout = 24, InputOutput = 57 };
 
 bool SerialPortExists(int number);
 
+// True only the first time in a run of the launcher that it is asked for that port: a device that does not
+// answer there is then announced once, and not again by every program that starts.
+bool FirstToTellOfSilence(int number);
+
 class SerialPort {
 public:
     // Nothing when the port is not mapped or does not open: to the programs, a time-out.

@@ -13,7 +13,7 @@ namespace {
 constexpr Literal titolo = "scèlta tipo di esercitazione"_it;
 
 struct Argomento {
-    std::string_view voce;
+    VoceMenu voce;
     int passo;
     std::vector<Argomento> dettaglio;
 };
@@ -42,7 +42,7 @@ const std::vector<Argomento> partiDelCorso{
      passo::menu,
      {{"Introduziòne"_it, passo::menu}, {"Selezione estesa", passo::selezioneEstesa}}},
     {"Campi␂Apprendimento dell'impiego dei campi, per scrìvere parole, numeri o frasi"_it, passo::campi},
-    {"Ritòrno␂Menù principale del programma␄215"_it, passo::fine},
+    {VoceConTasto("Ritòrno␂Menù principale del programma"_it, {CodiceTasto::CtrlEsc}), passo::fine},
 };
 
 std::vector<Argomento> Argomenti(Momento momento)

@@ -130,7 +130,7 @@ void SuonaEffetto(Effetto effetto)
 void SuonaTipo(const MarcheMenu& marche)
 {
     const auto scelto = [&](TipoSuono tipo) {
-        return Marca(marche, static_cast<int>(tipo)) == marca::scelta;
+        return marche.DellaVoce(static_cast<int>(tipo)) == Marca::Scelta;
     };
     const bool prolungato = scelto(TipoSuono::Prolungato);
 

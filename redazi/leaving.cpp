@@ -9,6 +9,7 @@
 #include "lib/input/help_context.h"
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"
+#include "lib/speech/devices/synthesiser.h"
 #include "lib/speech/names.h"
 #include "lib/speech/speak.h"
 #include "platform/process.h"
@@ -21,7 +22,7 @@ constexpr int righeDelDos = 25;
 
 void AttendiSilenzio()
 {
-    if (VoceAccesa() && config.tipoSintesi == TipoSintesi::DriverResidente)
+    if (VoceAccesa() && SintesiAttuale().ParlaInSottofondo())
         platform::Wait({.input = false, .speechEnd = true});
 }
 

@@ -4,6 +4,8 @@
 #include "lib/speech/voice.h"
 #include "platform/terminal.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace zelto::redazi {
@@ -34,6 +36,31 @@ std::optional<std::string> Sostituto(const Pressione& pressione)
 
 } // namespace
 
+bool MancaIlTasto(const Pressione& pressione)
+{
+    if (!platform::InPlainTerminal())
+        return false;
+
+    if (std::ranges::any_of(lettere, [&](const auto& voce) { return voce.first == pressione; }))
+        return true;
+    const auto* tasto = std::get_if<Tasto>(&pressione);
+    if (tasto == nullptr)
+        return false;
+    const auto tra = [](const auto& valori, auto valore) {
+        return std::ranges::find(valori, valore) != valori.end();
+    };
+    constexpr std::array coperti{CodiceTasto::Esc, CodiceTasto::Invio, CodiceTasto::Backspace};
+    constexpr std::array perduti{1, 2, 6}; // Shift, Ctrl, both
+    return tra(coperti, SenzaModificatore(tasto->codice)) && tra(perduti, Modificatore(tasto->codice));
+}
+
+std::string TastiDaPremere(const Pressione& pressione, std::string_view nome)
+{
+    if (!MancaIlTasto(pressione))
+        return std::string(nome);
+    return "insième i tasti: Còntrol, cappa; làsciali, e premi: "_it + *Sostituto(pressione);
+}
+
 std::string ComeSostituire(const Pressione& pressione)
 {
     const std::optional<std::string> sostituto = Sostituto(pressione);
@@ -52,9 +79,8 @@ void SuggerisciSostituto(const Pressione& pressione)
     ModoInterruzione(Interruzione::OgniTasto);
     // These two are asked for before the keyboard has been taught.
     if (pressione == Pressione(Modifier::Alt) || pressione == Pressione(Modifier::Ctrl))
-        Parla("Un terminale, però, non sente questo tasto da solo, e te ne serviranno altri. Còntrol è "
-              "nell'àngolo in basso a sinistra. Nella terza fila dal basso, il secondo tasto è la a, e il "
-              "nono è la cappa. La ci è il quinto della fila sotto."_it);
+        Parla("Un terminale, però, non sente questo tasto da solo, e te ne serviranno altri. "_it +
+              std::string(doveSonoISostituti));
     Parla(consiglio);
 }
 

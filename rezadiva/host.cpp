@@ -47,7 +47,7 @@ std::vector<VoceMenu> VociPrincipali()
                   "da cui se ne può scègliere una per consultàrne i dati"_it),
         "Immissione",
         conStrade("Modìfica"_it),
-        "Ritorno␄15"_it,
+        VoceConTasto("Ritorno", {CodiceTasto::Esc}),
     };
 }
 

@@ -41,15 +41,15 @@ RispostaMenu PercorriLivelli(std::span<const std::string> righe, const Richiesta
             return risposta;
 
         const EsitoMenu esito = MostraLivello(livello, richiesta, titolo);
-        risposta = {esito.tasto, richiesta.daScegliere ? esito.voce : esito.marche};
+        risposta = {esito.tasto, richiesta.daScegliere ? esito.voce : esito.marche.Testo()};
         if (!esito.tasto.Confermato() || !livello.conSottovoci)
             return risposta;
 
         const int quante = static_cast<int>(livello.voci.size());
-        const bool tutte = Marca(esito.marche, quante + 1) == marca::scelta;
+        const bool tutte = esito.marche.DellaVoce(quante + 1) == Marca::Scelta;
         inizi.clear();
         for (int indice = 1; indice <= quante; ++indice) {
-            if (tutte || Marca(esito.marche, indice) == marca::scelta)
+            if (tutte || esito.marche.DellaVoce(indice) == Marca::Scelta)
                 inizi.push_back(livello.seguiti[indice - 1]);
         }
         if (tutte)

@@ -62,9 +62,6 @@ void ParlaRigheAiuto(const std::vector<std::string>& righe)
         if (TastoDuranteParlato())
             break;
     }
-    // The keys that were put back end with this program, whereas the keyboard's own queue outlives it.
-    if (!tastiInAttesa.empty() && tastiInAttesa.back() == platform::LastKey())
-        platform::GiveBackKey();
 }
 
 void AiutoCampo(std::string_view argomento)

@@ -68,19 +68,23 @@ Seguito ChiediSeguito(const ParteAiuto& parte, bool ultima, int livello)
 {
     std::vector<VoceMenu> voci(Termine);
     if (parte.inizioArgomenti != 0)
-        voci[Avanti - 1] =
-            "Scèlta argomènto successìvo␂Accesso ad un menù, che consente di scègliere l'argomento, per proseguire la lettura␄233"_it;
+        voci[Avanti - 1] = VoceConTasto(
+            "Scèlta argomènto successìvo␂Accesso ad un menù, che consente di scègliere l'argomento, per proseguire la lettura"_it,
+            {CodiceTasto::CtrlSotto});
     else if (!ultima)
-        voci[Avanti - 1] = "Continua␂Prosecuzione della lettura della guida␄233"_it;
+        voci[Avanti - 1] =
+            VoceConTasto("Continua␂Prosecuzione della lettura della guida"_it, {CodiceTasto::CtrlSotto});
     else if (livello > 0)
         return Termine;
 
-    voci[Rilettura - 1] =
-        "Rilettùra␂Ripetizione della lettura dell'ultima parte di guida. Può servire per comprenderla meglio␄223"_it;
-    voci[Termine - 1] =
+    voci[Rilettura - 1] = VoceConTasto(
+        "Rilettùra␂Ripetizione della lettura dell'ultima parte di guida. Può servire per comprenderla meglio"_it,
+        {CodiceTasto::CtrlSopra});
+    voci[Termine - 1] = VoceConTasto(
         livello == 0
-            ? "Fine lettura guida␂Uscita dalla lettura di questa guida, con rinuncia a lèggerla fino alla fine␄15"_it
-            : "Fine lettura, di questo argomento␂Uscita dalla lettura di questo argomento, rinunciando a lèggerlo fino alla fine, e ritorno alla scèlta argomenti␄15"_it;
+            ? "Fine lettura guida␂Uscita dalla lettura di questa guida, con rinuncia a lèggerla fino alla fine"_it
+            : "Fine lettura, di questo argomento␂Uscita dalla lettura di questo argomento, rinunciando a lèggerlo fino alla fine, e ritorno alla scèlta argomenti"_it,
+        {CodiceTasto::Esc});
 
     Tono1();
     const int proposta = voci.front().empty() ? Termine : Avanti;

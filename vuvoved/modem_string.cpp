@@ -122,7 +122,7 @@ Menu MenuModem()
             {"Altoparlànte del mòdem"_it, "Volùme dell'altoparlànte"_it, "Contròllo lìnea telefònica"_it,
              "Tèmpo di attésa␂Nùmero di secòndi in cui il mòdem, dopo avèr compòsto un nùmero telefònico, rimàne in attésa della rispòsta da un altro mòdem"_it,
              "Tèmpo di pàusa␂Nùmero di secòndi in cui il mòdem, durànte la composiziòne di un nùmero telefònico, rimàne in pàusa per ogni vìrgola inserìta nel nùmero"_it,
-             "Conférma e proségue␄100"_it},
+             VoceConTasto("Conférma e proségue"_it, {CodiceTasto::MaiuscInvio})},
         .funzioniLocali = {
             {"5: Scrittùra strìnga di inizializzaziòne␂Scrittùra dirètta della strìnga di inizializzaziòne del mòdem. Solo per utènti espèrti"_it}}};
 }

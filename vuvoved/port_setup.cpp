@@ -185,7 +185,7 @@ std::vector<Apparecchio> ScegliApparecchi(int dispositivo)
     std::vector<Apparecchio> scelti;
     const MarcheMenu marche = dispositivo == 0 ? SceltaMenu(menu).marche : MarcheMenu();
     for (int indice = 1; indice <= std::ssize(apparecchi); ++indice) {
-        if (Marca(marche, indice) == marca::scelta)
+        if (marche.DellaVoce(indice) == Marca::Scelta)
             scelti.push_back(apparecchi[indice - 1]);
     }
     return scelti;

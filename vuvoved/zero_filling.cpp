@@ -47,7 +47,7 @@ std::string CompletaNumero(std::string_view numero, int lunghezza)
     const std::string memoria = FileDati("COMPLNUM.DAT");
     Menu menu{.titolo = "aggiùnta zeri al nùmero: "_it + radice,
               .scelta = LettoreRighe::DaFile(memoria).Numero(),
-              .marche = MarcheMenu(radice.size() - 1, marca::assente)};
+              .marche = MarcheMenu(radice.size() - 1, Marca::Assente)};
     for (int cifre = 2; cifre <= cifreMassime; ++cifre)
         menu.voci.push_back(grandezze[cifre - 2] + "␂"_car + std::to_string(cifre) + " cifre, " +
                             ConZeri(radice, cifre));

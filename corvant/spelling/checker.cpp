@@ -8,6 +8,7 @@
 #include "lib/frame/chain.h"
 #include "lib/frame/settings.h"
 #include "lib/screen/messages.h"
+#include "lib/speech/devices/synthesiser.h"
 #include "lib/speech/names.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -135,8 +136,7 @@ private:
             Annuncia(titolo, sospetto.parola.testo);
 
             // Someone who types on through the announcement does not want to be held up.
-            senzaDialoghi_ =
-                config.tipoSintesi == TipoSintesi::DriverResidente && VoceAccesa() && ParlatoInterrotto();
+            senzaDialoghi_ = VoceAccesa() && SintesiAttuale().ParlaInSottofondo() && ParlatoInterrotto();
             if (senzaDialoghi_)
                 return false;
             if (!sospetto.proposta) {
@@ -145,7 +145,7 @@ private:
             }
         }
 
-        statoInterruzione = Interruzione::OgniTasto;
+        statoInterruzione = {};
         if (!ricercaInterrotta)
             SvuotaTastiera();
         return true;

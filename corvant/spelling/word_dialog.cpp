@@ -42,7 +42,7 @@ MarcheMenu MarcheSoluzioni(const Sospetto& sospetto)
     MarcheMenu marche;
     const auto togli = [&](std::initializer_list<Soluzione> soluzioni) {
         for (const Soluzione soluzione : soluzioni)
-            ImpostaMarca(marche, static_cast<int>(soluzione), marca::assente);
+            marche.Imposta(static_cast<int>(soluzione), Marca::Assente);
     };
     togli({Soluzione::SaltareNellaFrase, Soluzione::Saltare});
     if (!sospetto.proposta)

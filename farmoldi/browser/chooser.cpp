@@ -88,7 +88,7 @@ Scelto EseguiAzione(Navigazione& navigazione, const std::string& nome)
         return estensioni ? DalMenuDeiFile(navigazione, nome, estensioni) : std::nullopt;
     }
     case AzioneCartella::Tutti:
-        return ElencoSelezionati(elenco, MarcheMenu(elenco.file.size(), marca::scelta));
+        return ElencoSelezionati(elenco, MarcheMenu(elenco.file.size(), Marca::Scelta));
     case AzioneCartella::CreaFile:
         return NomeDaCreare(navigazione);
     case AzioneCartella::Ricerca:

@@ -59,7 +59,7 @@ std::optional<EstensioniScelte> MenuEstensioni(const Elenco& elenco)
     EstensioniScelte scelte;
     int indice = 0;
     for (const auto& [estensione, nomi] : nomiPerEstensione) {
-        if (Marca(esito.marche, ++indice) == marca::scelta)
+        if (esito.marche.DellaVoce(++indice) == Marca::Scelta)
             scelte.estensioni.insert(estensione);
     }
     if (!scelte.estensioni.empty())

@@ -69,12 +69,13 @@ private:
     // Whether there is anything to show.
     bool Prepara()
     {
-        marche_.clear();
+        marche_ = {};
         for (const VoceMenu& voce : Voci())
-            marche_ += !richiesta_.elencata || richiesta_.elencata(voce) ? marca::libera : marca::assente;
+            marche_.Aggiungi(!richiesta_.elencata || richiesta_.elencata(voce) ? Marca::Libera
+                                                                               : Marca::Assente);
         byteContati_ = false;
         Ordina(ordinamento_);
-        return Contiene(marche_, marca::libera);
+        return marche_.Contiene(Marca::Libera);
     }
 
     bool Rileggi()
@@ -103,7 +104,7 @@ private:
     int VoceIniziale() const
     {
         if (Multipla())
-            return static_cast<int>(marche_.find(marca::scelta) + 1);
+            return marche_.Prima(Marca::Scelta);
         const std::string nome = NomeIncolonnato(richiesta_.nome);
         const auto voce =
             std::ranges::find_if(Voci(), [&](const VoceMenu& v) { return v.starts_with(nome); });
@@ -171,11 +172,11 @@ private:
                                    : PercorsoCorrente()};
     }
 
-    std::int64_t ByteDeiFile(std::initializer_list<char> marche) const
+    std::int64_t ByteDeiFile(std::initializer_list<Marca> marche) const
     {
         std::int64_t totale = 0;
         for (int indice = 1; indice <= std::ssize(Voci()); ++indice) {
-            if (std::ranges::count(marche, Marca(marche_, indice)) > 0)
+            if (std::ranges::count(marche, marche_.DellaVoce(indice)) > 0)
                 totale += DimensioneVoce(ElementoElenco(Voci(), indice));
         }
         return totale;
@@ -199,9 +200,9 @@ private:
         else if (tasto == CodiceTasto::F9)
             ConsegnaFile(PercorsoCorrente());
         else if (tasto == CodiceTasto::F10)
-            DiciByte("≡Byte totali selezionati: "_it, ByteDeiFile({marca::scelta}));
+            DiciByte("≡Byte totali selezionati: "_it, ByteDeiFile({Marca::Scelta}));
         else if (tasto == TastoAlt('B'))
-            DiciByte("≡Byte: "_it, ByteDeiFile({marca::scelta, marca::libera}));
+            DiciByte("≡Byte: "_it, ByteDeiFile({Marca::Scelta, Marca::Libera}));
         else if (tasto == TastoCtrl('V'))
             ControlloAntivirus(Unita());
 

@@ -137,10 +137,10 @@ void OffriCartelle(Voci& voci, const Elenco& elenco)
               "Assegna un altro nome, scèlto dall'utente, alla cartèlla: "_it + NomeParlato(cartella));
     }
     Offri(voci, AzioneCartella::Radice, "cartèlla radìce"_it,
-          "Torna alla cartèlla radice del disco: "_it + cartella.front() + "␄\\"_it);
+          VoceConTasto("Torna alla cartèlla radice del disco: "_it + cartella.front(), TastoCarattere('\\')));
     if (const std::string superiore = CartellaSuperiore(cartella); !AllaRadice(superiore))
         Offri(voci, Superiore, "cartèlla precedènte"_it,
-              "Torna alla cartèlla: "_it + NomeParlato(superiore) + "␄."_it);
+              VoceConTasto("Torna alla cartèlla: "_it + NomeParlato(superiore), TastoCarattere('.')));
 }
 
 FunzioniLocali Funzioni(const Elenco& elenco)

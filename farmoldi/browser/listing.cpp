@@ -117,7 +117,7 @@ std::string ElencoSelezionati(const Elenco& elenco, const MarcheMenu& marche)
 {
     std::string percorsi;
     for (int indice = 1; indice <= std::ssize(elenco.file); ++indice) {
-        if (Marca(marche, indice) == marca::scelta)
+        if (marche.DellaVoce(indice) == Marca::Scelta)
             percorsi += PercorsoCompleto(elenco.cartella, ElementoElenco(elenco.file, indice)) + ';';
     }
     return percorsi;
@@ -125,7 +125,7 @@ std::string ElencoSelezionati(const Elenco& elenco, const MarcheMenu& marche)
 
 MarcheMenu SostituisciCarattere(MarcheMenu marche)
 {
-    std::ranges::replace(marche, marca::assente, marca::libera);
+    marche.Sostituisci(Marca::Assente, Marca::Libera);
     return marche;
 }
 

@@ -75,7 +75,7 @@ bool Ordina(std::vector<Chiave>& chiavi)
 
 bool OrdinaLista(Ordinamento ordinamento, Voci& voci, MarcheMenu& marche)
 {
-    marche.resize(voci.size(), marca::libera);
+    marche.Adatta(std::ssize(voci));
     std::vector<Chiave> chiavi;
     chiavi.reserve(voci.size());
     for (std::size_t posto = 0; posto < voci.size(); ++posto) {
@@ -93,7 +93,7 @@ bool OrdinaLista(Ordinamento ordinamento, Voci& voci, MarcheMenu& marche)
     ordinate.reserve(voci.size());
     for (const Chiave& chiave : chiavi) {
         ordinate.push_back(std::move(voci[chiave.posto]));
-        marcheOrdinate += marche[chiave.posto];
+        marcheOrdinate.Aggiungi(marche.DellaVoce(static_cast<int>(chiave.posto) + 1));
     }
     voci = std::move(ordinate);
     marche = std::move(marcheOrdinate);

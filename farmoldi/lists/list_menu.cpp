@@ -40,7 +40,7 @@ VociLista CostruisciVociLista(const Lista& lista, VistaLista vista, const VociLi
         voci.record.push_back(numero);
 
         const int voce = vocePrima[numero];
-        voci.menu.marche += voce != 0 ? Marca(prima.menu.marche, voce) : marca::libera;
+        voci.menu.marche.Aggiungi(voce != 0 ? prima.menu.marche.DellaVoce(voce) : Marca::Libera);
         if (voce != 0 && voce == prima.menu.scelta)
             voci.menu.scelta = static_cast<int>(voci.record.size());
     }
@@ -53,7 +53,7 @@ std::optional<std::string> PercorsiScelti(std::span<const std::string> percorsi,
         return std::nullopt;
     std::string scelti;
     for (int voce = 1; voce <= std::ssize(percorsi); ++voce) {
-        if (Marca(esito.marche, voce) == marca::scelta)
+        if (esito.marche.DellaVoce(voce) == Marca::Scelta)
             scelti += (scelti.empty() ? "" : ";") + percorsi[voce - 1];
     }
     return scelti.empty() ? percorsi[esito.scelta - 1] : scelti;

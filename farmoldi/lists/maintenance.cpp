@@ -45,7 +45,7 @@ void Sposta(Lista& lista, VociLista voci)
     const int numero = voci.record[voci.menu.scelta - 1];
     Parla("Scègli il posto da assegnàre alla voce: "_it + lista[numero].titolo);
     voci.menu.titolo = "Posto da assegnàre alla voce: "_it + lista[numero].titolo;
-    ImpostaMarca(voci.menu.marche, voci.menu.scelta, marca::assente);
+    voci.menu.marche.Imposta(voci.menu.scelta, Marca::Assente);
     const EsitoMenu esito = SceltaMenu(voci.menu);
     if (!esito.tasto.Confermato())
         return;
@@ -76,9 +76,9 @@ std::optional<Operazione> ChiediOperazione(const Lista& lista, const RecordLista
                      ". Il ≡file di testo associàto, comùnque, non sarà cancellàto"_it},
     };
     if (record.Gruppo())
-        ImpostaMarca(menu.marche, static_cast<int>(Operazione::Associa), marca::assente);
+        menu.marche.Imposta(static_cast<int>(Operazione::Associa), Marca::Assente);
     if (lista.InOrdine(Indice::Cronologico).size() == 1)
-        ImpostaMarca(menu.marche, static_cast<int>(Operazione::Sposta), marca::assente);
+        menu.marche.Imposta(static_cast<int>(Operazione::Sposta), Marca::Assente);
     const EsitoMenu esito = SceltaMenu(menu);
     return esito.tasto.Confermato() ? std::optional(static_cast<Operazione>(esito.scelta)) : std::nullopt;
 }
@@ -153,12 +153,12 @@ Menu MenuManutenzione(const Lista& lista)
                  "Controllo automatico lista␂Verifica l'effettìva esistenza "_it + Plurale(genere, "dei") +
                      " corrispondenti alle voci della lista; le voci cui corrispondono " + Plurale(genere) +
                      " non esistenti vengono tolte dalla lista",
-                 "Ritorno␄15"_it},
+                 VoceConTasto("Ritorno", {CodiceTasto::Esc})},
         .funzioniLocali = {{"5: Ricostruzione indici␂Da usare in caso di malfunzionamento"_it}},
     };
     if (lista.Vuota()) {
         for (const Manutenzione voce : {Manutenzione::Modifica, Manutenzione::Controllo})
-            ImpostaMarca(menu.marche, static_cast<int>(voce), marca::assente);
+            menu.marche.Imposta(static_cast<int>(voce), Marca::Assente);
     }
     return menu;
 }

@@ -109,7 +109,7 @@ RecordDiLista MembriScelti(const Lista& lista, std::string_view fileCaricati, co
     RecordDiLista membri;
     for (int numero = 1; numero <= caricati.NumeroTesti(); ++numero) {
         const TestoCaricato& testo = caricati.Slot(numero);
-        if (Marca(marche, numero) == marca::scelta && PercorsoRegistrabile(testo.nomeFile))
+        if (marche.DellaVoce(numero) == Marca::Scelta && PercorsoRegistrabile(testo.nomeFile))
             membri.push_back(RecordDaCaricato(lista, testo));
     }
     return membri;
@@ -210,7 +210,7 @@ void InserisciInLista(const Incarico& incarico, std::string_view percorso)
     AggiornaTestoCorrente(incarico.fileCaricati, TestoDaLista(lista, percorso));
 }
 
-void TitoloGruppo(const Incarico& incarico, const std::string& marche)
+void TitoloGruppo(const Incarico& incarico, const MarcheMenu& marche)
 {
     Lista lista = Lista::ApriListaIndice(incarico.tipoScelta);
     const RecordDiLista membri = MembriScelti(lista, incarico.fileCaricati, marche);

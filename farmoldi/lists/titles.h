@@ -4,6 +4,7 @@
 
 #include "farmoldi/lists/list.h"
 #include "farmoldi/task.h"
+#include "lib/menu/marks.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,6 @@ TestoCaricato TestoDaLista(const Lista& lista, std::string_view percorso);
 void InserisciInLista(const Incarico& incarico, std::string_view percorso);
 
 // Makes a group of the loaded texts that are marked.
-void TitoloGruppo(const Incarico& incarico, const std::string& marche);
+void TitoloGruppo(const Incarico& incarico, const MarcheMenu& marche);
 
 } // namespace zelto::farmoldi

@@ -192,6 +192,22 @@ void Keyboard::GiveBack()
     queue_.push_front({Kind::GivenBack, lastKey_->key, itsOwn});
 }
 
+// A program took these keys before all that waits here, and read them with the modifiers of its last poll.
+void Keyboard::HandOver(std::span<const Key> keys)
+{
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        queue_.push_front({Kind::HandedOver, *key, modifiers_});
+}
+
+std::optional<Key> Keyboard::TakeHandedOver()
+{
+    if (queue_.empty() || queue_.front().kind != Kind::HandedOver)
+        return std::nullopt;
+    const Key key = queue_.front().key;
+    queue_.pop_front();
+    return key;
+}
+
 void Keyboard::Flush()
 {
     modifiers_ = QueuedModifiers();

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <set>
+#include <span>
 
 namespace zelto::launcher {
 
@@ -20,19 +21,24 @@ public:
     platform::Modifiers CurrentModifiers() const;
     platform::Key LastKey() const;
     void GiveBack();
+    void HandOver(std::span<const platform::Key> keys);
+    std::optional<platform::Key> TakeHandedOver();
     void Flush();
     bool TakePrintScreen();
     bool TakePause();
 
 private:
-    enum class Kind { Change, Key, GivenBack, PrintScreen, Pause };
+    enum class Kind { Change, Key, GivenBack, HandedOver, PrintScreen, Pause };
 
     struct Entry {
         Kind kind = Kind::Change;
         platform::Key key;
         platform::Modifiers modifiers; // as they are once the entry is passed
 
-        bool IsKey() const { return kind == Kind::Key || kind == Kind::GivenBack; }
+        bool IsKey() const
+        {
+            return kind == Kind::Key || kind == Kind::GivenBack || kind == Kind::HandedOver;
+        }
     };
 
     void Press(const KeyEvent& event, bool repeated);

@@ -29,7 +29,7 @@ std::size_t NuovoPosto(const Storico& storico, CodiceTasto tasto)
 
 MarcheMenu VociPossibili(bool campoVuoto, bool appuntiVuoti)
 {
-    const auto se = [](bool possibile) { return possibile ? marca::libera : marca::assente; };
+    const auto se = [](bool possibile) { return possibile ? Marca::Libera : Marca::Assente; };
     return {se(!campoVuoto && appuntiVuoti), se(!campoVuoto && !appuntiVuoti), se(!appuntiVuoti),
             se(!appuntiVuoti)};
 }

@@ -20,15 +20,15 @@ EsitoFile ScritturaFallita(DosError errore, std::string_view destinazione)
     return EsitoFile::ErroreDestinazione;
 }
 
+// A protected drive refuses an update as it does a read-only file, but the critical record knows.
 EsitoFile AperturaFallita(DosError errore, std::string_view destinazione)
 {
-    if (errore == DosError::AccessDenied)
-        return EsitoFile::AccessoNegato;
-    if (errore != DosError::Critical)
+    if (errore != DosError::AccessDenied && errore != DosError::Critical)
         return ScritturaFallita(errore, destinazione);
     const auto critico = LeggiErroreCritico();
-    const bool protetto = critico && critico->code == platform::CriticalCode::WriteProtected;
-    return protetto ? EsitoFile::DiscoProtetto : EsitoFile::ErroreDestinazione;
+    if (critico && critico->code == platform::CriticalCode::WriteProtected)
+        return EsitoFile::DiscoProtetto;
+    return errore == DosError::AccessDenied ? EsitoFile::AccessoNegato : EsitoFile::ErroreDestinazione;
 }
 
 EsitoFile CopiaTratto(const File& sorgente, TrattoFile tratto, File& destinazione, int posizione,

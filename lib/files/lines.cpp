@@ -3,6 +3,17 @@
 #include <algorithm>
 
 namespace zelto {
+namespace {
+
+// As the system writes them: perhaps a sign, then digits.
+bool NumeroIntero(std::string_view parola)
+{
+    if (parola.starts_with('-') || parola.starts_with('+'))
+        parola.remove_prefix(1);
+    return !parola.empty() && std::ranges::all_of(parola, Cifra);
+}
+
+} // namespace
 
 ScrittoreRighe& ScrittoreRighe::Riga(std::string_view testo)
 {
@@ -55,8 +66,10 @@ int LettoreRighe::Numero()
 std::vector<int> LettoreRighe::Numeri(int quanti)
 {
     std::vector<int> numeri;
-    for (const std::string& parola : Dividi(RiduciSpazi(Riga()), ' '))
+    for (const std::string& parola : Dividi(RiduciSpazi(Riga()), ' ')) {
         numeri.push_back(Arrotonda(Valore(parola)));
+        danneggiato_ |= !NumeroIntero(parola);
+    }
     incompleto_ |= std::ssize(numeri) < quanti;
     numeri.resize(quanti);
     return numeri;

@@ -42,10 +42,14 @@ public:
     // Whether something was asked for that the file does not hold.
     bool Incompleto() const { return incompleto_; }
 
+    // Whether a line read for numbers held a word that is not a whole number. It still reads as one.
+    bool Danneggiato() const { return danneggiato_; }
+
 private:
     std::string contenuto_;
     std::size_t posto_ = 0;
     bool incompleto_ = false;
+    bool danneggiato_ = false;
 };
 
 // Every line of a file.

@@ -6,6 +6,7 @@
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/settings.h"
 #include "lib/frame/start_up.h"
+#include "lib/input/keyboard.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/device.h"
 #include "platform/process.h"
@@ -64,7 +65,9 @@ platform::RunResult Esegui(std::string_view percorso, const std::vector<std::str
 
     if (lunghezza > lunghezzaMassimaComando)
         return {Outcome::DidNotStart};
-    return platform::Run(DividiPercorso(percorso).nome, argomenti);
+    platform::RunResult esito = platform::Run(DividiPercorso(percorso).nome, argomenti);
+    RiprendiTasti();
+    return esito;
 }
 
 // Keeps the exit code. The launcher itself announces a crash.
@@ -111,6 +114,49 @@ std::string MetaDelRitorno(std::string_view voluto)
     return std::string(voluto.empty() ? programma::menuPrincipale : voluto);
 }
 
+enum class Mancato { NonInstallato, ConsegnaNonSalvata, NonAvviato };
+
+// Returns only when the transfer failed. It has said why, but for a record that could not be written: the
+// caller says that, with what it does next.
+Mancato Trasferisci(std::string_view nome)
+{
+    if (nome == confineFiglio) {
+        // Ending quietly would hand the parent its own request as an answer.
+        if (!SalvaVariabili())
+            platform::Stop(consegnaNonSalvata);
+        platform::Exit();
+    }
+
+    if (!ProgrammaDisponibile(nome))
+        return Mancato::NonInstallato;
+    if (!SalvaVariabili())
+        return Mancato::ConsegnaNonSalvata;
+    platform::ReplaceWith(nome);
+    AnnunciaNonAvviato(nome);
+    return Mancato::NonAvviato;
+}
+
+// No caller can be told what to go back to, and each would be tried in vain: the user starts again from the
+// main menu, which needs no record, or within a child run from where the parent waits. Either way the user
+// hears once why.
+[[noreturn]] void RicominciaDalMenu()
+{
+    if (DentroUnFiglio()) {
+        // The stop tells the parent that the record is still its own, and says why.
+        if (!SalvaVariabili())
+            platform::Stop(consegnaNonSalvata);
+        MessaggioErrore(consegnaNonSalvata);
+        platform::Exit();
+    }
+
+    MessaggioErrore(consegnaNonSalvata);
+    Messaggio("Ritorno al menù principàle."_it);
+    std::ignore = DimenticaVariabili();
+    platform::ReplaceWith(programma::menuPrincipale);
+    AnnunciaNonAvviato(programma::menuPrincipale);
+    platform::Exit(1);
+}
+
 } // namespace
 
 std::string PercorsoProgramma(std::string_view nome)
@@ -128,21 +174,8 @@ bool ProgrammaDisponibile(std::string_view nome)
 
 void PassaAProgramma(std::string_view nome)
 {
-    if (nome == confineFiglio) {
-        // Ending quietly would hand the parent its own request as an answer.
-        if (!SalvaVariabili())
-            platform::Stop(consegnaNonSalvata);
-        platform::Exit();
-    }
-
-    if (!ProgrammaDisponibile(nome))
-        return;
-    if (!SalvaVariabili()) {
+    if (Trasferisci(nome) == Mancato::ConsegnaNonSalvata)
         MessaggioErrore(consegnaNonSalvata);
-        return;
-    }
-    platform::ReplaceWith(nome);
-    AnnunciaNonAvviato(nome);
 }
 
 void ChiamaProgramma(std::string_view nome, std::string_view chiamante)
@@ -162,9 +195,10 @@ void ChiamaProgramma(std::string_view nome, const Richiesta& richiesta)
 
 void TornaAlChiamante(std::string_view nome)
 {
-    // A caller that cannot be reached is passed over, as far as the main menu.
+    // A caller that cannot be started is passed over, as far as the main menu.
     for (std::string meta = MetaDelRitorno(nome);; meta = MetaDelRitorno({})) {
-        PassaAProgramma(meta);
+        if (Trasferisci(meta) == Mancato::ConsegnaNonSalvata)
+            RicominciaDalMenu();
         if (meta == programma::menuPrincipale && !DentroUnFiglio())
             platform::Exit(1);
     }

@@ -2,6 +2,7 @@
 
 #include "lib/files/lines.h"
 #include "lib/frame/folders.h"
+#include "platform/folder.h"
 
 namespace zelto {
 namespace {
@@ -42,6 +43,11 @@ platform::Status SalvaVariabili()
         .Riga(consegna.prossimoAnnuncioOra)
         .Numero(consegna.uscitaTotale)
         .Salva(FileVariabili());
+}
+
+platform::Status DimenticaVariabili()
+{
+    return platform::DeleteFile(FileVariabili());
 }
 
 } // namespace zelto

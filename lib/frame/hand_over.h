@@ -27,4 +27,8 @@ void CaricaVariabili();
 
 platform::Status SalvaVariabili();
 
+// Removes the record, which takes no room on the disk: the next program starts with no request and an empty
+// chain, as the first one does.
+platform::Status DimenticaVariabili();
+
 } // namespace zelto

@@ -26,9 +26,12 @@ T Entro(int valore, T minimo, T massimo)
     return std::clamp(static_cast<T>(valore), minimo, massimo);
 }
 
-void LeggiObbligatorie(LettoreRighe& file, Configurazione& letta)
+// Tells whether the lines are whole and make sense: a device that is none of ours, or a word where a number
+// belongs, leaves the user to whatever that reads as, speech off not excluded.
+bool LeggiObbligatorie(LettoreRighe& file, Configurazione& letta)
 {
-    letta.tipoSintesi = Entro(file.Numero(), TipoSintesi::Nessuna, TipoSintesi::Seriale);
+    const int tipo = file.Numero();
+    letta.tipoSintesi = Entro(tipo, TipoSintesi::Nessuna, TipoSintesi::Seriale);
     letta.voceAttiva = Entro(file.Numero(), VoceAttiva::Spenta, VoceAttiva::Ridotta);
     letta.velocita = Entro(file.Numero(), velocitaMinima, velocitaMassima);
     letta.volume = Entro(file.Numero(), volumeMinimo, volumeMassimo);
@@ -39,6 +42,7 @@ void LeggiObbligatorie(LettoreRighe& file, Configurazione& letta)
     letta.effettiSonori = file.Numero() != 0;
     letta.oraSveglia = file.Riga();
     letta.intervalloOra = file.Numero();
+    return !file.Incompleto() && !file.Danneggiato() && tipo == static_cast<int>(letta.tipoSintesi);
 }
 
 void LeggiFacoltative(LettoreRighe& file)
@@ -58,11 +62,11 @@ void LeggiFacoltative(LettoreRighe& file)
 
 bool ConfigSalvata()
 {
-    // A file that lacks a line that every program needs would stop them all, so it counts as none.
+    // A file that lacks a line that every program needs would stop them all, so it counts as none; so does
+    // a damaged one, so that the user is welcomed anew rather than left in silence.
     auto file = LettoreRighe::DaFile(FileConfig());
     Configurazione letta;
-    LeggiObbligatorie(file, letta);
-    return !file.Incompleto();
+    return LeggiObbligatorie(file, letta);
 }
 
 void CaricaConfig()

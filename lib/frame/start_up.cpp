@@ -3,11 +3,14 @@
 #include "lib/frame/folders.h"
 #include "lib/frame/hand_over.h"
 #include "lib/frame/settings.h"
+#include "lib/input/keyboard.h"
 #include "lib/libasm/disk.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/speech/device.h"
 #include "lib/text/strings.h"
 #include "platform/process.h"
+
+#include <cstdlib>
 
 namespace zelto {
 namespace {
@@ -26,6 +29,8 @@ void Prepara(std::string_view nome, const Agganci& propri)
     programmaCorrente = nome;
     agganci = propri;
     RichiediLanciatore();
+    RiprendiTasti();
+    std::atexit(ConsegnaTasti);
     InstallaErroreCritico();
     ImpostaCartelle();
     ImpostaAttributo(Colore::Normale);

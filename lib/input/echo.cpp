@@ -82,7 +82,7 @@ Scritto EcoScrittura(const Battuta& battuta)
 
 bool TastoDuranteParlato()
 {
-    if (statoInterruzione < Interruzione::OgniTasto)
+    if (statoInterruzione.modo != Interruzione::OgniTasto)
         return false;
 
     const bool conVoce = config.tipoSintesi != TipoSintesi::Nessuna && VoceAccesa();

@@ -27,4 +27,11 @@ Tasto CodiceDaNomeTasto(std::string_view nome, bool accettaMaiuscolo)
     return {codice, NumeroConSegno(numero) + nome};
 }
 
+std::string NomeDelTasto(const Tasto& tasto)
+{
+    if (tasto.codice < CodiceTasto::Invio)
+        return tasto.testo;
+    return tasto.Confermato() ? "00" : std::to_string(Numero(tasto.codice));
+}
+
 } // namespace zelto

@@ -125,4 +125,7 @@ inline Tasto AltDaSolo()
 // becomes F5 with the text "Maius".
 Tasto CodiceDaNomeTasto(std::string_view nome, bool accettaMaiuscolo = false);
 
+// The name that CodiceDaNomeTasto reads back: the code in decimal, "00" for Enter, or the key's text.
+std::string NomeDelTasto(const Tasto& tasto);
+
 } // namespace zelto

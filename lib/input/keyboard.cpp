@@ -3,6 +3,8 @@
 #include "lib/input/raw_keys.h"
 #include "lib/libasm/devices.h"
 
+#include <vector>
+
 namespace zelto {
 namespace {
 
@@ -139,6 +141,19 @@ void SvuotaTastiera()
 
     NascondiMouse();
     tastiInAttesa.clear();
+}
+
+void ConsegnaTasti()
+{
+    const std::vector<TastoGrezzo> tasti(tastiInAttesa.begin(), tastiInAttesa.end());
+    tastiInAttesa.clear();
+    platform::HandOverKeys(tasti);
+}
+
+void RiprendiTasti()
+{
+    for (const TastoGrezzo tasto : platform::TakeHandedOverKeys())
+        tastiInAttesa.push_back(tasto);
 }
 
 platform::Modifiers StatoModificatori()

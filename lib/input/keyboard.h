@@ -46,6 +46,12 @@ bool TastoEsc(TastoGrezzo tasto);
 void AccodaTasti(TastoGrezzo tasto);
 void SvuotaTastiera();
 
+// The keys that were put back outlive the program: when it ends, be it by a transfer, they pass to the next
+// one, which takes them back at its start, as if it were the same program. A caller keeps its own through a
+// child run, and then takes after them those that the child left.
+void ConsegnaTasti();
+void RiprendiTasti();
+
 platform::Modifiers StatoModificatori();
 bool ModificatoreAttivo(Modifier modificatore);
 

@@ -29,7 +29,6 @@ std::optional<Tasto> ComandoDuranteLavoro(std::string_view effettoEsc, Comandi c
 
 void SpiegaTasto(std::string_view riga)
 {
-    const PilaTono tono;
     ParlaEtichetta(riga);
 }
 

@@ -18,6 +18,7 @@ constexpr int minutiInUnOra = 60;
 constexpr int secondiInUnMinuto = 60;
 constexpr int oreInUnGiorno = 24;
 constexpr int ultimaOraDelPomeriggio = 20;
+constexpr int secondiInUnGiorno = oreInUnGiorno * minutiInUnOra * secondiInUnMinuto;
 
 // Whether a key answered.
 bool Squilla()
@@ -41,6 +42,20 @@ void SuonaSveglia()
         if (squilli % squilliDiSeguito == 0)
             AttendiTasto();
     }
+}
+
+// The alarm keeps only an hour and a minute, so what is earlier today counts as past only for half a day:
+// set at 23:50 for 00:10 it waits for midnight to pass, and at 10:20 for 23:05 it waits for the evening,
+// while one set a little earlier than now rings at once.
+bool SvegliaDovuta()
+{
+    if (config.oraSveglia.empty())
+        return false;
+    const Orario sveglia = ScomponiOra(config.oraSveglia);
+    const platform::DateTime adesso = platform::LocalTime();
+    const int trascorsi = (adesso.hour * minutiInUnOra + adesso.minute) * secondiInUnMinuto + adesso.second -
+                          (sveglia.ore * minutiInUnOra + sveglia.minuti) * secondiInUnMinuto;
+    return trascorsi >= 0 && trascorsi < secondiInUnGiorno / 2;
 }
 
 bool AnnuncioDovuto()
@@ -84,7 +99,7 @@ void ProssimoAnnuncio()
 void ControllaOrario()
 {
     // Both signals use up keys, so they let a typist finish first.
-    if (!config.oraSveglia.empty() && OraCorrente() >= config.oraSveglia && !IngressoInAttesa()) {
+    if (SvegliaDovuta() && !IngressoInAttesa()) {
         SuonaSveglia();
         config.oraSveglia.clear();
         SalvaConfig();

@@ -1,5 +1,6 @@
 #include "lib/libasm/video.h"
 
+#include "lib/text/accents.h"
 #include "lib/text/strings.h"
 
 #include <algorithm>
@@ -97,15 +98,22 @@ int UltimaRigaScritta()
 
 char CarattereVisibile(std::string_view testo, int posizione)
 {
-    constexpr std::string_view accentate = "àéèìòù"_it;
-    constexpr std::string_view semplici = "aeeiou";
-
     const char carattere = CarattereA(testo, posizione);
     if (carattere == marcatore)
         return '\0';
-    if (Contiene(accentate, carattere) && LetteraAscii(CarattereA(testo, posizione + 1)))
-        return semplici[accentate.find(carattere)];
+    if (LetteraAscii(CarattereA(testo, posizione + 1)))
+        return SenzaAccento(carattere).value_or(carattere);
     return carattere;
+}
+
+std::string TestoVisibile(std::string_view testo)
+{
+    std::string visibile;
+    for (int posizione = 1; posizione <= Lunghezza(testo); ++posizione) {
+        if (CarattereA(testo, posizione) != marcatore)
+            visibile += CarattereVisibile(testo, posizione);
+    }
+    return visibile;
 }
 
 void ColoraCelle(Punto da, int quante, Colore colore)

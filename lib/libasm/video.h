@@ -4,6 +4,8 @@
 
 #include "platform/screen.h"
 
+#include <string>
+
 namespace zelto {
 
 enum class Colore : std::uint8_t {
@@ -51,6 +53,9 @@ int UltimaRigaScritta();
 
 // The character at a position as the screen would show it: 00h for a speech mark.
 char CarattereVisibile(std::string_view testo, int posizione);
+
+// The whole text so, for what reaches the screen by another way. Line ends stay.
+std::string TestoVisibile(std::string_view testo);
 
 void ColoraCelle(Punto da, int quante, Colore colore);
 

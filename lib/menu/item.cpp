@@ -85,7 +85,8 @@ Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista)
     Voce campi;
     const std::string tipo = StaccaCampo(resto, campoVoce::tipo);
     campi.tipo = tipo.empty() ? tipoLista : static_cast<TipoLista>(ValoreNumerico(tipo));
-    campi.tasto = StaccaCampo(resto, campoVoce::tasto);
+    if (const std::string tasto = StaccaCampo(resto, campoVoce::tasto); !tasto.empty())
+        campi.tasto = CodiceDaNomeTasto(tasto);
     campi.guida = StaccaCampo(resto, campoVoce::guida);
     campi.descrizione = InizialeMaiuscola(StaccaCampo(resto, campoVoce::descrizione));
     if (!campi.descrizione.empty() && !campi.descrizione.ends_with('.'))
@@ -100,11 +101,21 @@ VoceMenu VoceDiTipo(std::string_view voce, TipoLista tipo)
     return voce + campoVoce::tipo + std::to_string(static_cast<int>(tipo));
 }
 
+VoceMenu VoceConTasto(std::string_view voce, const Tasto& tasto)
+{
+    return voce + campoVoce::tasto + NomeDelTasto(tasto);
+}
+
 std::string TestoVoce(const Voce& voce)
 {
-    if (voce.tipo != TipoLista::Tasti || voce.tasto.empty())
+    if (voce.tipo != TipoLista::Tasti || !voce.tasto)
         return voce.testo;
-    return NomeTasto(CodiceDaNomeTasto(voce.tasto), NomeLettere::Semplice) + ": " + voce.testo;
+    return NomeTasto(*voce.tasto, NomeLettere::Semplice) + ": " + voce.testo;
+}
+
+std::string TestoConTasto(const Voce& voce)
+{
+    return (voce.tasto ? NomeDelTasto(*voce.tasto) : "") + ": " + voce.testo;
 }
 
 Voce CampiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo)

@@ -3,8 +3,10 @@
 // and "ƒ2," anywhere in it stands for the second element of listaStringhe.
 #pragma once
 
+#include "lib/input/key_code.h"
 #include "lib/menu/list_kind.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ struct Voce {
     std::string extra;
     std::string descrizione;
     std::string guida;
-    std::string tasto;
+    std::optional<Tasto> tasto;           // that chooses the item
     TipoLista tipo = TipoLista::Semplice; // the list's, unless the item has its own
 };
 
@@ -33,6 +35,12 @@ Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista = TipoLista::Sempli
 
 // An item with a kind of its own, whatever that of its list.
 VoceMenu VoceDiTipo(std::string_view voce, TipoLista tipo);
+
+// An item, without a kind of its own, that the key chooses.
+VoceMenu VoceConTasto(std::string_view voce, const Tasto& tasto);
+
+// Its text after the name of its key, as a list of keys speaks it.
+std::string TestoConTasto(const Voce& voce);
 
 // As it is shown: in a list of keys, after the name of its key.
 std::string TestoVoce(const Voce& voce);

@@ -31,7 +31,7 @@ Tasto SenzaMaiusc(const Tasto& tasto)
 }
 
 // The search starts at the second character, because the key may itself be a colon.
-std::string_view NomeDelTasto(std::string_view voce)
+std::string_view TastoDellaFunzione(std::string_view voce)
 {
     return voce.substr(0, voce.find(':', 1));
 }
@@ -39,7 +39,7 @@ std::string_view NomeDelTasto(std::string_view voce)
 bool Raggiunge(const Tasto& tasto, std::string_view voce)
 {
     if (tasto.codice < Invio)
-        return NomeDelTasto(voce) == tasto.testo;
+        return TastoDellaFunzione(voce) == tasto.testo;
     const int numero = ValoreNumerico(voce);
     return numero == Numero(tasto.codice) || numero == Numero(SenzaMaiusc(tasto).codice);
 }
@@ -69,9 +69,8 @@ Tasto ElencoFunzioni(Menu menu)
     menu.tipo = TipoLista::Tasti;
     const Tasto tasto = SceltaMenu(menu).tasto;
 
-    const bool elencato = std::ranges::any_of(menu.voci, [&](const VoceMenu& voce) {
-        return CodiceDaNomeTasto(ScomponiVoce(voce).tasto) == tasto;
-    });
+    const bool elencato = std::ranges::any_of(
+        menu.voci, [&](const VoceMenu& voce) { return ScomponiVoce(voce).tasto == tasto; });
     if (!elencato || tasto == Invio || tasto == Sotto || tasto == AltF2 || tasto == AltF3)
         return {Esc};
     return SenzaMaiusc(tasto);
@@ -82,7 +81,7 @@ Tasto ScegliFunzione(const Menu& menu, bool delDialogo)
     const EsitoMenu esito = SceltaMenu(menu);
     if (!esito.tasto.Confermato())
         return {delDialogo ? MaiuscF2 : Esc};
-    const Tasto tasto = CodiceDaNomeTasto(ScomponiVoce(esito.voce).tasto);
+    const Tasto tasto = ScomponiVoce(esito.voce).tasto.value_or(Tasto{});
     return delDialogo ? SenzaMaiusc(tasto) : tasto;
 }
 
@@ -107,7 +106,7 @@ std::vector<std::string> VociDelleFunzioni(const FunzioniLocali& funzioni)
 {
     std::vector<VoceMenu> voci;
     for (const std::string& funzione : funzioni.voci) {
-        const std::string_view nome = NomeDelTasto(funzione);
+        const std::string_view nome = TastoDellaFunzione(funzione);
         if (Contiene(funzione, campoTasto)) {
             voci.push_back(funzione);
         } else if (nome.size() < funzione.size() && nome.size() <= lunghezzaMassimaTasto) {

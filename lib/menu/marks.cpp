@@ -5,31 +5,128 @@
 #include <algorithm>
 
 namespace zelto {
+namespace {
 
-char Marca(const MarcheMenu& marche, int indice)
+constexpr char testoLibera = ' ';
+constexpr char testoScelta = 's';
+constexpr char testoAssente = 'a';
+
+std::optional<Marca> MarcaDaCarattere(char carattere)
 {
-    return indice >= 1 && indice <= Lunghezza(marche) ? marche[indice - 1] : marca::libera;
+    switch (carattere) {
+    case testoLibera:
+        return Marca::Libera;
+    case testoScelta:
+        return Marca::Scelta;
+    case testoAssente:
+        return Marca::Assente;
+    default:
+        return std::nullopt;
+    }
 }
 
-void ImpostaMarca(MarcheMenu& marche, int indice, char valore)
+char CarattereDaMarca(Marca marca)
+{
+    switch (marca) {
+    case Marca::Scelta:
+        return testoScelta;
+    case Marca::Assente:
+        return testoAssente;
+    default:
+        return testoLibera;
+    }
+}
+
+} // namespace
+
+MarcheMenu::MarcheMenu(int numero, Marca marca) : marche_(std::max(numero, 0), marca) {}
+
+MarcheMenu MarcheMenu::DaTesto(std::string_view testo)
+{
+    MarcheMenu marche;
+    for (const char carattere : testo) {
+        const auto marca = MarcaDaCarattere(carattere);
+        if (!marca)
+            return {};
+        marche.Aggiungi(*marca);
+    }
+    return marche;
+}
+
+std::string MarcheMenu::Testo() const
+{
+    std::string testo;
+    for (const Marca marca : marche_)
+        testo += CarattereDaMarca(marca);
+    return testo;
+}
+
+Marca MarcheMenu::DellaVoce(int indice) const
+{
+    return indice >= 1 && indice <= Numero() ? marche_[indice - 1] : Marca::Libera;
+}
+
+void MarcheMenu::Imposta(int indice, Marca marca)
 {
     if (indice < 1)
         return;
-    if (indice > Lunghezza(marche))
-        marche.resize(indice, marca::libera);
-    marche[indice - 1] = valore;
+    if (indice > Numero())
+        Adatta(indice);
+    marche_[indice - 1] = marca;
 }
 
-int ContaVisibili(int numeroVoci, const MarcheMenu& marche, char esclusa)
+int MarcheMenu::Conta(Marca marca) const
 {
-    return numeroVoci - static_cast<int>(std::ranges::count(Tratto(marche, 1, numeroVoci), esclusa));
+    return static_cast<int>(std::ranges::count(marche_, marca));
+}
+
+int MarcheMenu::Prima(Marca marca) const
+{
+    const auto trovata = std::ranges::find(marche_, marca);
+    return trovata == marche_.end() ? 0 : static_cast<int>(trovata - marche_.begin()) + 1;
+}
+
+void MarcheMenu::Adatta(int numero)
+{
+    marche_.resize(std::max(numero, 0), Marca::Libera);
+}
+
+void MarcheMenu::Aggiungi(Marca marca)
+{
+    marche_.push_back(marca);
+}
+
+void MarcheMenu::Inserisci(int indice, Marca marca)
+{
+    if (indice > Numero())
+        Adatta(indice - 1);
+    marche_.insert(marche_.begin() + std::max(indice - 1, 0), marca);
+}
+
+void MarcheMenu::Togli(int indice)
+{
+    if (indice >= 1 && indice <= Numero())
+        marche_.erase(marche_.begin() + indice - 1);
+}
+
+void MarcheMenu::Sostituisci(Marca vecchia, Marca nuova)
+{
+    std::ranges::replace(marche_, vecchia, nuova);
+}
+
+int ContaVisibili(int numeroVoci, const MarcheMenu& marche, Marca esclusa)
+{
+    int escluse = 0;
+    for (int indice = 1; indice <= std::min(numeroVoci, marche.Numero()); ++indice)
+        escluse += marche.DellaVoce(indice) == esclusa ? 1 : 0;
+    return numeroVoci - escluse;
 }
 
 int VoceVisibile(const MarcheMenu& marche, int posto)
 {
     int indice = 0;
     while (posto > 0) {
-        if (Marca(marche, ++indice) != marca::assente)
+        if (marche.DellaVoce(++indice) != Marca::Assente)
             --posto;
     }
     return indice;
@@ -37,29 +134,21 @@ int VoceVisibile(const MarcheMenu& marche, int posto)
 
 int UltimaVisibile(int numeroVoci, const MarcheMenu& marche)
 {
-    while (Marca(marche, numeroVoci) == marca::assente)
+    while (marche.DellaVoce(numeroVoci) == Marca::Assente)
         --numeroVoci;
     return numeroVoci;
-}
-
-MarcheMenu MarcheValide(std::string_view marche)
-{
-    const auto valida = [](char m) {
-        return m == marca::libera || m == marca::scelta || m == marca::assente;
-    };
-    return std::ranges::all_of(marche, valida) ? MarcheMenu(marche) : MarcheMenu();
 }
 
 void SelezionaVoci(const Selezione& selezione, MarcheMenu& marche)
 {
     const int prima = selezione.dallaCorrente ? selezione.corrente : 1;
-    const char vecchia = selezione.seleziona ? marca::libera : marca::scelta;
-    const char nuova = selezione.seleziona ? marca::scelta : marca::libera;
+    const Marca vecchia = selezione.seleziona ? Marca::Libera : Marca::Scelta;
+    const Marca nuova = selezione.seleziona ? Marca::Scelta : Marca::Libera;
 
     int cambiate = 0;
-    for (int indice = prima; indice <= Lunghezza(marche); ++indice) {
-        if (Marca(marche, indice) == vecchia) {
-            ImpostaMarca(marche, indice, nuova);
+    for (int indice = prima; indice <= marche.Numero(); ++indice) {
+        if (marche.DellaVoce(indice) == vecchia) {
+            marche.Imposta(indice, nuova);
             ++cambiate;
         }
     }
@@ -71,8 +160,8 @@ std::string TestiScelti(std::span<const VoceMenu> voci, const MarcheMenu& marche
                         std::string_view separatore)
 {
     std::string testi;
-    for (int indice = 1; indice <= Lunghezza(marche); ++indice) {
-        if (Marca(marche, indice) != marca::scelta)
+    for (int indice = 1; indice <= marche.Numero(); ++indice) {
+        if (marche.DellaVoce(indice) != Marca::Scelta)
             continue;
         if (!testi.empty())
             testi += separatore;

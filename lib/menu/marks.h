@@ -1,33 +1,59 @@
-// The marks of a menu: one character for each item. Items beyond the string are present and not selected.
+// The marks of a menu: one for each item. Items beyond the marks are present and not selected.
 #pragma once
 
 #include "lib/menu/item.h"
 
 namespace zelto {
 
-using MarcheMenu = std::string;
+enum class Marca {
+    Libera,
+    Scelta,
+    Assente, // neither shown nor reachable
+};
 
-namespace marca {
-inline constexpr char libera = ' ';
-inline constexpr char scelta = 's';
-inline constexpr char assente = 'a';
-} // namespace marca
+class MarcheMenu {
+public:
+    MarcheMenu() = default;
+    MarcheMenu(int numero, Marca marca);
+    MarcheMenu(std::initializer_list<Marca> marche) : marche_(marche) {}
 
-// Items count from 1.
-char Marca(const MarcheMenu& marche, int indice);
-void ImpostaMarca(MarcheMenu& marche, int indice, char valore);
+    // In files, macros and hand-overs: a blank, "s" or "a" for each item. Any other character makes the
+    // marks empty.
+    static MarcheMenu DaTesto(std::string_view testo);
+    std::string Testo() const;
+
+    // Items count from 1.
+    Marca DellaVoce(int indice) const;
+    void Imposta(int indice, Marca marca);
+
+    int Numero() const { return static_cast<int>(marche_.size()); }
+    bool Vuote() const { return marche_.empty(); }
+    int Conta(Marca marca) const;
+    bool Contiene(Marca marca) const { return Prima(marca) != 0; }
+    // 0 when no item bears it.
+    int Prima(Marca marca) const;
+
+    // Cut or filled with free marks.
+    void Adatta(int numero);
+    void Aggiungi(Marca marca);
+    void Inserisci(int indice, Marca marca);
+    void Togli(int indice);
+    void Sostituisci(Marca vecchia, Marca nuova);
+
+    bool operator==(const MarcheMenu&) const = default;
+
+private:
+    std::vector<Marca> marche_;
+};
 
 // The first items less those that bear the mark.
-int ContaVisibili(int numeroVoci, const MarcheMenu& marche, char esclusa = marca::assente);
+int ContaVisibili(int numeroVoci, const MarcheMenu& marche, Marca esclusa = Marca::Assente);
 
 // The index of the item that is shown in that place, counted from 1.
 int VoceVisibile(const MarcheMenu& marche, int posto);
 
 // 0 when every item is absent.
 int UltimaVisibile(int numeroVoci, const MarcheMenu& marche);
-
-// The marks, or none if they hold any other character.
-MarcheMenu MarcheValide(std::string_view marche);
 
 // What "+" and "-" ask for in a multiple selection.
 struct Selezione {

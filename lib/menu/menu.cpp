@@ -21,9 +21,6 @@ namespace {
 
 constexpr char fineIntestazione = '\0';
 
-// The key field of an item that only leaves its menu.
-constexpr std::string_view tastoUscita = "15";
-
 // Up to this many items, even a single choice gets a mark for each.
 constexpr int vociSempreMarcate = 30;
 
@@ -45,17 +42,19 @@ bool AdottaRisposta(MenuAperto& aperto, const RispostaMacro& risposta)
     if (risposta.tasto && (risposta.testo.empty() || risposta.testo == "0"))
         return true;
 
-    const bool sonoMarche = !MarcheValide(risposta.testo).empty();
-    const int scelta = sonoMarche ? static_cast<int>(risposta.testo.find(marca::scelta) + 1)
-                                  : Arrotonda(Valore(risposta.testo));
+    MarcheMenu marche = MarcheMenu::DaTesto(risposta.testo);
+    const bool sonoMarche = !marche.Vuote();
+    const int scelta = sonoMarche ? marche.Prima(Marca::Scelta) : Arrotonda(Valore(risposta.testo));
     const bool visibile = scelta >= 1 && scelta <= aperto.NumeroVoci() && !aperto.Assente(scelta) &&
                           !aperto.VoceA(scelta).testo.empty();
     if (!visibile && !(sonoMarche && scelta == 0 && aperto.Multipla()))
         return false;
 
     aperto.scelta = scelta;
-    if (sonoMarche)
-        aperto.marche = risposta.testo.substr(0, aperto.NumeroVoci());
+    if (sonoMarche) {
+        marche.Adatta(std::min(marche.Numero(), aperto.NumeroVoci()));
+        aperto.marche = std::move(marche);
+    }
     return true;
 }
 
@@ -86,12 +85,12 @@ void MisuraVoci(MenuAperto& aperto)
             continue;
         Voce voce = aperto.VoceA(indice);
         if (voce.testo.empty()) {
-            ImpostaMarca(aperto.marche, indice, marca::assente);
+            aperto.marche.Imposta(indice, Marca::Assente);
             continue;
         }
         ++presenti;
         misura.larghezza = std::max(misura.larghezza, ScriviVoce(voce, {}, 0, Colore::Invisibile));
-        misura.conTasti |= !voce.tasto.empty();
+        misura.conTasti |= voce.tasto.has_value();
         misura.ordinate &= voce.testo >= precedente;
         precedente = std::move(voce.testo);
     }
@@ -102,13 +101,14 @@ void MisuraVoci(MenuAperto& aperto)
 void ContaVoci(MenuAperto& aperto)
 {
     const int numeroVoci = aperto.NumeroVoci();
-    if (Lunghezza(aperto.marche) < numeroVoci && (numeroVoci <= vociSempreMarcate || aperto.Multipla()))
-        aperto.marche.resize(numeroVoci, marca::libera);
+    if (aperto.marche.Numero() < numeroVoci && (numeroVoci <= vociSempreMarcate || aperto.Multipla()))
+        aperto.marche.Adatta(numeroVoci);
     if (aperto.misura.larghezza == 0)
         MisuraVoci(aperto);
 
     aperto.visibili = ContaVisibili(numeroVoci, aperto.marche);
-    if (aperto.visibili == 1 && !aperto.Lista() && aperto.VoceA(aperto.Ultima()).tasto == tastoUscita)
+    if (aperto.visibili == 1 && !aperto.Lista() &&
+        aperto.VoceA(aperto.Ultima()).tasto == Tasto{CodiceTasto::Esc})
         aperto.visibili = 0;
 }
 
@@ -231,7 +231,7 @@ Tasto ConfermaScelta(MenuAperto& aperto)
 {
     const int selezionate = aperto.Multipla() ? aperto.Selezionate() : 0;
     if (selezionate == 1)
-        aperto.scelta = static_cast<int>(aperto.marche.find(marca::scelta) + 1);
+        aperto.scelta = aperto.marche.Prima(Marca::Scelta);
     if (Principiante())
         DiciSceltaFatta(aperto);
     if (selezionate > 0 || aperto.menu.modo == ModoMenu::MultiplaLibera)
@@ -240,9 +240,10 @@ Tasto ConfermaScelta(MenuAperto& aperto)
     const Voce voce = aperto.Corrente();
     if (!voce.guida.empty())
         ImpostaContesto(voce.guida);
-    if (aperto.scelta <= Lunghezza(aperto.marche))
-        ImpostaMarca(aperto.marche, aperto.scelta, marca::scelta);
-    return {voce.tasto == tastoUscita ? CodiceTasto::Esc : CodiceTasto::Invio};
+    if (aperto.scelta <= aperto.marche.Numero())
+        aperto.marche.Imposta(aperto.scelta, Marca::Scelta);
+    // An item that only leaves the menu names Esc as its key.
+    return {voce.tasto == Tasto{CodiceTasto::Esc} ? CodiceTasto::Esc : CodiceTasto::Invio};
 }
 
 // From the first display to the last word.
@@ -292,7 +293,7 @@ Tasto MostraMenu(MenuAperto& aperto)
         return {CodiceTasto::Esc};
     }
     if (aperto.menu.modo == ModoMenu::ListaDelleScelte) {
-        MostraSottolista(aperto, marca::scelta, aperto.titolo);
+        MostraSottolista(aperto, Marca::Scelta, aperto.titolo);
         return {CodiceTasto::Invio};
     }
 
@@ -309,7 +310,7 @@ Tasto MostraMenu(MenuAperto& aperto)
         const ValoreTemporaneo facoltativo(parlatoFacoltativo, true);
         tasto = ConfermaScelta(aperto);
     }
-    RegistraRisposta(aperto.Multipla() ? aperto.marche : std::to_string(aperto.scelta), tasto.codice);
+    RegistraRisposta(aperto.Multipla() ? aperto.marche.Testo() : std::to_string(aperto.scelta), tasto.codice);
     return tasto;
 }
 
@@ -318,10 +319,10 @@ Tasto MostraMenu(MenuAperto& aperto)
 EsitoMenu SceltaMenu(const Menu& menu)
 {
     MenuAperto aperto{.menu = menu,
-                      .scelta = std::abs(menu.scelta),
+                      .scelta = menu.scelta,
                       .marche = menu.marche,
                       .misura = menu.misura,
-                      .taci = menu.taciPrimaVoce || menu.scelta < 0};
+                      .taci = menu.taciPrimaVoce};
     for (;;) {
         if (consegna.uscitaTotale)
             return Esito(aperto, {CodiceTasto::Esc});

@@ -75,7 +75,7 @@ void DisegnaVoci(MenuAperto& aperto)
          ++indice) {
         if (aperto.Assente(indice))
             continue;
-        const bool selezionata = aperto.Multipla() && Marca(aperto.marche, indice) == marca::scelta;
+        const bool selezionata = aperto.Multipla() && aperto.marche.DellaVoce(indice) == Marca::Scelta;
         const Colore colore = ColoreVoce(indice == aperto.scelta, selezionata);
         ScriviTesto(selezionata ? "■"_it : " "_it, {riga, 2}, colore);
         ScriviVoce(aperto.VoceA(indice), {riga++, 3}, cornice.larghezza - 1, colore);

@@ -81,8 +81,6 @@ EsitoMenu MenuDaFile(std::string_view nome, Menu menu)
         return {.tasto = {CodiceTasto::Esc}};
 
     const bool lista = menu.modo == ModoMenu::Lista;
-    if (lista || menu.modo == ModoMenu::Scelta)
-        menu.marche = MarcheValide(menu.marche);
     if (menu.titolo.starts_with(segnoTab)) {
         menu.titolo.erase(0, 1);
         menu.esceConTab = true;
@@ -90,7 +88,7 @@ EsitoMenu MenuDaFile(std::string_view nome, Menu menu)
 
     const auto ricordata = SceltaRicordata(*file);
     const bool haRigaScelta = ricordata || InserisciRigaScelta(*file);
-    if (ricordata && menu.scelta == 0 && !lista && Marca(menu.marche, *ricordata) != marca::assente)
+    if (ricordata && menu.scelta == 0 && !lista && menu.marche.DellaVoce(*ricordata) != Marca::Assente)
         menu.scelta = *ricordata;
 
     const std::vector<VoceMenu> voci = VociDelFile(*file);

@@ -73,10 +73,9 @@ void CopiaVoce(const MenuAperto& aperto)
 
 bool HaIlTasto(const Voce& voce, const Tasto& tasto)
 {
-    if (voce.tasto.empty())
+    if (!voce.tasto)
         return false;
-    return tasto.codice < Invio ? voce.tasto == tasto.testo
-                                : ValoreNumerico(voce.tasto) == Numero(tasto.codice);
+    return tasto.codice < Invio ? voce.tasto->testo == tasto.testo : voce.tasto->codice == tasto.codice;
 }
 
 // A key that an item names chooses that item; a list of keys hands the key itself to its caller.
@@ -92,7 +91,7 @@ std::optional<Tasto> TastoDiUnaVoce(MenuAperto& aperto, const Tasto& tasto)
             return Esci(tasto);
         aperto.scelta = indice;
         DisegnaVoci(aperto);
-        ParlaPerTipo(voce.tipo == TipoLista::Tasti ? voce.tasto + ": " + voce.testo : voce.testo, voce.tipo);
+        ParlaPerTipo(voce.tipo == TipoLista::Tasti ? TestoConTasto(voce) : voce.testo, voce.tipo);
         return Esci({Invio});
     }
     return std::nullopt;

@@ -8,12 +8,12 @@ namespace {
 
 void MarcaCorrente(MenuAperto& aperto, bool seleziona)
 {
-    const char nuova = seleziona ? marca::scelta : marca::libera;
-    if (Marca(aperto.marche, aperto.scelta) == nuova) {
+    const Marca nuova = seleziona ? Marca::Scelta : Marca::Libera;
+    if (aperto.marche.DellaVoce(aperto.scelta) == nuova) {
         Messaggio(seleziona ? "Già inserìto"_it : "Già disinserìto"_it);
         return;
     }
-    ImpostaMarca(aperto.marche, aperto.scelta, nuova);
+    aperto.marche.Imposta(aperto.scelta, nuova);
     DisegnaVoci(aperto);
     Messaggio(seleziona ? "Inserito"_it : "Disinserìto"_it);
 }
@@ -30,22 +30,23 @@ void MarcaMolte(MenuAperto& aperto, bool seleziona)
 
 void InvertiSelezione(MenuAperto& aperto)
 {
-    for (char& attuale : aperto.marche) {
-        if (attuale != marca::assente)
-            attuale = attuale == marca::scelta ? marca::libera : marca::scelta;
+    for (int indice = 1; indice <= aperto.marche.Numero(); ++indice) {
+        const Marca attuale = aperto.marche.DellaVoce(indice);
+        if (attuale != Marca::Assente)
+            aperto.marche.Imposta(indice, attuale == Marca::Scelta ? Marca::Libera : Marca::Scelta);
     }
     DisegnaVoci(aperto);
     Messaggio("Seleziòne invertita."_it);
 }
 
-void ElencaPerMarca(const MenuAperto& aperto, char voluta)
+void ElencaPerMarca(const MenuAperto& aperto, Marca voluta)
 {
     if (aperto.Selezionate() == aperto.visibili) {
         Messaggio("Sono selezionate tutte le voci.");
     } else if (aperto.Selezionate() == 0) {
         Messaggio("Nessuna voce selezionata.");
     } else {
-        const std::string titolo = voluta == marca::scelta ? "Voci selezionate" : "Voci non selezionate";
+        const std::string titolo = voluta == Marca::Scelta ? "Voci selezionate" : "Voci non selezionate";
         Messaggio(titolo + ":");
         MostraSottolista(aperto, voluta, titolo);
     }
@@ -57,7 +58,7 @@ void VaiAllaSelezionata(MenuAperto& aperto, int passo)
     for (int distanza = 1; distanza < numeroVoci; ++distanza) {
         const int inLinea = aperto.scelta + passo * distanza;
         const int indice = (inLinea + numeroVoci - 1) % numeroVoci + 1;
-        if (Marca(aperto.marche, indice) == marca::scelta) {
+        if (aperto.marche.DellaVoce(indice) == Marca::Scelta) {
             if (indice != inLinea)
                 Clic();
             aperto.scelta = indice;
@@ -71,7 +72,7 @@ bool EseguiCarattere(MenuAperto& aperto, std::string_view testo)
     if (aperto.menu.tipo == TipoLista::Caratteri)
         return false;
     if (testo == " ")
-        MarcaCorrente(aperto, Marca(aperto.marche, aperto.scelta) != marca::scelta);
+        MarcaCorrente(aperto, aperto.marche.DellaVoce(aperto.scelta) != Marca::Scelta);
     else if (testo == "+" || testo == "-")
         MarcaMolte(aperto, testo == "+");
     else if (testo == "*")
@@ -94,7 +95,7 @@ bool EseguiTastoSelezione(MenuAperto& aperto, const Tasto& tasto)
     else if (tasto == CtrlSopra || tasto == CtrlSotto)
         VaiAllaSelezionata(aperto, tasto == CtrlSopra ? -1 : 1);
     else if (tasto == TastoAlt('S') || tasto == TastoAlt('N'))
-        ElencaPerMarca(aperto, tasto == TastoAlt('S') ? marca::scelta : marca::libera);
+        ElencaPerMarca(aperto, tasto == TastoAlt('S') ? Marca::Scelta : Marca::Libera);
     else if (tasto == F8)
         MenuDaFile("SELEXTMN", {.titolo = "tasti per la seleziòne estesa nel menù"_it,
                                 .modo = ModoMenu::Lista,
@@ -104,12 +105,12 @@ bool EseguiTastoSelezione(MenuAperto& aperto, const Tasto& tasto)
     return true;
 }
 
-void MostraSottolista(const MenuAperto& aperto, char voluta, std::string_view titolo)
+void MostraSottolista(const MenuAperto& aperto, Marca voluta, std::string_view titolo)
 {
-    MarcheMenu marche(aperto.NumeroVoci(), marca::assente);
+    MarcheMenu marche(aperto.NumeroVoci(), Marca::Assente);
     for (int indice = 1; indice <= aperto.NumeroVoci(); ++indice) {
-        if (Marca(aperto.marche, indice) == voluta)
-            ImpostaMarca(marche, indice, marca::libera);
+        if (aperto.marche.DellaVoce(indice) == voluta)
+            marche.Imposta(indice, Marca::Libera);
     }
     SceltaMenu({.titolo = std::string(titolo),
                 .voci = aperto.menu.voci,

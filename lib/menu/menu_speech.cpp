@@ -41,14 +41,14 @@ void DiciVoce(const MenuAperto& aperto, int indice)
     const Voce voce = aperto.VoceA(indice);
     if (config.caratteriGrandi)
         ScriviIngrandito(TestoVoce(voce));
-    if (aperto.Multipla() && Marca(aperto.marche, indice) == marca::scelta)
+    if (aperto.Multipla() && aperto.marche.DellaVoce(indice) == Marca::Scelta)
         Segnale(hertzSelezionata);
 
     std::string testo = voce.testo;
     if (Principiante() && !voce.extra.empty())
         testo += " " + voce.extra;
     if (voce.tipo == TipoLista::Tasti)
-        testo = voce.tasto + ": " + testo;
+        testo = TestoConTasto({.testo = testo, .tasto = voce.tasto});
     ParlaPerTipo(testo, voce.tipo, Principiante() && !aperto.Lista() ? indice : 0);
 }
 
@@ -78,7 +78,6 @@ void ElencaTastiFunzionali(const MenuAperto& aperto)
 void ElencaTastiMovimento(const MenuAperto& aperto)
 {
     if (aperto.visibili == 1) {
-        const PilaTono tono;
         ParlaEtichetta("00: conferma l'unica voce ed esce dal menù."_it, TipoLista::Tasti);
         return;
     }
@@ -97,9 +96,8 @@ void GuidaAllaVoce(const Voce& voce)
 
 void DiciTastoEquivalente(MenuAperto& aperto)
 {
-    const std::string tasto = aperto.Corrente().tasto;
-    if (!tasto.empty()) {
-        const std::string nome = NomeTasto(CodiceDaNomeTasto(tasto));
+    if (const auto tasto = aperto.Corrente().tasto) {
+        const std::string nome = NomeTasto(*tasto);
         RiquadroDescrizione(aperto, nome);
         ParlaSubito(nome + ".");
     } else if (Principiante() && !aperto.Lista()) {

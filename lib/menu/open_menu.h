@@ -38,14 +38,14 @@ struct MenuAperto {
 
     int NumeroVoci() const { return std::max(menu.numeroVoci, static_cast<int>(menu.voci.size())); }
     int Ultima() const { return UltimaVisibile(NumeroVoci(), marche); }
-    int Selezionate() const { return NumeroVoci() - ContaVisibili(NumeroVoci(), marche, marca::scelta); }
+    int Selezionate() const { return NumeroVoci() - ContaVisibili(NumeroVoci(), marche, Marca::Scelta); }
 
     ModoMenu Modo() const { return menu.modo == ModoMenu::MultiplaLibera ? ModoMenu::Multipla : menu.modo; }
     bool Multipla() const { return Modo() == ModoMenu::Multipla; }
     bool Lista() const { return menu.modo == ModoMenu::Lista; }
     bool ConDettagli() const { return menu.tipo == TipoLista::File || menu.tipo == TipoLista::ConDettagli; }
 
-    bool Assente(int indice) const { return Marca(marche, indice) == marca::assente; }
+    bool Assente(int indice) const { return marche.DellaVoce(indice) == Marca::Assente; }
     Voce VoceA(int indice) const { return CampiVoce(menu.voci, indice, menu.tipo); }
     Voce Corrente() const { return VoceA(scelta); }
 };
@@ -79,7 +79,7 @@ bool EseguiTastoInformativo(MenuAperto& aperto, CodiceTasto codice);
 bool EseguiTastoSelezione(MenuAperto& aperto, const Tasto& tasto);
 
 // The items that bear a mark, as a list.
-void MostraSottolista(const MenuAperto& aperto, char voluta, std::string_view titolo);
+void MostraSottolista(const MenuAperto& aperto, Marca voluta, std::string_view titolo);
 
 // Moving and leaving: menu_keys.cpp. A key that is given back ends the menu.
 

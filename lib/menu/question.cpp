@@ -7,6 +7,7 @@
 #include "lib/menu/menu.h"
 #include "lib/screen/key_box.h"
 #include "lib/screen/messages.h"
+#include "lib/speech/devices/synthesiser.h"
 #include "lib/speech/speak.h"
 
 #include <algorithm>
@@ -134,7 +135,8 @@ void DialogoDomanda::ColoraPulsanti() const
 
 void DialogoDomanda::Annuncia() const
 {
-    Parla(Principiante() || config.tipoSintesi == TipoSintesi::Merux ? PrefissoDomanda(testo_) : testo_);
+    const bool perNome = Principiante() || SintesiAttuale().DomandeSenzaIntonazione();
+    Parla(perNome ? PrefissoDomanda(testo_) : testo_);
     if (selezionata_ != Risposta::Nessuna)
         DiciRisposta(selezionata_);
     if (Principiante())

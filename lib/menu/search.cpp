@@ -48,7 +48,7 @@ private:
 // The first item from this one on that is not absent; it may lie past the end.
 int VisibileDa(const MarcheMenu& marche, int indice)
 {
-    while (Marca(marche, indice) == marca::assente)
+    while (marche.DellaVoce(indice) == Marca::Assente)
         ++indice;
     return indice;
 }
@@ -57,7 +57,7 @@ int CercaInGiro(const Confronto& confronto, const ElencoVoci& elenco, int corren
 {
     for (int passo = 0; passo < elenco.numeroVoci; ++passo) {
         const int indice = (corrente + passo) % elenco.numeroVoci + 1;
-        if (Marca(elenco.marche, indice) != marca::assente && confronto.Corrisponde(indice))
+        if (elenco.marche.DellaVoce(indice) != Marca::Assente && confronto.Corrisponde(indice))
             return indice;
     }
     return corrente;

@@ -28,10 +28,10 @@ std::size_t FineTasto(std::string_view voce)
     return std::min(voce.find(':', 1), voce.size());
 }
 
-std::string ConNomeTasto(std::string_view voce, std::string_view tasto, NomeLettere lettere)
+std::string ConNomeTasto(std::string_view voce, const std::optional<Tasto>& tasto, NomeLettere lettere)
 {
-    if (!tasto.empty())
-        return NomeTasto(CodiceDaNomeTasto(tasto), lettere) + ": " + voce;
+    if (tasto)
+        return NomeTasto(*tasto, lettere) + ": " + voce;
 
     const int numero = ValoreNumerico(voce);
     if (numero >= Numero(CodiceTasto::F1) && numero <= Numero(CodiceTasto::F12))
@@ -78,17 +78,17 @@ Tasto TastoDaMouse(std::span<const std::string> voci, CodiceTasto predefinito)
         return {predefinito};
 
     const Voce& voce = mostrate[riga - 1];
-    if (!voce.tasto.empty())
-        return CodiceDaNomeTasto(voce.tasto);
+    if (voce.tasto)
+        return *voce.tasto;
     const std::size_t fine = voce.testo.find(':', 1);
     return fine <= tastoPiuLungo ? CodiceDaNomeTasto(RifilaDestra(voce.testo.substr(0, fine)))
                                  : Tasto{predefinito};
 }
 
-std::string DescrizioneTasto(std::string_view voce, std::string_view tasto, NomeLettere lettere)
+std::string DescrizioneTasto(std::string_view voce, const std::optional<Tasto>& tasto, NomeLettere lettere)
 {
     const bool giaDescritto = voce.starts_with("F ") && Valore(voce.substr(2)) != 0;
-    if (tasto.empty() && (voce.empty() || giaDescritto))
+    if (!tasto && (voce.empty() || giaDescritto))
         return std::string(voce);
 
     std::string riga = ConNomeTasto(voce, tasto, lettere);

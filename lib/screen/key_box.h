@@ -3,6 +3,7 @@
 
 #include "lib/speech/names.h"
 
+#include <optional>
 #include <span>
 
 namespace zelto {
@@ -12,7 +13,7 @@ void RiquadroTasti(std::span<const std::string> voci);
 // The key on the line under the last click.
 Tasto TastoDaMouse(std::span<const std::string> voci, CodiceTasto predefinito = CodiceTasto::Esc);
 
-// "Maiùscolo F 5: Text", from an entry and its key field, which may be empty.
-std::string DescrizioneTasto(std::string_view voce, std::string_view tasto, NomeLettere lettere);
+// "Maiùscolo F 5: Text", from an entry and the key of its key field, if it has one.
+std::string DescrizioneTasto(std::string_view voce, const std::optional<Tasto>& tasto, NomeLettere lettere);
 
 } // namespace zelto

@@ -1,6 +1,7 @@
 #include "lib/screen/large_print.h"
 
 #include "lib/frame/settings.h"
+#include "lib/libasm/video.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/text/strings.h"
 #include "platform/keyboard.h"
@@ -36,9 +37,7 @@ void ScriviIngrandito(std::string_view testo)
     ScorriFinestra({righeDiLavoro + 1, 1}, {righeTotali, config.colonneSchermo}, 0);
     const int glifiPerRiga = config.colonneSchermo / larghezzaGlifo;
     int scritti = 0;
-    for (const char carattere : testo) {
-        if (carattere == marcatore)
-            continue;
+    for (const char carattere : TestoVisibile(testo)) {
         GlifoIngrandito(carattere, {scritti / glifiPerRiga + 1, scritti % glifiPerRiga + 1}, Colore::Giallo);
         ++scritti;
     }

@@ -4,6 +4,7 @@
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
 #include "lib/screen/large_print.h"
+#include "lib/speech/devices/synthesiser.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
 
@@ -17,8 +18,7 @@ constexpr int margini = 4; // the frame and a blank, on either side
 // Whether the user has to read the box, and has not shown with a key that it can go.
 bool ServeTempoDiLettura()
 {
-    const bool senzaVoce = config.tipoSintesi == TipoSintesi::Nessuna ||
-                           config.tipoSintesi == TipoSintesi::SoloSchermo || !VoceAccesa();
+    const bool senzaVoce = !VoceAccesa() || !SintesiAttuale().HaVoce();
     return senzaVoce && !ParlatoInterrotto();
 }
 

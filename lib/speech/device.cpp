@@ -6,10 +6,12 @@
 #include "lib/frame/settings.h"
 #include "lib/libasm/disk.h"
 #include "lib/screen/large_print.h"
+#include "lib/screen/messages.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/speech/devices/serial_synthesiser.h"
 #include "lib/text/strings.h"
 #include "platform/process.h"
+#include "platform/serial.h"
 
 namespace zelto {
 namespace {
@@ -31,6 +33,34 @@ std::optional<int> EseguiSenzaVoce(std::string_view nome, const std::vector<std:
         return std::nullopt;
     const ValoreTemporaneo muta(config.voceAttiva, VoceAttiva::Spenta);
     return EseguiComando(PercorsoProgramma(nome), argomenti);
+}
+
+// What the user is yet to hear about the resident voice standing in, once the device is set up.
+std::optional<std::string> avvisoSostituzione;
+
+// Without GRULME to ask the user, the resident voice speaks for a device that cannot be reached. The settings
+// go on naming the device, so that it speaks again once it answers.
+bool AffidaAllaVoceResidente(const DatiSeriali& seriale)
+{
+    if (platform::IsInstalled("GRULME") || !sintesi::DriverResidente().Avvia())
+        return false;
+    SostituisciSintesi(&sintesi::DriverResidente());
+    ChiudiPortaSintesi();
+
+    const int porta = PortaDispositivo(seriale.dispositivo).numero;
+    if (platform::FirstToTellOfSilence(porta))
+        avvisoSostituzione = "Il sintetizzatóre di voce non rispónde sulla pòrta seriàle"_it +
+                             NumeroConSegno(porta) +
+                             ". Intànto parlo con la voce del computer. Per indicàre un'altra pòrta, scègli: "
+                             "Porte, nel menù principàle. Una pòrta che manca va indicàta all'avvìo, con "
+                             "l'opziòne: --com."_it;
+    return true;
+}
+
+void DaiAvvisoSostituzione()
+{
+    if (const std::optional<std::string> avviso = std::exchange(avvisoSostituzione, std::nullopt))
+        Messaggio(*avviso);
 }
 
 // Speech is switched off for good only when the user was asked.
@@ -106,9 +136,10 @@ void AvviaDispositivo()
 {
     ChiudiPortaSintesi();
     const std::optional<DatiSeriali> seriale = SintesiAttuale().Seriale();
-    if (seriale && !CollegaSeriale(false))
-        RinunciaAllaVoce({std::string(seriale->nome)});
-    else if (!SintesiAttuale().Avvia())
+    if (seriale && !CollegaSeriale(false)) {
+        if (!AffidaAllaVoceResidente(*seriale))
+            RinunciaAllaVoce({std::string(seriale->nome)});
+    } else if (!SintesiAttuale().Avvia())
         RipiegaSenzaDriver();
 }
 
@@ -116,6 +147,7 @@ void AvviaDispositivo()
 
 void InizializzaSintesi()
 {
+    SostituisciSintesi(nullptr);
     NascondiMouse();
     if (VoceAccesa()) {
         AvviaDispositivo();
@@ -124,6 +156,19 @@ void InizializzaSintesi()
     }
     righeSchermo = VoceAccesa() && !SintesiAttuale().HaVoce() ? righeSenzaVoce : righeConVoce;
     ImpostaCaratteriGrandi();
+    DaiAvvisoSostituzione();
+}
+
+void SintesiPerduta()
+{
+    const std::optional<DatiSeriali> seriale = SintesiAttuale().Seriale();
+    if (!seriale || !AffidaAllaVoceResidente(*seriale)) {
+        SospendiVoce();
+        return;
+    }
+    InviaVolume();
+    Tono1();
+    DaiAvvisoSostituzione();
 }
 
 void ApriPortaSintesi(bool sondaModem)

@@ -5,8 +5,12 @@
 
 namespace zelto {
 
-// Also sets the usable rows and large print.
+// Also sets the usable rows and large print. A serial device that cannot be reached leaves the resident voice
+// in its place, or silence where there is none either.
 void InizializzaSintesi();
+
+// For a serial device that stops taking what it is sent: the same, until it is started again.
+void SintesiPerduta();
 
 // With sondaModem, a port on which a modem answers is passed over.
 void ApriPortaSintesi(bool sondaModem);

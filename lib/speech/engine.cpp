@@ -88,7 +88,7 @@ int MotoreLettura(const Lettura& lettura)
 
     const int posizione =
         lettura.modo == ModoLettura::Spezzata ? LeggiSpezzato(lettura, limiti) : LeggiTratto(lettura, limiti);
-    if (statoInterruzione == Interruzione::Mai)
+    if (statoInterruzione.modo == Interruzione::Mai)
         SvuotaTastiera();
     return lettura.modo == ModoLettura::Resta ? limiti.inizio : posizione;
 }

@@ -4,18 +4,18 @@ namespace zelto {
 
 std::optional<TastoGrezzo> TastoCheInterrompe()
 {
-    if (statoInterruzione == Interruzione::Mai)
+    if (statoInterruzione.modo == Interruzione::Mai)
         return std::nullopt;
 
     std::optional<TastoGrezzo> tasto = TastoPronto();
-    while (tasto && statoInterruzione == Interruzione::SoloEsc && !TastoEsc(*tasto))
+    while (tasto && statoInterruzione.modo == Interruzione::SoloEsc && !TastoEsc(*tasto))
         tasto = TastoPronto();
     return tasto;
 }
 
 std::optional<TastoGrezzo> AttendiInterruzione(platform::WaitFor condizioni)
 {
-    condizioni.input = statoInterruzione != Interruzione::Mai;
+    condizioni.input = statoInterruzione.modo != Interruzione::Mai;
     std::optional<TastoGrezzo> tasto = TastoCheInterrompe();
     while (!tasto && platform::Wait(condizioni) == platform::Wake::Input)
         tasto = TastoCheInterrompe();
@@ -25,13 +25,12 @@ std::optional<TastoGrezzo> AttendiInterruzione(platform::WaitFor condizioni)
 void InterrompiCon(TastoGrezzo tasto)
 {
     AccodaTasti(tasto);
-    statoInterruzione = Interruzione::DaTasto;
+    statoInterruzione.Registra(Interrotto::DaTasto);
 }
 
 void DimenticaInterruzione()
 {
-    if (ParlatoInterrotto())
-        statoInterruzione = Interruzione::OgniTasto;
+    statoInterruzione.esito = Interrotto::No;
 }
 
 } // namespace zelto

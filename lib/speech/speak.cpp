@@ -4,6 +4,7 @@
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/settings.h"
 #include "lib/frame/timing.h"
+#include "lib/speech/devices/synthesiser.h"
 #include "lib/speech/interruption.h"
 #include "lib/speech/names.h"
 #include "lib/speech/spoken_values.h"
@@ -13,9 +14,6 @@ namespace zelto {
 namespace {
 
 constexpr std::size_t cifreDiUnTasto = 3;
-
-// Time for the Orbanto to finish the value before the next tone reaches it.
-constexpr double secondiDopoEtichettaOrbanto = 2;
 
 std::string_view PuntoMancante(std::string_view testo)
 {
@@ -92,6 +90,7 @@ void ParlaPerTipo(std::string_view testo, TipoLista tipo, int numero)
 
 void ParlaEtichetta(std::string_view testo, TipoLista tipo)
 {
+    const PilaTono tono;
     Tono4();
     Parla(Etichetta(testo, tipo));
     Tono2();
@@ -99,8 +98,8 @@ void ParlaEtichetta(std::string_view testo, TipoLista tipo)
         return;
 
     Parla((Contiene(testo, ':') ? Dopo(testo, ':') : testo) + PuntoMancante(testo));
-    if (config.tipoSintesi == TipoSintesi::Orbanto)
-        Attendi(secondiDopoEtichettaOrbanto);
+    if (const double pausa = SintesiAttuale().PausaDopoEtichetta(); pausa > 0)
+        Attendi(pausa);
 }
 
 } // namespace zelto

@@ -15,7 +15,7 @@ void ParlaSubito(std::string_view testo);
 // An item as its kind asks, after its number unless that is 0.
 void ParlaPerTipo(std::string_view testo, TipoLista tipo = TipoLista::Semplice, int numero = 0);
 
-// "label: value", in two tones. The tone is left at Lettura.
+// "label: value", in two tones; then the tone is what it was.
 void ParlaEtichetta(std::string_view testo, TipoLista tipo = TipoLista::Etichette);
 
 // Expands the marked items.

@@ -75,7 +75,7 @@ public:
         if (!Fermato())
             Concludi();
 
-        if (statoInterruzione == Interruzione::DaTasto && saltando_)
+        if (statoInterruzione.esito == Interrotto::DaTasto && saltando_)
             letta_.attributi &= ~(attributo::traTonde | attributo::traQuadre);
         if (lettura_.unita == Unita::Carattere || lettura_.modo != ModoLettura::Avanza)
             letta_.posizione = inizio_;
@@ -164,7 +164,7 @@ private:
             AdeguaTono();
         } else if (Con(opzioneLettura::fermaAlleNote)) {
             letta_.posizione = posto;
-            statoInterruzione = Interruzione::DaNota;
+            statoInterruzione.Registra(Interrotto::DaNota);
         } else if (lettura_.unita == Unita::Carattere) {
             Messaggio("Nota.");
         }

@@ -31,7 +31,7 @@ void SegnalaPasso(bool riuscito)
 
 void ModoInterruzione(Interruzione modo)
 {
-    statoInterruzione = modo;
+    statoInterruzione = {.modo = modo};
     if (VoceAccesa())
         SintesiAttuale().InviaInterruzione(modo);
 }
@@ -129,8 +129,8 @@ platform::Instant ScadenzaParlato(std::string_view testo)
 {
     // The factor runs from 3 at the lowest speed to 0.01 at the highest.
     double secondi = std::sqrt(Lunghezza(testo)) * (3.1573684 - 0.15736842 * config.velocita);
-    if (config.tipoSintesi == TipoSintesi::SoloSchermo && VoceAccesa())
-        secondi /= 2;
+    if (VoceAccesa())
+        secondi *= SintesiAttuale().QuotaDiLettura();
     return platform::Now() + platform::Seconds(std::max(secondi, letturaPiuBreve));
 }
 

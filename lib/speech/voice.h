@@ -10,24 +10,35 @@ namespace zelto {
 // Tones 1 to 5.
 enum class Tono { Invariato, Normale, Lettura, Avviso, Etichetta, Enfasi };
 
-// What may interrupt speech, or, above zero, what did.
+// What may interrupt speech.
 enum class Interruzione {
-    InSottofondo = -3, // the resident driver is not waited for
-    SoloEsc = -2,
-    Mai = -1,
-    OgniTasto = 0,
-    DaTasto = 1,
-    DaNota = 2,
+    OgniTasto,
+    Mai, // and no key is read meanwhile
+    SoloEsc,
+    InSottofondo, // the resident driver is not waited for
 };
 
-inline Interruzione statoInterruzione = Interruzione::OgniTasto;
+// What cut the last stretch short.
+enum class Interrotto { No, DaTasto, DaNota };
+
+struct StatoInterruzione {
+    Interruzione modo = Interruzione::OgniTasto;
+    Interrotto esito = Interrotto::No;
+
+    bool OgniTastoInterrompe() const { return modo == Interruzione::OgniTasto && esito == Interrotto::No; }
+
+    // The mode that let it through ends with it: what is said next, any key may cut.
+    void Registra(Interrotto causa) { *this = {.modo = Interruzione::OgniTasto, .esito = causa}; }
+};
+
+inline StatoInterruzione statoInterruzione;
 
 // Set around speech that is skipped when the voice is Ridotta.
 inline bool parlatoFacoltativo = false;
 
 inline bool ParlatoInterrotto()
 {
-    return statoInterruzione > Interruzione::OgniTasto;
+    return statoInterruzione.esito != Interrotto::No;
 }
 
 // OgniTasto, Mai or SoloEsc.

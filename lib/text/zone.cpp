@@ -43,9 +43,9 @@ int TestoDellaZona()
 
 EsitoMenu ScegliZona(const RichiestaZona& richiesta)
 {
-    MarcheMenu marche(static_cast<int>(Zona::TuttiITesti), marca::libera);
+    MarcheMenu marche(static_cast<int>(Zona::TuttiITesti), Marca::Libera);
     const auto offri = [&](Zona zona, bool possibile) {
-        ImpostaMarca(marche, static_cast<int>(zona), possibile ? marca::libera : marca::assente);
+        marche.Imposta(static_cast<int>(zona), possibile ? Marca::Libera : Marca::Assente);
     };
     offri(Zona::Paragrafo, testi.Corrente().numeroParagrafi > 1);
     offri(Zona::Blocco, TestoDellaZona() == testi.testoCorrente);

@@ -71,9 +71,51 @@ bool Cambiato(int slot, const FolderEntry& file, FileStamp dataLista)
     return ModificheDaUnire(testo) ? file.stamp >= dataIndice : file.stamp > dataIndice;
 }
 
+// Leaves the argument of the request that is being served as it is.
+void RegistraControllo()
+{
+    const ValoreTemporaneo argomento(consegna.argomentoConsegna, {});
+    SalvaTesti();
+}
+
+// Leaves the list the edits as the file holds them: saved, or kept aside while the original waits for an
+// answer.
+void ConcludiUnione(int slot)
+{
+    TestoCaricato& testo = testi.Slot(slot);
+    const bool originaleInAttesa = FileNonVuoto(FileCopiaTesto(slot));
+    testo.modifichePendenti = 0;
+    testo.numeroRighe = 0;
+    AnnotaImpronta(slot);
+    AvvisaAltreCopie(slot);
+    {
+        const ValoreTemporaneo corrente(testi.testoCorrente, slot);
+        std::ignore = RifaiIndice();
+    }
+    if (originaleInAttesa)
+        testo.modifichePendenti = testo.numeroParagrafi + 1;
+}
+
+// Whether the slot's file already holds the merge of its edits, which a run that ended abruptly did not
+// record.
+bool UnioneInterrotta(int slot)
+{
+    if (!platform::Find(FileUnione(slot)))
+        return false;
+    const bool scritta = testi.Slot(slot).modifichePendenti != 0 && UnioneGiaScritta(slot);
+    if (scritta) {
+        ConcludiUnione(slot);
+        RegistraControllo();
+    }
+    std::ignore = platform::DeleteFile(FileUnione(slot));
+    return scritta;
+}
+
 // Tells the user about a file that was changed or deleted. Whether it was.
 bool ControllaFile(int slot, FileStamp dataLista)
 {
+    if (UnioneInterrotta(slot))
+        return true;
     const TestoCaricato& testo = testi.Slot(slot);
     const auto file = platform::Find(testo.nomeFile);
     if (!file) {
@@ -122,13 +164,6 @@ void RichiediCartella(std::string_view percorso)
     FinestraParlata("La " + ParolaCartella(false) + " del " + FileCitato(percorso) +
                     ", è stata cancellata dopo l'ultimo impiego.\rImpossibile proseguire."_it);
     Termina(codice::mussardi::nuoviTesti);
-}
-
-// Leaves the argument of the request that is being served as it is.
-void RegistraControllo()
-{
-    const ValoreTemporaneo argomento(consegna.argomentoConsegna, {});
-    SalvaTesti();
 }
 
 bool ControllaTesti(bool (*daControllare)(const TestoCaricato&))

@@ -36,15 +36,18 @@ std::vector<VoceMenu> VociDeiTesti()
 // One mark for each text. Neither one text nor all of them make a selection.
 MarcheMenu LeggiSelezione()
 {
-    MarcheMenu marche = LettoreRighe::DaFile(FileSelezione()).Riga().substr(0, testi.NumeroTesti());
-    if (!Contiene(marche, marca::libera) || std::ranges::count(marche, marca::scelta) < 2)
-        marche.clear();
-    return Adatta(marche, testi.NumeroTesti());
+    MarcheMenu marche = MarcheMenu::DaTesto(LettoreRighe::DaFile(FileSelezione()).Riga());
+    marche.Adatta(std::min(marche.Numero(), testi.NumeroTesti()));
+    if (!marche.Contiene(Marca::Libera) || marche.Conta(Marca::Scelta) < 2)
+        marche = {};
+    marche.Adatta(testi.NumeroTesti());
+    return marche;
 }
 
 void SalvaSelezione(const MarcheMenu& marche)
 {
-    std::ignore = ScrittoreRighe().Riga(marche).Salva(FileSelezione()); // a convenience, not worth a message
+    std::ignore =
+        ScrittoreRighe().Riga(marche.Testo()).Salva(FileSelezione()); // a convenience, not worth a message
 }
 
 void PassaAlVicino(int passo, const MarcheMenu& selezione)
@@ -53,7 +56,7 @@ void PassaAlVicino(int passo, const MarcheMenu& selezione)
     int slot = testi.testoCorrente;
     do
         slot = (slot - 1 + passo + quanti) % quanti + 1;
-    while (Contiene(selezione, marca::scelta) && Marca(selezione, slot) != marca::scelta);
+    while (selezione.Contiene(Marca::Scelta) && selezione.DellaVoce(slot) != Marca::Scelta);
     SelezionaTesto(slot);
 }
 
@@ -80,7 +83,7 @@ int ChiediPosto(int slot)
         else
             menu.voci.push_back("Tra: " + Titolo(prima) + ", e: " + Titolo(prima + 1));
     }
-    ImpostaMarca(menu.marche, slot, marca::assente);
+    menu.marche.Imposta(slot, Marca::Assente);
     const EsitoMenu esito = SceltaMenu(menu);
     return esito.tasto.Annullato() ? slot : esito.scelta;
 }
@@ -91,25 +94,26 @@ void SpostaScelto(Menu& menu)
     if (posto == menu.scelta)
         return;
     RiordinaTesto(menu.scelta, posto);
-    const char marcaSpostata = Marca(menu.marche, menu.scelta);
-    menu.marche.erase(menu.scelta - 1, 1).insert(posto - 1, 1, marcaSpostata);
+    const Marca marcaSpostata = menu.marche.DellaVoce(menu.scelta);
+    menu.marche.Togli(menu.scelta);
+    menu.marche.Inserisci(posto, marcaSpostata);
     menu.scelta = posto;
 }
 
 // Whether any was closed.
 bool ChiudiScelti(Menu& menu)
 {
-    if (!Contiene(menu.marche, marca::scelta))
-        ImpostaMarca(menu.marche, menu.scelta, marca::scelta);
+    if (!menu.marche.Contiene(Marca::Scelta))
+        menu.marche.Imposta(menu.scelta, Marca::Scelta);
 
     const int prima = testi.NumeroTesti();
-    while (Contiene(menu.marche, marca::scelta)) {
-        const int slot = static_cast<int>(menu.marche.find(marca::scelta)) + 1;
+    while (menu.marche.Contiene(Marca::Scelta)) {
+        const int slot = menu.marche.Prima(Marca::Scelta);
         if (SalvaTesto(slot, ModoSalvataggio::ChiediConTitolo) == EsitoSalvataggio::Abbandonato) {
-            ImpostaMarca(menu.marche, slot, marca::libera);
+            menu.marche.Imposta(slot, Marca::Libera);
         } else {
             ChiudiTesto(slot);
-            menu.marche.erase(slot - 1, 1);
+            menu.marche.Togli(slot);
         }
     }
     menu.scelta = std::min(menu.scelta, testi.NumeroTesti());
@@ -143,7 +147,8 @@ bool MenuTestiCaricati(MarcheMenu& selezione)
         menu.funzioniLocali = FunzioniDellaLista();
         esito = SceltaMenu(menu);
         menu.scelta = esito.scelta;
-        menu.marche = Adatta(esito.marche, testi.NumeroTesti());
+        menu.marche = esito.marche;
+        menu.marche.Adatta(testi.NumeroTesti());
         if (esito.tasto == F5)
             SpostaScelto(menu);
         else if (esito.tasto == F9)
@@ -179,12 +184,12 @@ std::optional<MarcheMenu> ChiediGruppo()
         return std::nullopt;
     const auto inserimento = static_cast<Inserimento>(esito.scelta);
     if (inserimento != Inserimento::Alcuni)
-        return MarcheMenu(inserimento == Inserimento::Tutti ? testi.NumeroTesti() : 0, marca::scelta);
+        return MarcheMenu(inserimento == Inserimento::Tutti ? testi.NumeroTesti() : 0, Marca::Scelta);
 
     Parla("Scègliere i testi da inserire."_it);
     const EsitoMenu scelti = SceltaMenu({.titolo = "testi da inserire, in gruppo, nella lista dei testi",
                                          .voci = VociDeiTesti(),
-                                         .marche = MarcheMenu(testi.NumeroTesti(), marca::libera),
+                                         .marche = MarcheMenu(testi.NumeroTesti(), Marca::Libera),
                                          .modo = ModoMenu::Multipla});
     return scelti.tasto.Annullato() ? std::nullopt : std::optional(scelti.marche);
 }
@@ -216,8 +221,9 @@ void InserimentoInLista()
 {
     const auto gruppo = testi.NumeroTesti() == 1 ? MarcheMenu() : ChiediGruppo();
     if (gruppo && SalvaTesti())
-        ChiamaProgramma(programma::farmoldi, {codice::farmoldi::testoInLista,
-                                              gruppo->empty() ? testi.Corrente().nomeFile : '*' + *gruppo});
+        ChiamaProgramma(programma::farmoldi,
+                        {codice::farmoldi::testoInLista,
+                         gruppo->Vuote() ? testi.Corrente().nomeFile : '*' + gruppo->Testo()});
 }
 
 FunzioniLocali VociMenuTesti()

@@ -1,5 +1,6 @@
 #include "mussardi/save/merge.h"
 
+#include "lib/files/lines.h"
 #include "lib/screen/messages.h"
 #include "lib/text/html.h"
 #include "lib/text/paragraphs.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace zelto::mussardi {
@@ -145,6 +147,26 @@ private:
     bool spostato_ = false; // by a head that the index does not know of
 };
 
+std::string ImprontaContenuto(const File& file)
+{
+    constexpr int blocco = 1 << 16;
+    std::uint32_t somma = 2166136261U;
+    for (int inizio = 0; inizio < file.Size(); inizio += blocco) {
+        const auto byte = file.Read(inizio, blocco);
+        if (!byte)
+            return {};
+        for (const unsigned char carattere : *byte)
+            somma = (somma ^ carattere) * 16777619U;
+    }
+    return ScrittoreRighe().Numeri({file.Size(), static_cast<int>(somma)}).Contenuto();
+}
+
+bool AnnunciaUnione(int slot, const File& uscita)
+{
+    const std::string impronta = ImprontaContenuto(uscita);
+    return !impronta.empty() && platform::ReplaceFile(FileUnione(slot), impronta);
+}
+
 bool CopiaContenuto(std::string_view percorso, File& uscita)
 {
     const auto file = ApriFileDos(percorso, OpenMode::Read);
@@ -158,6 +180,18 @@ bool ModificheDaUnire(const TestoCaricato& testo)
     return testo.modifichePendenti >= 1 && testo.modifichePendenti <= testo.numeroParagrafi;
 }
 
+std::string FileUnione(int slot)
+{
+    return CartellaTempBase() + "UNIONE" + std::to_string(slot) + ".TMP";
+}
+
+bool UnioneGiaScritta(int slot)
+{
+    const auto annotata = platform::ReadFile(FileUnione(slot));
+    const auto file = File::Open(testi.Slot(slot).nomeFile, OpenMode::Read);
+    return annotata && file && *annotata == ImprontaContenuto(*file);
+}
+
 bool ScriviTestoUnito(int slot, std::string_view destinazione, Destinazione modo)
 {
     const std::string& percorso = testi.Slot(slot).nomeFile;
@@ -169,11 +203,13 @@ bool ScriviTestoUnito(int slot, std::string_view destinazione, Destinazione modo
         return true;
 
     const bool accodato = modo == Destinazione::Accoda;
+    const bool proprio = destinazione == percorso;
     auto nuovo = platform::Replacement::Begin(destinazione);
     if (!nuovo || (accodato && !CopiaContenuto(destinazione, nuovo->Contents())) ||
-        !unione.Scrivi(nuovo->Contents()) || !nuovo->Commit())
+        !unione.Scrivi(nuovo->Contents()) || (proprio && !AnnunciaUnione(slot, nuovo->Contents())) ||
+        !nuovo->Commit())
         return false;
-    if (destinazione == percorso) {
+    if (proprio) {
         unione.AllineaIndice();
         AvvisaAltreCopie(slot);
     }

@@ -14,4 +14,13 @@ bool ModificheDaUnire(const TestoCaricato& testo);
 // file, is the index brought into line.
 [[nodiscard]] bool ScriviTestoUnito(int slot, std::string_view destinazione, Destinazione modo);
 
+// UNIONE<slot>.TMP: the size and a checksum of what a merge put in the text's own file, from just before the
+// file is replaced until the list records it. A run that ends in between leaves the edits both in the file
+// and in the index, where merging them again would scramble the text; and no date can tell, wherever the
+// clock stands.
+std::string FileUnione(int slot);
+
+// Whether the slot's file holds what an interrupted merge left in it.
+bool UnioneGiaScritta(int slot);
+
 } // namespace zelto::mussardi

@@ -22,12 +22,6 @@ namespace {
 using enum ModoSalvataggio;
 using enum EsitoSalvataggio;
 
-bool DaSalvare(const TestoCaricato& testo)
-{
-    return testo.modifichePendenti > 0 ||
-           (testo.recordLista > 0 && testo.statoIndiceVoci == StatoIndiceVoci::InLavorazione);
-}
-
 bool Fallito()
 {
     ErroreNelTonoCorrente(
@@ -228,6 +222,8 @@ EsitoSalvataggio SalvaTesto(int slot, ModoSalvataggio modo, bool conTutti)
 
     zelto::ChiudiTesto();
     const bool registrato = testi.Slot(slot) == prima || SalvaTesti();
+    if (registrato && modo != Accantona)
+        std::ignore = platform::DeleteFile(FileUnione(slot));
     if (esito != Abbandonato && registrato && testi.NumeroTesti() == 1)
         CancellaFileModello(FileModifiche());
     return esito;
@@ -263,7 +259,8 @@ bool SalvaTestoCorrente()
     // When only the index entries failed, the text's edits are in its file all the same.
     if (salvato || (inSospeso && testo.modifichePendenti == 0)) {
         testo.modifichePendenti = testo.numeroParagrafi + 1;
-        SalvaTesti();
+        if (SalvaTesti())
+            std::ignore = platform::DeleteFile(FileUnione(testi.testoCorrente));
     }
     return salvato;
 }

@@ -102,9 +102,9 @@ void MenuFormattazione()
                        "Conversiòne caràtteri da Wìndows␂I caràtteri proveniènti da tèsti elaboràti in "
                        "ambiènte Wìndows, vèngono trasformàti in caràtteri ASCII"_it}};
     if (testo.larghezzaRiga != maiACapo)
-        ImpostaMarca(menu.marche, static_cast<int>(Lavoro::Ordina), marca::assente);
+        menu.marche.Imposta(static_cast<int>(Lavoro::Ordina), Marca::Assente);
     if (testo.tipoTesto != TipoTesto::Ascii && testo.tipoTesto != TipoTesto::Wordstar)
-        ImpostaMarca(menu.marche, static_cast<int>(Lavoro::ConvertiCaratteri), marca::assente);
+        menu.marche.Imposta(static_cast<int>(Lavoro::ConvertiCaratteri), Marca::Assente);
 
     const EsitoMenu esito = SceltaMenu(menu);
     if (esito.tasto.Annullato())

@@ -51,11 +51,11 @@ bool MenuRidotto()
 
 MarcheMenu VociAssenti(bool conRipresa)
 {
-    MarcheMenu marche(VoceDi(UscitaTotale), marca::libera);
+    MarcheMenu marche(VoceDi(UscitaTotale), Marca::Libera);
     const auto togli = [&](bool condizione, std::initializer_list<Azione> azioni) {
         for (const Azione azione : azioni) {
             if (condizione)
-                ImpostaMarca(marche, VoceDi(azione), marca::assente);
+                marche.Imposta(VoceDi(azione), Marca::Assente);
         }
     };
     const TestoCaricato& testo = testi.Corrente();
@@ -110,7 +110,7 @@ EsitoMenu MenuImpiego(bool conRipresa)
     const TestoCaricato& testo = testi.Corrente();
     Tono1();
     Parla("Testo: " + testo.titoloTesto + '.');
-    CopiaLista({NomeMarcato(testo.nomeFile), VoceUscita() + "␄15"_it});
+    CopiaLista({NomeMarcato(testo.nomeFile), VoceConTasto(VoceUscita(), {CodiceTasto::Esc})});
     return MenuDaFile(programma::mussardi, {.titolo = "Impiego del testo: " + testo.titoloTesto,
                                             .scelta = VoceDi(AzioneProposta(conRipresa)),
                                             .marche = VociAssenti(conRipresa),

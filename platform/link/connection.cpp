@@ -26,7 +26,10 @@ Link Inherit()
     struct stat connection {};
     struct stat mapping {};
     if (fstat(connectionDescriptor, &connection) != 0 || !S_ISSOCK(connection.st_mode) ||
-        fstat(mappingDescriptor, &mapping) != 0 || mapping.st_size != sizeof(Shared))
+        fstat(mappingDescriptor, &mapping) != 0)
+        return {};
+    // Before all else, so that a launcher of another build can tell the user why it will not go on.
+    if (!SendGreeting(connectionDescriptor) || mapping.st_size != sizeof(Shared))
         return {};
 
     void* address = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED, mappingDescriptor, 0);
@@ -80,6 +83,7 @@ Devices& SharedDevices()
 
 void Connect(int connection, Shared& shared)
 {
+    SendGreeting(connection);
     TheLink() = {connection, &shared};
 }
 

@@ -29,6 +29,7 @@ struct Devices {
     char currentDrive = 'C';
     std::array<HostPath, portCount> serialPorts{}; // COM1 first
     std::array<HostPath, portCount> printers{};    // a device, a file, or "|command"
+    std::array<bool, portCount> silenceTold{};     // a synthesiser that does not answer there was announced
     Faults faults;
 };
 

@@ -32,6 +32,8 @@ struct Wait : Answered<Wake> {
 struct PollKey : Answered<std::optional<Key>> {};
 struct PeekKey : Answered<std::optional<Key>> {};
 struct GiveBackKey : Answered<> {};
+struct HandOverKeys : Answered<> {}; // payload: the keys, two bytes each, oldest first
+struct TakeHandedOverKey : Answered<std::optional<Key>> {};
 struct FlushKeys : Answered<> {};
 struct TakePrintScreen : Answered<bool> {};
 struct TakePause : Answered<bool> {};
@@ -78,7 +80,8 @@ struct Stop : Answered<> {};             // payload: the run-time message
 } // namespace request
 
 using Request =
-    std::variant<request::Wait, request::PollKey, request::PeekKey, request::GiveBackKey, request::FlushKeys,
+    std::variant<request::Wait, request::PollKey, request::PeekKey, request::GiveBackKey,
+                 request::HandOverKeys, request::TakeHandedOverKey, request::FlushKeys,
                  request::TakePrintScreen, request::TakePause, request::PollMouse, request::LastGlance,
                  request::Say, request::StopSpeech, request::SpeechPosition, request::Tone,
                  request::SoundPresent, request::QueueSound, request::SoundQueued, request::StopSound,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <sys/socket.h>
@@ -27,7 +28,32 @@ struct Envelope {
         .msg_iov = &bytes, .msg_iovlen = 1, .msg_control = &control, .msg_controllen = sizeof control};
 };
 
+// Its layout never changes, so that every build understands it. No build's first request is shorter, so
+// waiting for one never hangs on a program that sends none.
+struct Greeting {
+    std::array<char, 8> word{'Z', 'E', 'L', 'T', 'O', 'B', 'I', 'N'};
+    std::uint64_t build = ZELTO_BUILD;
+
+    bool operator==(const Greeting&) const = default;
+};
+
+static_assert(sizeof(Greeting) == 16 && sizeof(Header) >= sizeof(Greeting));
+
 } // namespace
+
+bool SendGreeting(int connection)
+{
+    const Greeting greeting;
+    return SendBytes(connection, &greeting, sizeof greeting);
+}
+
+Greeted ReceiveGreeting(int connection)
+{
+    Greeting greeting{.word = {}, .build = 0};
+    if (!ReceiveBytes(connection, &greeting, sizeof greeting))
+        return Greeted::Gone;
+    return greeting == Greeting{} ? Greeted::SameBuild : Greeted::OtherBuild;
+}
 
 bool SendMessage(int connection, const Request& request, std::string_view payload, int descriptor)
 {

@@ -16,7 +16,13 @@ struct Message {
     host::Handle descriptor;
 };
 
+// A request travels as it lies in memory, which is the same only within one build. So a program's first
+// bytes on its connection say which build it comes from, and the launcher serves only its own.
+enum class Greeted { SameBuild, OtherBuild, Gone };
+Greeted ReceiveGreeting(int connection);
+
 // All of these fail when the other side has gone.
+bool SendGreeting(int connection);
 bool SendMessage(int connection, const Request& request, std::string_view payload, int descriptor);
 std::optional<Message> ReceiveMessage(int connection);
 bool SendBytes(int connection, const void* bytes, std::size_t size);

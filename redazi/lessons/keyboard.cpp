@@ -155,7 +155,7 @@ const auto passi = std::to_array<Passo>({
                     "Quello in alto è: Inserimento, ed è un tasto di stato.\n"
                     "Quello in basso è: Cancellazione.\n"
                     "Gli altri quattro sono i tasti di movimento rapido.\n"
-                    "A destra di Inserimento c'è il tasto che chiameremo: inìzio.\n"
+                    "A destra di Inserimento c'è il tasto che chiameremo: Inìzio.\n"
                     "Porta all'inìzio di qualcosa: ad esempio, di una riga."_it,
                     Inizio, "Prova a prèmere il tasto: Inìzio."_it}},
     {40, ProvaTasto{"Sotto il tasto Inìzio c'è il tasto: Fine.\n"
@@ -172,11 +172,11 @@ const auto passi = std::to_array<Passo>({
     {43, FileLezione{"TASTI59"}},
     {44, GrigliaMovimentoRapido},
     {45, ProvaTasto{"C'è ancora un tasto di movimento, lontano dagli altri.\n"
-                    "Si chiama: Tabulazione.\n"
+                    "Si chiama: Tabulaziòne.\n"
                     "È il primo tasto da sinistra della terza fila."_it,
                     Tab, provaAPremerlo}},
     {46,
-     Elenco{"Il tasto Tabulazione viene dalle macchine per scrìvere, dove fa saltare alla colonna successiva "
+     Elenco{"Il tasto Tabulaziòne viene dalle macchine per scrìvere, dove fa saltare alla colonna successiva "
             "di una tabella.\n"
             "In questo programma ha anche altri còmpiti.\n"
             "Quando potrai usarlo, lo sentirai nominare negli elenchi dei tasti."_it}},
@@ -223,12 +223,12 @@ const auto passi = std::to_array<Passo>({
          Modifier::Alt, "Prova a prèmere il tasto: Alt."_it}},
     {55,
      ProvaTasto{"Un tasto complementare, premuto insieme a un altro tasto, forma una combinazione.\n"
-                "Quando ti dico, ad esempio: Control, F 5, devi prèmere Control e tenerlo abbassato.\n"
+                "Quando ti dico, ad esempio: Còntrol, F 5, devi prèmere Còntrol e tenerlo abbassato.\n"
                 "Senza lasciarlo, dài un colpetto su F 5.\n"
                 "Alla fine, lascia tutti e due i tasti. Questa combinazione rallenta un poco la mia voce."_it,
                 CtrlF5, "Prova a prèmere: Còntrol, F 5."_it}},
     {56, Elenco{"I tasti complementari moltìplicano le funzioni della tastiera.\n"
-                "Ogni tasto vale per quattro: da solo, con Maiùscolo, con Control, e con Alt.\n"
+                "Ogni tasto vale per quattro: da solo, con Maiùscolo, con Còntrol, e con Alt.\n"
                 "Ad esempio, il tasto di una lettera, premuto da solo, scrive la lettera minùscola.\n"
                 "Premuto con Maiùscolo, scrive la lettera maiùscola.\n"
                 "Succede il contrario quando è attivo il Blocco maiùscole, di cui parleremo tra poco."_it}},
@@ -242,7 +242,7 @@ const auto passi = std::to_array<Passo>({
     {59,
      ProvaTasto{"Adesso premi lo stesso tasto insieme al tasto Maiùscolo: otterrai il punto e vìrgola."_it,
                 ';'}},
-    {60, Elenco{"Maiùscolo, Control e Alt hanno ciascuno un gemello, nella parte destra della tastiera.\n"
+    {60, Elenco{"Maiùscolo, Còntrol e Alt hanno ciascuno un gemello, nella parte destra della tastiera.\n"
                 "Di sòlito non c'è differenza tra il tasto di sinistra e quello di destra.\n"
                 "Puoi usare quello che ti è più còmodo.\n"
                 "Adesso cerchiamo i tre tasti di destra."_it}},

@@ -141,7 +141,7 @@ Tasto QuizTipiSuono()
         if (esito.tasto.Annullato())
             return esito.tasto;
         SuonaTipo(esito.marche);
-        if (esito.marche == normaleEAcuto)
+        if (esito.marche.Testo() == normaleEAcuto)
             return {};
         FinestraParlata("Il suono che hai selezionato non era normale e acuto. Ripròva."_it, Tono::Lettura);
     }

@@ -2,6 +2,8 @@
 
 #include "corvant/display/file_display.h"
 #include "lib/frame/timing.h"
+#include "lib/libasm/video.h"
+#include "lib/menu/question.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -50,11 +52,20 @@ constexpr auto addestramento = std::to_array<ProvaTasto>({
      provaAPremerlo},
 });
 
+// What Esc does before the course begins.
+enum class AllEsc {
+    Esce,
+    Chiede, // at the choice of the course, where a plain terminal turns Ctrl+Esc into Esc
+};
+
+AllEsc allEsc = AllEsc::Esce;
+
 // Until the course begins, Esc ends the program at any moment.
 std::optional<Tasto> TastoOFine(double secondi, Comandi comandi = Comandi::Nessuno)
 {
     std::optional<Tasto> tasto = TastoEntro(secondi, comandi);
-    if (tasto && tasto->Annullato())
+    if (tasto && tasto->Annullato() &&
+        (allEsc == AllEsc::Esce || PoniDomanda({.testo = "Conférmi di voler uscire dal programma?"_it}).Si()))
         FineAlDos();
     return tasto;
 }
@@ -98,7 +109,8 @@ void DaiIstruzioni()
             "Per aumentàre il volùme, prèmi insième: Còntrol, Maiùscolo, F 6.\n"
             "Adèsso puòi eseguìre, più vòlte, quèsti comàndi, fino ad ottenère una voce che ti soddìsfa.\n"
             "A quèl punto, prèmi, per proseguìre, il tàsto: Invìo.\n"
-            "Se hai bisògno di fàrti ripètere le istruziòni, prèmi il tàsto: F 2, oppùre il tasto: Alt."_it);
+            "Se hai bisògno di fàrti ripètere le istruziòni, prèmi il tàsto: F 2, oppùre "_it +
+            TastiDaPremere(Modifier::Alt, "il tasto: Alt") + '.');
     } while (ChiedeDiRipetere(TastoOFine(0)));
     ParlaIstruzione("Se pénsi di non sapér fare quéllo che ti ho detto, férmati e non fare nulla per "
                     "quàlche secòndo."_it);
@@ -161,6 +173,16 @@ void FaiProvareLaVoce()
         VaiAlMenuPrincipale();
 }
 
+std::string SuggerimentoAlt()
+{
+    if (MancaIlTasto(Modifier::Alt))
+        return "Se non hai capìto, premi "_it + TastiDaPremere(Modifier::Alt, {}) + ", per riascoltàre. "_it +
+               std::string(doveSonoISostituti);
+    return "Se non hai capìto, premi il tasto: Alt, per riascoltàre. Il tasto: Alt, è il secòndo da sinìstra "
+           "nella fila più in basso della tastièra. Se hai una tastièra del tipo per Wìndows, il tasto: Alt, è "
+           "il tèrzo da sinìstra, anziché il secòndo."_it;
+}
+
 // Nothing when the user seems lost.
 std::optional<Tasto> ProponiIlCorso()
 {
@@ -176,29 +198,31 @@ std::optional<Tasto> ProponiIlCorso()
         "Seconda possibilità: svòlgere, adesso, delle esercitazioni che ti servirànno per imparare ad "
         "usare questo programma.\n"
         "Decìdi cosa vuoi fare.\n"
-        "Se vuòi andare al programma, premerài, quando avrò finito di parlàre, i tasti: Control, Esc.\n"
+        "Se vuòi andare al programma, premerài, quando avrò finito di parlàre, "_it +
+        TastiDaPremere(Tasto{CtrlEsc}, "i tasti: Control, Esc") +
+        ".\n"
         "Altriménti, per passàre a svòlgere le esercitazioni, premerài un altro tasto qualsìasi."_it);
-    SuggerisciSostituto(Tasto{CtrlEsc});
     Parla("Decìdi e premi."_it);
 
     SvuotaTastiera();
     for (const int secondi : secondiAiSuggerimenti) {
-        if (auto tasto = TastoEntro(secondi))
+        if (auto tasto = TastoOFine(secondi, Comandi::SoloVelocita))
             return tasto;
-        Parla("Se non hai capìto, premi il tasto: Alt, per riascoltàre. Il tasto: Alt, è il secòndo da "
-              "sinìstra nella fila più in basso della tastièra. Se hai una tastièra del tipo per Wìndows, "
-              "il tasto: Alt, è il tèrzo da sinìstra, anziché il secòndo."_it);
+        Parla(SuggerimentoAlt());
     }
-    return TastoEntro(secondiAllaRipetizione);
+    return TastoOFine(secondiAllaRipetizione, Comandi::SoloVelocita);
 }
 
 EsitoPasso Benvenuto()
 {
     FaiProvareLaVoce();
 
+    // Whoever stays after Esc hears the choice again.
     std::optional<Tasto> tasto;
-    while (!tasto || *tasto == AltCarattere)
+    allEsc = AllEsc::Chiede;
+    while (!tasto || *tasto == AltCarattere || tasto->Annullato())
         tasto = ProponiIlCorso();
+    allEsc = AllEsc::Esce;
     if (*tasto == CtrlEsc)
         VaiAlMenuPrincipale();
 
@@ -219,13 +243,15 @@ std::string OffertaDiRipresa()
            "Se vuoi riprèndere ripetèndo una delle esercitazioni che hai svolto, premi il tasto: F 5.\n"_it +
            (principiante
                 ? "Se invece vuoi passàre al progràmma ZELTO vero e pròprio, riservàndoti di riprèndere "
-                  "le esercitazioni in un altro momento, premi adesso i tasti: Còntrol, Esc."_it
-                : "Se invece vuoi tornare al menù principale, premi i tasti: Control, Esc."_it);
+                  "le esercitazioni in un altro momento, premi adesso "_it +
+                      TastiDaPremere(Tasto{CtrlEsc}, "i tasti: Còntrol, Esc"_it) + '.'
+                : "Se invece vuoi tornare al menù principale, premi "_it +
+                      TastiDaPremere(Tasto{CtrlEsc}, "i tasti: Control, Esc") + '.');
 }
 
 EsitoPasso Bentornato()
 {
-    const std::string offerta = OffertaDiRipresa() + '\n' + ComeSostituire(Tasto{CtrlEsc});
+    const std::string offerta = OffertaDiRipresa();
     const Tasto tasto = ParlaLezione(Elenco{offerta});
     if (tasto == F5)
         return VaiAlPasso(SceltaEsercitazione(passo::benvenuto, Momento::InCorso));
@@ -249,15 +275,18 @@ EsitoPasso Accoglienza()
 
 void ParlaSenzaTasti(std::string_view righe)
 {
-    if (statoInterruzione == Interruzione::DaTasto)
+    if (statoInterruzione.esito == Interrotto::DaTasto)
         return;
     for (const std::string& riga : Dividi(righe, '\n')) {
         for (;;) {
-            platform::Print(PreparaTesto(riga) + aCapo);
+            platform::Print(TestoVisibile(PreparaTesto(riga)) + aCapo);
             Parla(riga);
-            if (!TastoOFine(0))
+            const std::optional<Tasto> tasto = TastoOFine(0);
+            if (!tasto)
                 break;
-            Messaggio("Aspètta! Non prèmere tasti méntre sto parlàndo."_it);
+            // Esc comes back only from someone who chose to stay.
+            if (!tasto->Annullato())
+                Messaggio("Aspètta! Non prèmere tasti méntre sto parlàndo."_it);
         }
         Attendi(secondiTraFrasi);
     }

@@ -103,10 +103,10 @@ TEST(ShippedFiles, NameOnlyRealKeysInTheKeyLists)
             const Voce item = ScomponiVoce(PrimaDi(line, '\r'), TipoLista::Tasti);
             if (line.starts_with('|') || line.starts_with('\0') || item.tipo != TipoLista::Tasti)
                 continue;
-            const Tasto key = CodiceDaNomeTasto(item.tasto);
+            const Tasto key = item.tasto.value_or(Tasto{});
             const bool real =
                 key.Confermato()
-                    ? item.tasto == "00"
+                    ? key == CodiceDaNomeTasto("00")
                     : key.codice < CodiceTasto::Invio ||
                           !NomeTasto({static_cast<CodiceTasto>(Numero(key.codice) % 100)}).empty();
             EXPECT_TRUE(real) << list << ": " << platform::ToUtf8(line);

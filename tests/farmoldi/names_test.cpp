@@ -91,7 +91,7 @@ TEST_F(Farmoldi, FiltersByWholeExtensions)
         machine.Write(R"(C:\F\)" + std::string(name), "x");
     Attach();
     const auto names = [](Genere kind) {
-        return ElencoSelezionati(*LeggiCartella(R"(C:\F)", kind), "sssss");
+        return ElencoSelezionati(*LeggiCartella(R"(C:\F)", kind), MarcheMenu(5, Marca::Scelta));
     };
     EXPECT_EQ(names(Genere::Testi), R"(C:\F\DATI.DBF;C:\F\GO.BAT;C:\F\NUDO;C:\F\ROOM.E;)");
     EXPECT_EQ(names(Genere::Programmi), R"(C:\F\GO.BAT;C:\F\GO.COM;)");
@@ -105,7 +105,7 @@ TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
         entries.push_back(NomeIncolonnato(std::to_string(10'000 + i)) +
                           CodificaDettaglio({.size = (3000 - i) / 2}));
     const Voci unsorted = entries;
-    MarcheMenu marks = "s";
+    MarcheMenu marks = MarcheMenu::DaTesto("s");
 
     Attach("busy 2\nkey Esc\n");
     EXPECT_FALSE(OrdinaLista(Ordinamento::Lunghezza, entries, marks));
@@ -114,7 +114,7 @@ TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
     EXPECT_TRUE(OrdinaLista(Ordinamento::Lunghezza, entries, marks));
     EXPECT_TRUE(std::ranges::is_sorted(
         entries, {}, [](const VoceMenu& entry) { return std::pair(DimensioneVoce(entry), entry); }));
-    EXPECT_EQ(entries.at(marks.find('s')), unsorted.front());
+    EXPECT_EQ(entries.at(marks.Prima(Marca::Scelta) - 1), unsorted.front());
 }
 
 TEST_F(Farmoldi, ProgressAnswersKeysAndStopsAtEsc)

@@ -4,6 +4,7 @@
 #include "tests/hard_use/random_user.h"
 #include "tests/hard_use/stock.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -85,8 +86,9 @@ const Subject subjects[] = {
       {},
       {.code = rezadiva::completaIndirizzo, .argument = "v. Mazzini 4"},
       {.code = rezadiva::inserisciStrada, .secondCode = 1, .argument = "*"}}},
+    // "*.*" names no type, so the player ends at once: a machine must start with one that takes keys.
     {"SUONATORE",
-     {{.arguments = {"C:\\SUONI\\*.*"}}, {.arguments = {"C:\\SUONI\\*.WAV"}}, {.program = "SQUILLO"}}},
+     {{.arguments = {"C:\\SUONI\\*.WAV"}}, {.arguments = {"C:\\SUONI\\*.*"}}, {.program = "SQUILLO"}}},
 };
 
 int Variable(const char* name, int otherwise)
@@ -165,6 +167,15 @@ TEST_P(RandomKeys, BringNoCrashHangOrSilence)
         keys += taken;
         std::cout << "seed " << seed << ": " << keys << " keys so far" << std::endl;
     }
+}
+
+// Seeds that once showed a fault, of the programs or of this judge: a field that the user had typed ahead out
+// of, and came back to, was taken for a dialog that opened in silence.
+TEST(RandomKeysOnceWrong, StayRight)
+{
+    const auto* services = std::ranges::find(subjects, std::string_view("VUVOVED"), &Subject::program);
+    for (const int seed : {90022, 90054})
+        EXPECT_GT(UseMachine(*services, seed), 0) << "seed " << seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Through, RandomKeys, testing::ValuesIn(subjects),

@@ -93,9 +93,12 @@ public:
         starting_ = true;
     }
 
+    // A dialog on the screen while something is said has been heard, even if the user typed ahead and left it
+    // before it ever waited: coming back to it, the user may just go on.
     void NoteSpeech(std::string_view text) override
     {
         ScriptLoop::NoteSpeech(text);
+        NoteDialog();
         owesSpeech_ = false;
     }
 

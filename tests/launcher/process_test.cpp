@@ -37,6 +37,26 @@ TEST_F(Processes, AParentCanTellEveryOutcomeOfAChildRun)
     EXPECT_FALSE(t.Ok());
 }
 
+TEST_F(Processes, AProgramOfAnotherBuildIsRefusedAloud)
+{
+    // It greets as no build does, and then waits to be answered, as a program does.
+    const ScratchFolder folder;
+    WriteHostFile(folder.Path() / "old",
+                  "#!/bin/sh\nprintf 'ZELTO1.0 e altro ancora' >&3\ncat <&3 >/dev/null\n");
+    fs::permissions(folder.Path() / "old", fs::perms::owner_all);
+    machine.Install("VECCHIO", folder.Path() / "old");
+    const std::string refused =
+        "Impossibile avviare il programma VECCHIO: viene da un'altra versiòne di ZELTO.";
+
+    const Transcript child = Probe({"run:VECCHIO"});
+    EXPECT_THAT(child.Lines("say"), ElementsAre(refused, "crashed"));
+
+    const Transcript first = machine.Run({.program = "VECCHIO"});
+    EXPECT_THAT(first.Lines("say"), ElementsAre(refused));
+    EXPECT_THAT(first.errors, HasSubstr(refused));
+    EXPECT_NE(first.exitStatus, 0);
+}
+
 TEST_F(Processes, APrintCommandThatFailsIsAnnouncedWhenItsJobEnds)
 {
     const auto said = [&](const std::string& command) {
@@ -93,6 +113,8 @@ TEST_F(Processes, ARootHasOneLauncherAndNoProgramOutlivesIt)
         const Transcript second = Probe({"exit:0"});
         EXPECT_EQ(second.exitStatus, 2);
         EXPECT_THAT(second.errors, HasSubstr("già in esecuzione"));
+        EXPECT_THAT(second.lines,
+                    testing::ElementsAre(testing::StartsWith("say ZELTO non può partire: ZELTO è già")));
 
         kill(launcher.Id(), signal);
         EXPECT_EQ(launcher.Finish(), 128 + signal);

@@ -5,7 +5,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 using Script = ProbeMachine;
 
@@ -61,7 +60,9 @@ TEST_F(Script, AWrongLineStopsTheRunBeforeItBegins)
         const Transcript t = Probe({"say:ciao"}, "key a\n" + line);
         EXPECT_EQ(t.exitStatus, 2) << line;
         EXPECT_THAT(t.errors, HasSubstr("riga 2")) << line;
-        EXPECT_THAT(t.lines, IsEmpty()) << line;
+        EXPECT_THAT(t.lines,
+                    testing::ElementsAre(testing::StartsWith("say ZELTO non può partire: copione, riga 2")))
+            << line;
     }
 }
 

@@ -73,7 +73,14 @@ TEST_F(Start, ProgramsGetTheirOwnEnvironment)
     EXPECT_THAT(rows.at(4), HasSubstr("BLASTER=A220"));
 }
 
-TEST_F(Start, AWrongOptionGetsOneLineAndStatusTwo)
+// What is printed is said too, so that a blind user hears why nothing starts.
+std::string Spoken(const std::string& errors)
+{
+    const std::string complaint = errors.substr(errors.find(' ') + 1);
+    return "say ZELTO non può partire: " + complaint.substr(0, complaint.size() - 1) + ".\n";
+}
+
+TEST_F(Start, AWrongOptionGetsOneLineSaidAndStatusTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
         {"--colour"},
@@ -98,7 +105,7 @@ TEST_F(Start, AWrongOptionGetsOneLineAndStatusTwo)
         HostProcess launcher(Command(words));
         EXPECT_EQ(launcher.Finish(), 2) << words.front();
         EXPECT_EQ(std::ranges::count(launcher.Errors(), '\n'), 1) << launcher.Errors();
-        EXPECT_EQ(launcher.Output(), "");
+        EXPECT_EQ(launcher.Output(), Spoken(launcher.Errors()));
     }
 }
 

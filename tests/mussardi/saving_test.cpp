@@ -272,20 +272,27 @@ TEST(FailingSave, LosesNothing)
     }
 }
 
-// All within one tick of the files' clock, so that no date tells what is new.
+// All within one tick of the files' clock, or with the clock behind the files' dates, so that no date tells
+// what is new.
 TEST(KilledSave, IsNeverMergedTwice)
 {
-    for (int write = 1; write <= 10; ++write) {
-        Desk desk;
-        desk.Load(letter);
-        desk.Edit();
-        desk.Menu("key Enter");
-        desk.Serve({.code = salvaTuttiEdEsci, .script = "key s", .faults = "kill=" + std::to_string(write)});
-        const bool replaced = desk.machine.Read(letter) == edited;
-        const Transcript next =
-            desk.machine.Run({.program = "MUSSARDI", .code = menuUso, .script = "key Esc s"});
-        EXPECT_EQ(desk.machine.Read(letter), edited) << write << next;
-        EXPECT_THAT(next.Said(), Not(HasSubstr(replaced ? "errore" : "annullàte"))) << write;
+    for (const char* clock : {"2024-03-05 10:20:00", "2019-06-01 08:00:00"}) {
+        for (int write = 1; write <= 10; ++write) {
+            Desk desk;
+            desk.Load(letter);
+            desk.Edit();
+            desk.Menu("key Enter");
+            const std::vector<std::string> options = {"--clock", clock};
+            desk.Serve({.code = salvaTuttiEdEsci,
+                        .script = "key s",
+                        .faults = "kill=" + std::to_string(write),
+                        .options = options});
+            const bool replaced = desk.machine.Read(letter) == edited;
+            const Transcript next = desk.machine.Run(
+                {.program = "MUSSARDI", .code = menuUso, .script = "key Esc s", .options = options});
+            EXPECT_EQ(desk.machine.Read(letter), edited) << clock << ' ' << write << next;
+            EXPECT_THAT(next.Said(), Not(HasSubstr(replaced ? "errore" : "annullàte"))) << write;
+        }
     }
 }
 

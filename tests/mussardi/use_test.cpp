@@ -225,5 +225,66 @@ TEST_F(Use, ANestedRunLeavesTheOuterEditsAloneHoweverItEnds)
     EXPECT_TRUE(machine.Exists(work + "PARAG1.TMP"));
 }
 
+// A folder without write permission stands for a write-protected disk, which even root may not write.
+class ProtectedDrive : public testing::Test {
+protected:
+    ProtectedDrive() : floppy(machine.AddDrive('A'))
+    {
+        machine.Write(path, "Cara Luca,\r\nciao.\r\n");
+        permissions(floppy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    ~ProtectedDrive() override { permissions(floppy, std::filesystem::perms::owner_all); }
+
+    Transcript Load(const std::string& script, std::vector<std::string> options = {})
+    {
+        return machine.Run({.program = "FARMOLDI",
+                            .code = codice::farmoldi::testiIndicati,
+                            .argument = path,
+                            .script = script,
+                            .options = std::move(options)});
+    }
+
+    const std::string path = "A:\\LETTERA.TXT";
+    Machine machine;
+    std::filesystem::path floppy;
+};
+
+TEST_F(ProtectedDrive, ATextIsReadPreviewedAndPrinted)
+{
+    const ScratchFolder paper;
+    const Transcript transcript = Load("expect è protetto\nkey Enter\nexpect ciao\n"
+                                       "key 1 2 Enter Down Enter\nexpect Anteprìma di stàmpa, di\nkey Esc\n"
+                                       "key 1 1 Enter Down Enter\nexpect Stampa in corso",
+                                       {"--lpt", "1=" + (paper.Path() / "job").string()});
+    EXPECT_TRUE(transcript.Ok()) << transcript;
+    EXPECT_EQ(Count(transcript, "è protetto"), 1);
+    EXPECT_THAT(ReadHostFile(paper.Path() / "job"), HasSubstr("Cara Luca,\r\nciao."));
+}
+
+TEST(ProtectedDriveEdits, AreNotSavedThere)
+{
+    const std::string path = "A:\\LETTERA.TXT";
+    Desk desk;
+    const std::filesystem::path floppy = desk.machine.AddDrive('A');
+    desk.Load(path);
+    desk.Edit();
+    permissions(floppy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    desk.Menu("key Esc s\nexpect Il disco nell'unità: A, è protetto.");
+    permissions(floppy, std::filesystem::perms::owner_all);
+    EXPECT_EQ(desk.machine.Read(path), original);
+    EXPECT_EQ(desk.Text().modifichePendenti, 2);
+}
+
+TEST(HugeText, IsSaidToBeTooLarge)
+{
+    Machine machine;
+    machine.Write(letter, "");
+    std::filesystem::resize_file(machine.HostPath(letter), 1ULL << 31);
+    const Transcript transcript = machine.Run(
+        {.program = "FARMOLDI", .code = codice::farmoldi::testiIndicati, .argument = letter, .script = ""});
+    EXPECT_EQ(Count(transcript, "è tròppo grànde per èssere apèrto"), 1) << transcript;
+    EXPECT_THAT(transcript.Said(), Not(HasSubstr("in uso")));
+}
+
 } // namespace
 } // namespace zelto::test

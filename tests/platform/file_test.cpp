@@ -59,7 +59,7 @@ TEST_F(Files, RefusalsKeepTheirDosNumbers)
         {"A:*.TXT", Create, PathNotFound},     {"A:.TXT", Create, PathNotFound},
         {"A:DIR", Read, AccessDenied},         {"A:PROTETTO", Update, AccessDenied},
         {"A:PROTETTO", Create, AccessDenied},  {"A:PROTETTO", Read, None},
-        {"A:ENORME", Read, AccessDenied},      {"A:prn.txt", Create, AccessDenied}};
+        {"A:ENORME", Read, FileTooLarge},      {"A:prn.txt", Create, AccessDenied}};
     for (const auto& [path, mode, error] : cases)
         EXPECT_EQ(File::Open(path, mode).Error(), error) << path;
 

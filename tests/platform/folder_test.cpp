@@ -209,7 +209,8 @@ TEST_F(Drives, CriticalStatesGiveEachCallItsOwnNumber)
         DosError notReady;
     } cases[] = {
         {"read", [] { return ReadFile("A:X").Error(); }, None, Critical},
-        {"update", [] { return File::Open("A:X", OpenMode::Update).Error(); }, Critical, Critical},
+        {"update", [] { return File::Open("A:X", OpenMode::Update).Error(); }, AccessDenied, Critical},
+        {"empty", [] { return File::Open("A:X", OpenMode::Create).Error(); }, Critical, Critical},
         {"replace", [] { return ReplaceFile("A:Y", "").Error(); }, Critical, Critical},
         {"make folder", [] { return MakeFolder("A:D").Error(); }, Critical, Critical},
         {"label", [] { return SetVolumeLabel('A', "X").Error(); }, Critical, Critical},

@@ -32,6 +32,30 @@ TEST_F(Course, TheWelcomeLeadsStraightToTheMainMenuOnRequest)
     EXPECT_THAT(Run("expect Completa per principianti", fromMainMenu).Said(), Not(HasSubstr("Riprèsa")));
 }
 
+TEST_F(Course, EscAloneAtTheFirstChoiceAsksBeforeItEndsTheRun)
+{
+    machine_.Remove(settingsFile);
+    Run("key Space\nexpect Decìdi e premi.\nkey Esc\nexpect Conférmi di voler uscire dal programma?\nkey n\n"
+        "expect Di nuòvo, benvenùto.\nduring Prima possibilità\nkey Esc\nexpect Conférmi\nkey n\n"
+        "expect no. Prima possibilità\nkey Esc\nkey s\nexpect Fine programma. Ritòrno al DOS.");
+    EXPECT_EQ(Saved(), Progress(1, 0, 0));
+    EXPECT_FALSE(machine_.Exists(settingsFile));
+}
+
+TEST_F(Course, TheScreenShowsNoAccentThatOnlySteersTheVoice)
+{
+    machine_.Remove(settingsFile);
+    const std::vector<std::string> welcome =
+        Run("screen\nkey Space\nexpect Decìdi e premi.\nscreen\nkey Esc\nkey s").Lines("row");
+    for (const std::string_view row :
+         {"Benvenuto.", "Questo programma si chiama: ZELTO.",
+          "Hai due possibilità:", "Se vuoi andare al programma, premerai, quando avrò finito di parlare"})
+        EXPECT_THAT(welcome, Contains(HasSubstr(std::string(row))));
+
+    EXPECT_THAT(RunStep(4, "screen").Lines("row"),
+                Contains(HasSubstr("Un altro tasto da conoscere subito è il tasto: Esc.")));
+}
+
 TEST_F(Course, SettingsThatNoProgramCouldStartOnAreWrittenAnew)
 {
     // Such as the settings loaded and converted as a text.

@@ -120,9 +120,9 @@ TEST_F(Exercise, WaitingForAnyKeyTellsATapFromACombination)
 
 TEST_F(Exercise, TheMarksShapeTheTone)
 {
-    SuonaTipo("s s ");
+    SuonaTipo(MarcheMenu::DaTesto("s s "));
     EXPECT_THAT(machine_.TakeTranscript().Lines("tone"), testing::Contains("1500 1099").Times(1));
-    SuonaTipo(" s s");
+    SuonaTipo(MarcheMenu::DaTesto(" s s"));
     EXPECT_THAT(machine_.TakeTranscript().Lines("tone"), testing::Contains("300 110").Times(10));
     SuonaEffetto(Effetto::Proseguire);
     EXPECT_THAT(machine_.TakeTranscript().Lines("tone"), IsEmpty());

@@ -57,9 +57,9 @@ TEST_F(Dialogs, TheListChangesItsOrderAndSelectsByCategory)
     EXPECT_THAT(Choose(ApriRubrica(own).value(), "key + Enter"), ElementsAre(3, 2, 1));
     EXPECT_EQ(impostazioni.iniziaModem, "ATZ");
 
-    Elenco withHidden{{1, 2, 3}, "as "};
+    Elenco withHidden{{1, 2, 3}, MarcheMenu::DaTesto("as ")};
     Riordina(withHidden, book, OrdineElenco::Alfabetico, OrdineElenco::PerNome);
-    EXPECT_EQ(withHidden.marche, " sa");
+    EXPECT_EQ(withHidden.marche.Testo(), " sa");
 
     const std::vector<VoceMenu> items{"Rossi Mario␆6"_it};
     const SorgenteVoci file(items);
@@ -105,7 +105,7 @@ TEST_F(Dialogs, TheEditKeysEndTheListOnlyWhereTheyAreOffered)
         tastoCancellazione);
     EXPECT_EQ(nominativoCorrente, 3);
 
-    list.marche = "s";
+    list.marche = MarcheMenu::DaTesto("s");
     ASSERT_TRUE(TogliCategorie(book, list, 0b110));
     EXPECT_THAT(Entries(own), ElementsAre(EndsWith("mattina|Amici"), EndsWith("Lavoro"), EndsWith("Sport")));
 }
@@ -199,7 +199,7 @@ TEST_F(Dialogs, EntriesArePrintedWithLabelsForABeginnerAndInLinesOfEighty)
 {
     const Rubrica book = OpenWithPrinter();
     Elenco list = ElencoCompleto(book);
-    list.marche = " ss";
+    list.marche = MarcheMenu::DaTesto(" ss");
     ZavaroSelezionati(book, list);
     const std::string page = "␀Neri\r\nMario\r\n0633333333\r\nLavoro\r\n\r\n\r\n"
                              "Verdi\r\nAnna\r\nVia Cassia 9\r\nPrimo dicèmbre 1955\r\nSport\r\n\f"_it;

@@ -119,7 +119,7 @@ void EsportaRubrica(const Rubrica& rubrica)
         return;
 
     const bool intera = quali.scelta == voceIntera;
-    Elenco elenco = ElencoCompleto(rubrica, intera ? marca::scelta : marca::libera);
+    Elenco elenco = ElencoCompleto(rubrica, intera ? Marca::Scelta : Marca::Libera);
     if (!intera && !ElencoNominativi(rubrica, elenco, {.suffisso = "per l'esportazione"}).Confermato())
         return;
 

@@ -64,7 +64,7 @@ std::optional<Elenco> ScegliDati(const Rubrica& origine)
         if (esito.tasto == tastoInformazioni)
             MostraInformazioni(origine);
         else if (esito.scelta == voceTutti)
-            return ElencoCompleto(origine, marca::scelta);
+            return ElencoCompleto(origine, Marca::Scelta);
         else if (auto elenco = ScegliNominativi(origine))
             return elenco;
     }

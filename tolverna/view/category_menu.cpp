@@ -70,7 +70,8 @@ Menu MenuCategorie(const Categorie& categorie, const RichiestaCategorie& richies
 
     const int numeroVoci = static_cast<int>(menu.voci.size());
     if (menu.modo == ModoMenu::Multipla || menu.modo == ModoMenu::ListaDelleScelte)
-        menu.marche = BitInStringa(richiesta.maschera, std::min(numeroVoci, massimoCategorie));
+        menu.marche =
+            MarcheMenu::DaTesto(BitInStringa(richiesta.maschera, std::min(numeroVoci, massimoCategorie)));
     if (richiesta.maschera != 0 && richiesta.modo != Lista)
         menu.scelta = std::countr_zero(richiesta.maschera) + 1;
     else if (richiesta.modo == SingolaConFuori)
@@ -87,7 +88,7 @@ EsitoCategorie Risultato(const RichiestaCategorie& richiesta, const EsitoMenu& s
     if (ModoDelMenu(richiesta.modo) == ModoMenu::Scelta)
         return {scelto.tasto, AccendiBit(0, scelto.scelta), 1, richiesta.condizione};
 
-    esito.maschera = StringaInBit(scelto.marche);
+    esito.maschera = StringaInBit(scelto.marche.Testo());
     if (scelto.tasto == tastoTutteOUna || scelto.tasto == tastoNessuna) {
         const Condizione altra =
             richiesta.condizione == Condizione::Tutte ? Condizione::AlmenoUna : Condizione::Tutte;
@@ -144,7 +145,7 @@ EsitoCategorie SceltaCategorie(Categorie& categorie, const RichiestaCategorie& r
         if (DefinisciCategoria(categorie)) {
             menu.scelta = categorie.Numero();
             menu.voci = VociDelMenu(categorie, richiesta.modo);
-            menu.marche.insert(menu.scelta - 1, 1, marca::libera);
+            menu.marche.Inserisci(menu.scelta, Marca::Libera);
         }
     }
 }

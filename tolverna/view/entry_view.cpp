@@ -77,8 +77,9 @@ std::vector<VoceMenu> VociDi(const Righe& righe)
 
 bool Visibile(const Riga& riga)
 {
+    constexpr char visibile = 's';
     const std::string& campi = impostazioni.campiVisibili;
-    return campi.empty() || CarattereA(campi, static_cast<int>(riga.campo)) == marca::scelta;
+    return campi.empty() || CarattereA(campi, static_cast<int>(riga.campo)) == visibile;
 }
 
 bool StampaRighe(Zavaronte& stampante, const Righe& righe)

@@ -174,10 +174,10 @@ void SelezionaPerCategorie(const Rubrica& rubrica, Elenco& elenco)
 
     bool inseriti = false;
     for (int posto = 1; posto <= elenco.Numero(); ++posto) {
-        if (Marca(elenco.marche, posto) != marca::assente &&
+        if (elenco.marche.DellaVoce(posto) != Marca::Assente &&
             InCategoria(scelte.maschera, rubrica.nomi.Leggi(elenco.RecordA(posto)).categorie,
                         scelte.condizione)) {
-            ImpostaMarca(elenco.marche, posto, marca::scelta);
+            elenco.marche.Imposta(posto, Marca::Scelta);
             inseriti = true;
         }
     }

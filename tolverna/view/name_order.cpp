@@ -40,13 +40,13 @@ std::vector<int> Elenco::Selezionati() const
 {
     std::vector<int> numeri;
     for (int posto = 1; posto <= Numero(); ++posto) {
-        if (Marca(marche, posto) == marca::scelta)
+        if (marche.DellaVoce(posto) == Marca::Scelta)
             numeri.push_back(RecordA(posto));
     }
     return numeri;
 }
 
-Elenco ElencoCompleto(const Rubrica& rubrica, char segno)
+Elenco ElencoCompleto(const Rubrica& rubrica, Marca segno)
 {
     Elenco elenco{std::vector<int>(rubrica.nomi.Numero()), MarcheMenu(rubrica.nomi.Numero(), segno)};
     std::iota(elenco.indiceElenco.begin(), elenco.indiceElenco.end(), 1);
@@ -69,7 +69,7 @@ void OrdinaNominativi(Elenco& elenco, const std::vector<std::int64_t>& chiavi)
     Elenco ordinato;
     for (const int posto : OrdineShell(chiavi)) {
         ordinato.indiceElenco.push_back(elenco.RecordA(posto));
-        ordinato.marche += Marca(elenco.marche, posto);
+        ordinato.marche.Aggiungi(elenco.marche.DellaVoce(posto));
         if (posto == elenco.posizione)
             ordinato.posizione = ordinato.Numero();
     }
@@ -79,13 +79,13 @@ void OrdinaNominativi(Elenco& elenco, const std::vector<std::int64_t>& chiavi)
 void Riordina(Elenco& elenco, const Rubrica& rubrica, OrdineElenco precedente, OrdineElenco ordine)
 {
     if (PerData(precedente))
-        std::ranges::replace(elenco.marche, marca::assente, marca::libera);
+        elenco.marche.Sostituisci(Marca::Assente, Marca::Libera);
 
     std::vector<std::int64_t> chiavi;
     for (int posto = 1; posto <= elenco.Numero(); ++posto) {
         chiavi.push_back(Chiave(rubrica, elenco.RecordA(posto), ordine));
         if (PerData(ordine) && chiavi.back() == 0)
-            ImpostaMarca(elenco.marche, posto, marca::assente);
+            elenco.marche.Imposta(posto, Marca::Assente);
     }
     OrdinaNominativi(elenco, chiavi);
 }

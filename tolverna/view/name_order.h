@@ -20,7 +20,7 @@ struct Elenco {
 };
 
 // In the file's order, every entry with the same mark.
-Elenco ElencoCompleto(const Rubrica& rubrica, char segno = marca::libera);
+Elenco ElencoCompleto(const Rubrica& rubrica, Marca segno = Marca::Libera);
 
 enum class OrdineElenco { Alfabetico, PerNome, Cronologico, PerNascita, PerCompleanno };
 

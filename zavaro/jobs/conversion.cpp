@@ -83,7 +83,7 @@ void MenuConversione()
         const bool soloLettura = tipo == TipoTesto::Wordstar6 || tipo == TipoTesto::Wordstar2000;
         menu.voci.push_back("Da " + NomeTipoTesto(testo.tipoTesto) + (perVocale ? ", ad " : ", a ") +
                             NomeTipoTesto(tipo));
-        menu.marche += soloLettura || tipo == testo.tipoTesto ? marca::assente : marca::libera;
+        menu.marche.Aggiungi(soloLettura || tipo == testo.tipoTesto ? Marca::Assente : Marca::Libera);
     }
 
     Tono1();

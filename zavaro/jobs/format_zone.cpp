@@ -22,7 +22,7 @@ int OpzioniScelte(const MarcheMenu& marche)
 
     int opzioni = 0;
     for (int voce = 1; voce <= std::ssize(perVoce); ++voce)
-        opzioni |= Marca(marche, voce) == marca::scelta ? perVoce[voce - 1] : 0;
+        opzioni |= marche.DellaVoce(voce) == Marca::Scelta ? perVoce[voce - 1] : 0;
     return opzioni;
 }
 

@@ -11,7 +11,7 @@ void MenuImpostazioni(std::string_view titolo, const std::function<std::vector<I
         Menu menu{.titolo = std::string(titolo), .scelta = proposta};
         for (const Impostazione& impostazione : impostazioni)
             menu.voci.push_back(impostazione.voce);
-        menu.voci.push_back(voceRitorno);
+        menu.voci.push_back(VoceRitorno());
         while (menu.voci[menu.scelta - 1].empty())
             ++menu.scelta;
 

@@ -10,7 +10,10 @@
 namespace zelto::zavaro {
 
 // The last item of a menu of settings, which Esc chooses too.
-inline constexpr Literal voceRitorno = "Ritòrno␄15"_it;
+inline VoceMenu VoceRitorno()
+{
+    return VoceConTasto("Ritòrno"_it, {CodiceTasto::Esc});
+}
 
 // A title that ends with the current text's.
 inline std::string ConTitolo(std::string_view inizio)
@@ -24,7 +27,7 @@ bool Scegli(Menu menu, Scelta& valore, Scelta prima)
 {
     const int scarto = 1 - static_cast<int>(prima);
     const int attuale = static_cast<int>(valore) + scarto;
-    if (attuale <= std::ssize(menu.voci) && Marca(menu.marche, attuale) != marca::assente)
+    if (attuale <= std::ssize(menu.voci) && menu.marche.DellaVoce(attuale) != Marca::Assente)
         menu.scelta = attuale;
 
     const EsitoMenu esito = SceltaMenu(menu);
@@ -38,7 +41,7 @@ struct Impostazione {
     std::function<bool()> cambia; // false when given up
 };
 
-// Offers the settings and voceRitorno until the user returns, moving on after each one that is made.
+// Offers the settings and VoceRitorno() until the user returns, moving on after each one that is made.
 // The list is asked for each time, since an item may tell its value.
 void MenuImpostazioni(std::string_view titolo, const std::function<std::vector<Impostazione>()>& elenco);
 

@@ -41,13 +41,14 @@ bool ScegliNumerazione(ImpostazioniZavaro& impostazioni)
 
 MarcheMenu StiliAssenti(Carattere tipo)
 {
+    using enum Marca;
     switch (tipo) {
     case Carattere::LetterGothic:
-        return "   a";
+        return {Libera, Libera, Libera, Assente};
     case Carattere::Albertus:
-        return " a a";
+        return {Libera, Assente, Libera, Assente};
     case Carattere::Coronet:
-        return "a aa";
+        return {Assente, Libera, Assente, Assente};
     default:
         return {};
     }

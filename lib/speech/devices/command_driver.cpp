@@ -24,7 +24,7 @@ class DriverAComandi : public Sintetizzatore {
 public:
     int Pronuncia(std::string_view tratto) override
     {
-        const bool conTasti = Lunghezza(tratto) > trattoBreve && statoInterruzione == Interruzione::OgniTasto;
+        const bool conTasti = Lunghezza(tratto) > trattoBreve && statoInterruzione.OgniTastoInterrompe();
         if (conTasti)
             InviaInterruzione(Interruzione::OgniTasto);
         const int sentiti = PronunciaMisurando(tratto);
@@ -66,8 +66,8 @@ private:
         const platform::Seconds durata = platform::Now() - inizio;
 
         const bool tastoArrivato = fermato || (!tastoGiaPremuto && platform::PeekKey());
-        if (tastoArrivato && statoInterruzione == Interruzione::OgniTasto) {
-            statoInterruzione = Interruzione::DaTasto;
+        if (tastoArrivato && statoInterruzione.OgniTastoInterrompe()) {
+            statoInterruzione.Registra(Interrotto::DaTasto);
             return std::min(Arrotonda(durata.count() * stimaVoce_) + 1, Lunghezza(tratto));
         }
         if (!fermato && durata > durataMisurabile)

@@ -35,6 +35,8 @@ public:
         return DatiSeriali{.dispositivo = Dispositivo::Merux, .nome = "Merux 2", .prova = "2"};
     }
 
+    bool DomandeSenzaIntonazione() const override { return true; }
+
 private:
     std::optional<int> Trasmetti(std::string_view tratto) override
     {

@@ -68,6 +68,8 @@ public:
         return DatiSeriali{.dispositivo = Dispositivo::Orbanto, .nome = "Orbanto", .prova = "@S0@P0"};
     }
 
+    double PausaDopoEtichetta() const override { return 2; }
+
 private:
     std::optional<int> Trasmetti(std::string_view tratto) override
     {

@@ -59,7 +59,7 @@ public:
     {
         platform::Say(tratto);
         int sentiti = Lunghezza(tratto);
-        if (statoInterruzione != Interruzione::InSottofondo) {
+        if (statoInterruzione.modo != Interruzione::InSottofondo) {
             // A key ends the pause, or the echo would fall behind a typist.
             if (const auto tasto = AttendiInterruzione({.deadline = platform::Now() + pausaIniziale}))
                 AccodaTasti(*tasto);
@@ -80,6 +80,7 @@ public:
     }
 
     bool VolumeRegolabile() const override { return true; }
+    bool ParlaInSottofondo() const override { return true; }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // No voice of our own: the text joins the flow of the screen, where a screen reader may pick it up.
 
 #include "lib/frame/settings.h"
+#include "lib/libasm/video.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/speech/devices/synthesiser.h"
 #include "lib/speech/interruption.h"
@@ -30,7 +31,8 @@ void Stampa(char carattere)
 int StampaFinoAlTasto(std::string_view tratto)
 {
     for (int i = 0; i < Lunghezza(tratto); ++i) {
-        Stampa(tratto[i]);
+        if (tratto[i] != marcatore)
+            Stampa(CarattereVisibile(tratto, i + 1));
         if (const auto tasto = TastoCheInterrompe()) {
             InterrompiCon(*tasto);
             return i + 1;
@@ -55,6 +57,9 @@ public:
     }
 
     bool HaVoce() const override { return false; }
+
+    // What is printed stays in the flow of the screen.
+    double QuotaDiLettura() const override { return 0.5; }
 };
 
 } // namespace

@@ -69,7 +69,7 @@ void Trasmissione::AttendiCoda() const
 bool PausaInterrotta()
 {
     const auto tasto = AttendiParlato();
-    if (tasto && statoInterruzione == Interruzione::OgniTasto)
+    if (tasto && statoInterruzione.OgniTastoInterrompe())
         InterrompiCon(*tasto);
     return ParlatoInterrotto();
 }
@@ -82,7 +82,10 @@ int SintesiSeriale::Pronuncia(std::string_view tratto)
         if (riavvii < riavviiPerTratto)
             InizializzaSintesi();
         else
-            SospendiVoce();
+            SintesiPerduta();
+        // Another device may speak in its place from now on.
+        if (&SintesiAttuale() != this)
+            return VoceAccesa() ? SintesiAttuale().Pronuncia(tratto) : Lunghezza(tratto);
     }
     return Lunghezza(tratto);
 }

@@ -1,13 +1,21 @@
 #include "lib/speech/devices/synthesiser.h"
 
 #include "lib/frame/settings.h"
+#include "lib/libasm/video.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/text/strings.h"
 
 namespace zelto {
+namespace {
+
+Sintetizzatore* sostitutoSintesi = nullptr;
+
+} // namespace
 
 Sintetizzatore& SintesiAttuale()
 {
+    if (sostitutoSintesi)
+        return *sostitutoSintesi;
     // In the order of TipoSintesi.
     constexpr std::array dispositivi{sintesi::Nessuna,     sintesi::DriverAComandi, sintesi::DriverResidente,
                                      sintesi::SoloSchermo, sintesi::Merux,          sintesi::Cantaluce,
@@ -16,9 +24,14 @@ Sintetizzatore& SintesiAttuale()
     return tipo < dispositivi.size() ? dispositivi[tipo]() : sintesi::Nessuna();
 }
 
+void SostituisciSintesi(Sintetizzatore* sostituto)
+{
+    sostitutoSintesi = sostituto;
+}
+
 void EcoVideo::Scrivi(std::string_view testo)
 {
-    for (const char carattere : testo)
+    for (const char carattere : TestoVisibile(testo))
         colonna_ = ScriviCarattereVideo(Codice(carattere), colonna_);
 }
 

@@ -29,13 +29,25 @@ public:
     virtual void InviaVolume() {}
     virtual void InviaInterruzione(Interruzione /*modo*/) {}
 
+    // What callers may need to know, so that none has to ask which device it is.
     virtual bool HaVoce() const { return true; }
     virtual bool VolumeRegolabile() const { return false; }
     virtual std::optional<DatiSeriali> Seriale() const { return std::nullopt; }
+    // It goes on speaking while the program works, and its silence can be waited for.
+    virtual bool ParlaInSottofondo() const { return false; }
+    // Its voice does not rise at a question mark, so a question is announced as one.
+    virtual bool DomandeSenzaIntonazione() const { return false; }
+    // The time it needs to finish a value before the command of the next tone would cut it.
+    virtual double PausaDopoEtichetta() const { return 0; }
+    // How much of the usual reading time a spoken box is given.
+    virtual double QuotaDiLettura() const { return 1; }
 };
 
-// The device that the settings name.
+// The device that the settings name, or the one that speaks in its place.
 Sintetizzatore& SintesiAttuale();
+
+// Speaks in place of the device that the settings name, which they go on naming; nothing ends it.
+void SostituisciSintesi(Sintetizzatore* sostituto);
 
 namespace sintesi {
 Sintetizzatore& Nessuna();

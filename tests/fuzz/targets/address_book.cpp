@@ -22,7 +22,7 @@ void Attempt(Input input)
     auto book = ApriRubrica(folder);
     if (!book || book->nomi.Numero() == 0)
         return;
-    Elenco all = ElencoCompleto(*book, marca::scelta);
+    Elenco all = ElencoCompleto(*book, Marca::Scelta);
     Riordina(all, *book, OrdineElenco::Alfabetico, order);
     if (!RubricaIntegra(*book))
         return;

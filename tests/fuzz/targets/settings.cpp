@@ -43,7 +43,7 @@ void Attempt(Input input)
     SceltaMenu({.titolo = "prova", .voci = {"Uno", "≡≡≡0612345≡"_it}});
     redazi::CaricaProgresso();
     mussardi::OpzioniRicerca(false).Scegli();
-    corvant::ConfiguraLettura("ssss");
+    corvant::ConfiguraLettura(MarcheMenu::DaTesto("ssss"));
     PercorsoDa("OCR");
     PortaDispositivo(Dispositivo::Ricezione);
     vuvoved::PartiModem::DaStringa(input.Rest()).Stringa();

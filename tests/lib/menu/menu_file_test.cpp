@@ -26,8 +26,11 @@ TEST_F(MenuFile, GainsAChoiceLineAndRemembersTheChoice)
     ShowFile("ELENCO", "key Up Esc");
     ShowFile("ELENCO", "", {.modo = ModoMenu::Lista});
     EXPECT_EQ(ShowFile(path, "key Enter").scelta, 3);
-    EXPECT_EQ(ShowFile("ELENCO", "key Enter", {.marche = "  a"}).scelta, 1);
-    EXPECT_EQ(ShowFile("ELENCO", "key Down Tab", {.titolo = "␒Titolo"_it, .marche = "Due"}).scelta, 2);
+    EXPECT_EQ(ShowFile("ELENCO", "key Enter", {.marche = MarcheMenu::DaTesto("  a")}).scelta, 1);
+    EXPECT_EQ(
+        ShowFile("ELENCO", "key Down Tab", {.titolo = "␒Titolo"_it, .marche = MarcheMenu::DaTesto("Due")})
+            .scelta,
+        2);
 }
 
 TEST_F(MenuFile, MayStartWithinItsFile)

@@ -10,11 +10,11 @@ using Menus = MenuFixture;
 
 TEST_F(Menus, MoveRoundAndSkipAbsentItems)
 {
-    const Menu menu{.voci = {"Zero", "Uno", "", "Tre", "Quattro"}, .marche = "a   a"};
+    const Menu menu{.voci = {"Zero", "Uno", "", "Tre", "Quattro"}, .marche = MarcheMenu::DaTesto("a   a")};
     const EsitoMenu result = Show(menu, "key Down Down Up PgUp PgDn Enter");
     EXPECT_EQ(said, "Uno.|Tre.|Uno.|Tre.|Uno.|Tre.");
     EXPECT_EQ(result.scelta, 4);
-    EXPECT_EQ(result.marche, "a asa");
+    EXPECT_EQ(result.marche.Testo(), "a asa");
     EXPECT_EQ(result.voce, "Tre");
 }
 
@@ -22,7 +22,7 @@ TEST_F(Menus, NeverOpenOnAnAbsentItem)
 {
     for (const auto& [given, opened] : {std::pair{2, 4}, {5, 4}, {99, 4}, {0, 1}}) {
         Menu menu = Fruit();
-        menu.marche = " aa a";
+        menu.marche = MarcheMenu::DaTesto(" aa a");
         menu.scelta = given;
         EXPECT_EQ(Show(menu, "key Enter").scelta, opened) << given;
     }
@@ -60,7 +60,7 @@ TEST_F(Menus, IntroduceThemselvesByTheAssistanceLevel)
 
     config.livelloAssistenza = LivelloAssistenza::Intermedio;
     menu.modo = ModoMenu::Multipla;
-    menu.marche = "s";
+    menu.marche = MarcheMenu::DaTesto("s");
     menu.taciPrimaVoce = true;
     Show(menu, "key Esc");
     EXPECT_EQ(said,
@@ -153,17 +153,17 @@ TEST_F(Menus, SelectManyItems)
         {"key F8 Space Esc", "", "Inverte la seleziòne."},
     };
     for (const auto& [script, marks, heard] : cases) {
-        EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), script).marche, marks) << script;
+        EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), script).marche.Testo(), marks) << script;
         EXPECT_THAT(said, HasSubstr(heard));
     }
     EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), "key Down Space Down Enter").scelta, 2);
-    EXPECT_EQ(Show(Fruit(ModoMenu::MultiplaLibera), "key Enter").marche, "     ");
+    EXPECT_EQ(Show(Fruit(ModoMenu::MultiplaLibera), "key Enter").marche.Testo(), "     ");
 }
 
 TEST_F(Menus, ReadThemselvesWhenTheyAreLists)
 {
     Menu list = Fruit(ModoMenu::Lista);
-    list.marche = "s  sa";
+    list.marche = MarcheMenu::DaTesto("s  sa");
     EXPECT_EQ(Show(list, "").tasto, Sotto);
     EXPECT_EQ(said, "Pera.|Mela.|Uva.|Mora.");
 
@@ -210,7 +210,7 @@ TEST_F(Menus, FollowTheMouse)
     EXPECT_EQ(Show(menu, "click 23 3\nclick 3 4").scelta, 21);
     EXPECT_EQ(Show(menu, "click 5 40").tasto, Esc);
     menu.modo = ModoMenu::Multipla;
-    EXPECT_EQ(RifilaDestra(Show(menu, "click 3 2\nclick 5 2\nkey Enter").marche), "s s");
+    EXPECT_EQ(RifilaDestra(Show(menu, "click 3 2\nclick 5 2\nkey Enter").marche.Testo()), "s s");
 }
 
 TEST_F(Menus, FetchOnlyWhatTheyNeedWhenTheMeasureIsGiven)
@@ -239,7 +239,7 @@ TEST_F(Menus, AreRecordedAndReplayed)
     consegna.registrazioneMacro = false;
     EXPECT_EQ(Show(menu, "").voce, "Mora");
     EXPECT_EQ(said, "");
-    EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), "").marche, " ss  ");
+    EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), "").marche.Testo(), " ss  ");
     EXPECT_THAT(Show(menu, ""), testing::FieldsAre(Tasto{F5}, 2, testing::_, testing::_, "Mela"));
     EXPECT_EQ(Show(menu, "").tasto, Esc);
 
@@ -259,7 +259,7 @@ TEST_F(Menus, RecordOnlyTheirOwnAnswers)
 
     consegna.registrazioneMacro = false;
     EXPECT_EQ(Show(menu, "").tasto, F5);
-    EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), "").marche, "s    ");
+    EXPECT_EQ(Show(Fruit(ModoMenu::Multipla), "").marche.Testo(), "s    ");
     EXPECT_EQ(Show(menu, "").scelta, 2);
 
     // Starting and stopping a recording, or playing it, from inside a menu.
@@ -272,7 +272,7 @@ TEST_F(Menus, RecordOnlyTheirOwnAnswers)
 TEST_F(Menus, AskTheUserWhenARecordedAnswerDoesNotFit)
 {
     Menu menu = Fruit();
-    menu.marche = " a";
+    menu.marche = MarcheMenu::DaTesto(" a");
     for (const char* answer : {"S", "2", "6", "", "-1", "   "}) {
         consegna.bufferMacro = answer + "␁3␁"_it;
         EXPECT_EQ(Show(menu, "key Enter").scelta, 1) << answer;

@@ -11,7 +11,7 @@ TEST_F(Search, FindsItemsByTheirFirstLetters)
     struct Case {
         std::vector<VoceMenu> items;
         bool sorted;
-        MarcheMenu marks;
+        const char* marks;
         const char* key;
         std::vector<int> stops; // from the first of them on
         TipoLista kind = TipoLista::Semplice;
@@ -32,8 +32,8 @@ TEST_F(Search, FindsItemsByTheirFirstLetters)
         {{"1 - Zeta", "2 - Alfa", "3 - Beta"}, true, "", "3", {1, 3}, TipoLista::TestoNumerato},
     };
     for (const Case& each : cases) {
-        const ElencoVoci list{each.items, static_cast<int>(each.items.size()), each.marks, each.sorted,
-                              each.kind};
+        const MarcheMenu marks = MarcheMenu::DaTesto(each.marks);
+        const ElencoVoci list{each.items, static_cast<int>(each.items.size()), marks, each.sorted, each.kind};
         for (std::size_t i = 1; i < each.stops.size(); ++i)
             EXPECT_EQ(CercaVoce(each.key, list, each.stops[i - 1]), each.stops[i]) << &each - cases;
     }
@@ -59,7 +59,7 @@ TEST_F(Search, ComposesTheNumberOfAnItem)
 TEST_F(Search, TakesTheMarksKeysInTheCharacterTable)
 {
     const Menu menu{.voci = {"a", "+", " "}, .modo = ModoMenu::Multipla, .tipo = TipoLista::Caratteri};
-    EXPECT_EQ(Show(menu, "key KpPlus Enter").marche, " s ");
+    EXPECT_EQ(Show(menu, "key KpPlus Enter").marche.Testo(), " s ");
 }
 
 } // namespace

@@ -37,9 +37,9 @@ protected:
 
 TEST_F(Boxes, TextIsShownWithoutWhatOnlyTheVoiceNeeds)
 {
-    ScriviTesto("Attenziòne: ≡12 può\r\nè"_it, {3, 2}, Colore::Normale);
+    ScriviTesto("Attenziòne: ≡12 può, a vóce\r\nè"_it, {3, 2}, Colore::Normale);
     ScriviTesto("oltre il limite", {22, 1}, Colore::Normale);
-    EXPECT_EQ(Row(3), " Attenzione: 12 può");
+    EXPECT_EQ(Row(3), " Attenzione: 12 può, a voce");
     EXPECT_EQ(Row(4), "è");
     EXPECT_EQ(Row(22), "");
 

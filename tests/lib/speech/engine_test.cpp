@@ -49,7 +49,7 @@ TEST_P(BothDrivers, KeysThatMayNotInterruptAreLost)
         machine.Script("during cammin\nkey x");
         ModoInterruzione(mode);
         EXPECT_EQ(ReadAll(sentence), Lunghezza(sentence) + 1);
-        EXPECT_EQ(statoInterruzione, mode);
+        EXPECT_EQ(statoInterruzione.modo, mode);
         EXPECT_FALSE(TastoPronto());
     }
 
@@ -87,7 +87,7 @@ TEST_F(Engine, EchoNeverFallsBehindATypist)
 TEST_F(Engine, BackgroundSpeechIsWaitedForLater)
 {
     Start();
-    statoInterruzione = Interruzione::InSottofondo;
+    statoInterruzione.modo = Interruzione::InSottofondo;
     EXPECT_EQ(SecondsTaken([] { Parla(sentence); }), 0);
     EXPECT_GT(SecondsTaken([] { AttendiFineVoce(); }), 1);
 }

@@ -68,12 +68,13 @@ TEST_F(Preparation, ItemsAreSpokenByKind)
     }
 }
 
-TEST_F(Preparation, AnInterruptedLabelDropsItsValue)
+TEST_F(Preparation, AnInterruptedLabelDropsItsValueAndGivesBackTheTone)
 {
     Start({}, {.script = "during Indirizzo\nkey x"});
+    Tono3();
     ParlaEtichetta("Indirizzo di casa: via Appia");
     EXPECT_THAT(Heard(), ElementsAre("Indirizzo di casa:"));
-    EXPECT_EQ(TonoAttuale(), Tono::Lettura);
+    EXPECT_EQ(TonoAttuale(), Tono::Avviso);
 }
 
 TEST_F(Preparation, OptionalSpeechIsSkippedByTheReducedVoice)

@@ -10,6 +10,7 @@ namespace zelto::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -127,9 +128,19 @@ TEST_F(SerialDevice, AWriteErrorRestartsTheDeviceAndRepeatsTheStretch)
     EXPECT_EQ(line.TakeReceived(), "@S0@P0\r\n@$0@W4@V1\r\nciao\n\r\n");
 }
 
-TEST_F(SerialDevice, ALineThatTakesNothingIsGivenUpForThisRun)
+TEST_F(SerialDevice, ALineThatTakesNothingLeavesTheResidentVoiceToSpeakForThisRun)
 {
     StartOnLine({.device = generic});
+    line.Stall();
+    EXPECT_EQ(ReadAll("ciao"), 5);
+    EXPECT_THAT(Heard(), ElementsAre(StartsWith("Il sintetizzatóre di voce non rispónde"), "ciao"));
+    SalvaConfig();
+    EXPECT_THAT(StoredSettings(), StartsWith(" 7 \r\n 1 \r\n"));
+}
+
+TEST_F(SerialDevice, ALineThatTakesNothingIsGivenUpWhenThereIsNoVoiceEither)
+{
+    Start({.device = generic}, {.faults = "novoice", .options = {"--com", line.AsPort(1)}});
     line.Stall();
     EXPECT_EQ(ReadAll("ciao"), 5);
     EXPECT_FALSE(VoceAccesa());
@@ -156,10 +167,26 @@ TEST_F(SerialDevice, TheUserMayLeaveInstead)
     EXPECT_THAT(StoredSettings(), StartsWith(" 6 \r\n 1 \r\n"));
 }
 
-TEST_F(SerialDevice, WithoutGrulmeTheSilenceIsNotSaved)
+TEST_F(SerialDevice, WithoutGrulmeTheResidentVoiceStandsInAndTheSettingsKeepTheDevice)
 {
     machine.Uninstall("GRULME");
     Start({.device = cantaluce, .speech = 2});
+    EXPECT_THAT(Heard(), ElementsAre(HasSubstr("pòrta seriàle 1. Intànto parlo con la voce del computer")));
+    Parla("ciao");
+    EXPECT_THAT(Heard(), ElementsAre("ciao"));
+    ++config.velocita;
+    SalvaConfig();
+    EXPECT_THAT(StoredSettings(), StartsWith(" 5 \r\n 2 \r\n 10 \r\n"));
+
+    // Said once in a run, and the device is tried again at every start.
+    InizializzaSintesi();
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(SerialDevice, WithoutGrulmeOrAVoiceTheSilenceIsNotSaved)
+{
+    machine.Uninstall("GRULME");
+    Start({.device = cantaluce, .speech = 2}, {.faults = "novoice"});
     EXPECT_FALSE(VoceAccesa());
     EXPECT_EQ(StatoSintesi().front(), 0);
     ++config.velocita;

@@ -72,7 +72,7 @@ TEST_F(UnitReader, AControlByteSoundsAndSwitchesTheEmphasis)
 TEST_F(UnitReader, ANoteMarkMayStopTheReading)
 {
     EXPECT_EQ(Read("uno␋due"_it, {.opzioni = fermaAlleNote}).posizione, 4);
-    EXPECT_EQ(statoInterruzione, Interruzione::DaNota);
+    EXPECT_EQ(statoInterruzione.esito, Interrotto::DaNota);
     Read("␋"_it, {.opzioni = documento}, Unita::Carattere);
     EXPECT_EQ(Heard(), "uno|Nota.");
 }
