@@ -116,7 +116,8 @@ std::string MetaDelRitorno(std::string_view voluto)
 
 enum class Mancato { NonInstallato, ConsegnaNonSalvata, NonAvviato };
 
-// Returns only when the transfer failed, which it has announced.
+// Returns only when the transfer failed. It has said why, but for a record that could not be written: the
+// caller says that, with what it does next.
 Mancato Trasferisci(std::string_view nome)
 {
     if (nome == confineFiglio) {
@@ -128,22 +129,27 @@ Mancato Trasferisci(std::string_view nome)
 
     if (!ProgrammaDisponibile(nome))
         return Mancato::NonInstallato;
-    if (!SalvaVariabili()) {
-        MessaggioErrore(consegnaNonSalvata);
+    if (!SalvaVariabili())
         return Mancato::ConsegnaNonSalvata;
-    }
     platform::ReplaceWith(nome);
     AnnunciaNonAvviato(nome);
     return Mancato::NonAvviato;
 }
 
 // No caller can be told what to go back to, and each would be tried in vain: the user starts again from the
-// main menu, which needs no record, or within a child run from where the parent waits.
+// main menu, which needs no record, or within a child run from where the parent waits. Either way the user
+// hears once why.
 [[noreturn]] void RicominciaDalMenu()
 {
-    if (DentroUnFiglio())
-        Trasferisci(confineFiglio); // which ends the child
+    if (DentroUnFiglio()) {
+        // The stop tells the parent that the record is still its own, and says why.
+        if (!SalvaVariabili())
+            platform::Stop(consegnaNonSalvata);
+        MessaggioErrore(consegnaNonSalvata);
+        platform::Exit();
+    }
 
+    MessaggioErrore(consegnaNonSalvata);
     Messaggio("Ritorno al menù principàle."_it);
     std::ignore = DimenticaVariabili();
     platform::ReplaceWith(programma::menuPrincipale);
@@ -168,7 +174,8 @@ bool ProgrammaDisponibile(std::string_view nome)
 
 void PassaAProgramma(std::string_view nome)
 {
-    std::ignore = Trasferisci(nome);
+    if (Trasferisci(nome) == Mancato::ConsegnaNonSalvata)
+        MessaggioErrore(consegnaNonSalvata);
 }
 
 void ChiamaProgramma(std::string_view nome, std::string_view chiamante)
