@@ -93,21 +93,26 @@ void ImpostaLivelloAssistenza()
 
 void ModoVoce()
 {
-    enum { ConVoce = 1, ConSchermo };
+    enum class Modo { ConVoce, ConSchermo };
+    const TabellaMenu<Modo> modi{
+        {"Sintesi vocale␂Impiego di un sintetizzatore di voce di tipo VELLISTRA o di tipo MERUX 2."_it,
+         Modo::ConVoce},
+        {"Schermo␂Uso del solo schermo da parte di un operatore vedente"_it, Modo::ConSchermo},
+    };
 
     const ComandoInUso inUso(CodiceTasto::CtrlF12);
     const PilaContesto contesto("AUDIO");
     Tono1();
-    const EsitoMenu esito = SceltaMenu(
-        {.titolo = "Scèlta modo di comunicazione dal ≡computer verso l'utente"_it,
-         .voci =
-             {"Sintesi vocale␂Impiego di un sintetizzatore di voce di tipo VELLISTRA o di tipo MERUX 2."_it,
-              "Schermo␂Uso del solo schermo da parte di un operatore vedente"_it},
-         .scelta = config.tipoSintesi == TipoSintesi::Nessuna ? ConSchermo : ConVoce});
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Scèlta modo di comunicazione dal ≡computer verso l'utente"_it,
+                    .voci = modi.Voci(),
+                    .scelta = modi.Posto(config.tipoSintesi == TipoSintesi::Nessuna ? Modo::ConSchermo
+                                                                                    : Modo::ConVoce)});
     if (!esito.tasto.Confermato())
         return;
 
-    config.tipoSintesi = esito.scelta == ConSchermo ? TipoSintesi::Nessuna : SintesiInstallata();
+    config.tipoSintesi =
+        modi.AzioneA(esito.scelta) == Modo::ConSchermo ? TipoSintesi::Nessuna : SintesiInstallata();
     InizializzaSintesi();
     SalvaConfig();
     if (config.tipoSintesi == TipoSintesi::DriverAComandi ||

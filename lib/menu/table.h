@@ -15,14 +15,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zelto {
 
+// A place of a menu that is never offered and stands for nothing, where the places after it are fixed.
+struct PostoVuoto {};
+
 template <class Azione>
 struct VoceAzione {
+    VoceAzione(VoceMenu voce, Azione azione) : voce(std::move(voce)), azione(azione) {}
+    VoceAzione(PostoVuoto) {} // implicit, so that it stands in a table as the other rows
+
     VoceMenu voce; // empty for a place that is not offered
-    Azione azione;
+    std::optional<Azione> azione;
 };
 
 template <class Azione>
@@ -42,8 +49,8 @@ public:
         return voci;
     }
 
-    // The action of the item at this position, counted from 1. Nothing outside the table: the 0 of a menu
-    // left with no items, or an item that a program adds after the table's.
+    // The action of the item at this position, counted from 1. Nothing for a PostoVuoto or outside the table:
+    // the 0 of a menu left with no items, or an item that a program adds after the table's.
     std::optional<Azione> AzioneA(int scelta) const
     {
         if (scelta < 1 || scelta > Numero())
@@ -54,7 +61,8 @@ public:
     // The position, from 1, of the action's first item; 0 when no item has it.
     int Posto(Azione azione) const
     {
-        const auto trovata = std::ranges::find(righe_, azione, &VoceAzione<Azione>::azione);
+        const auto trovata = std::ranges::find_if(
+            righe_, [&](const VoceAzione<Azione>& riga) { return riga.azione == azione; });
         return trovata == righe_.end() ? 0 : static_cast<int>(trovata - righe_.begin()) + 1;
     }
 

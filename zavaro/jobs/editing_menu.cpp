@@ -16,7 +16,7 @@
 namespace zelto::zavaro {
 namespace {
 
-enum class VoceOpzioni { Lettura = 1, Correzione = 3, Formattazione };
+enum class VoceOpzioni { Lettura, Correzione, Formattazione };
 enum class TipoFormattazione { Documento, NonDocumento };
 
 constexpr int larghezzaPredefinita = 79;
@@ -79,15 +79,19 @@ void OpzioniEditazione()
     const CambiaTono tono(Tono::Normale);
     LeggiEditCnf();
     Parla("Scèlta opziòni relatìve a:"_it);
-    const EsitoMenu esito = SceltaMenu(
-        {.titolo = "scèlta opziòni di editaziòne"_it,
-         .voci = {"Lettura durante la scrittura", "",
-                  "Correzione␂Attìva o disattìva il controllo ortogràfico, contemporàneo alla scrittura"_it,
-                  "Formattaziòne durante la scrittura"_it}});
-    if (!esito.tasto.Confermato())
+    const TabellaMenu<VoceOpzioni> opzioni{
+        {"Lettura durante la scrittura", VoceOpzioni::Lettura},
+        PostoVuoto{},
+        {"Correzione␂Attìva o disattìva il controllo ortogràfico, contemporàneo alla scrittura"_it,
+         VoceOpzioni::Correzione},
+        {"Formattaziòne durante la scrittura"_it, VoceOpzioni::Formattazione},
+    };
+    const EsitoMenu esito = SceltaMenu({.titolo = "scèlta opziòni di editaziòne"_it, .voci = opzioni.Voci()});
+    const auto opzione = opzioni.AzioneA(esito.scelta);
+    if (!esito.tasto.Confermato() || !opzione)
         return;
 
-    switch (static_cast<VoceOpzioni>(esito.scelta)) {
+    switch (*opzione) {
     case VoceOpzioni::Lettura:
         Ricorda(opzioniEdit.letturaInScrittura,
                 MenuDaFile("LETSCRIT", {.titolo = "tipi di lettura durante la scrittura",
