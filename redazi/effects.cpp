@@ -90,6 +90,16 @@ TabellaMenu<Effetto> ElencoEffetti()
     };
 }
 
+TabellaMenu<TipoSuono> VociTipi(std::string_view normale, std::string_view intermittente)
+{
+    return {
+        {normale + "␂Suono della durata di circa due secondi, grave, continuo"_it, TipoSuono::Normale},
+        {"Prolungàto␂Suono della durata di circa cinque secondi"_it, TipoSuono::Prolungato},
+        {"Acùto␂Suono di alta frequenza"_it, TipoSuono::Acuto},
+        {std::string(intermittente), TipoSuono::Intermittente},
+    };
+}
+
 std::string EtichettaEffetto(Effetto effetto)
 {
     const TabellaMenu<Effetto> effetti = ElencoEffetti();
@@ -130,9 +140,8 @@ void SuonaEffetto(Effetto effetto)
 
 void SuonaTipo(const MarcheMenu& marche)
 {
-    const auto scelto = [&](TipoSuono tipo) {
-        return marche.DellaVoce(static_cast<int>(tipo)) == Marca::Scelta;
-    };
+    const TabellaMenu<TipoSuono> tipi = VociTipi({}, {});
+    const auto scelto = [&](TipoSuono tipo) { return marche.DellaVoce(tipi.Posto(tipo)) == Marca::Scelta; };
     const bool prolungato = scelto(TipoSuono::Prolungato);
 
     int toni = 1;

@@ -8,10 +8,11 @@ namespace zelto::redazi {
 
 enum class Effetto { Rimbalzi, Caduta, Claxon, Sirena, Telefono, Canzone, Proseguire };
 
-// By item of the menu of a sound's characteristics.
-enum class TipoSuono { Normale = 1, Prolungato, Acuto, Intermittente, Proseguire };
+enum class TipoSuono { Normale, Prolungato, Acuto, Intermittente, Proseguire };
 
 TabellaMenu<Effetto> ElencoEffetti();
+// The characteristics of a sound, whose stresses differ from one exercise to another.
+TabellaMenu<TipoSuono> VociTipi(std::string_view normale, std::string_view intermittente);
 std::string EtichettaEffetto(Effetto effetto);
 
 // Shows and says the label.

@@ -24,14 +24,6 @@ Menu MenuEffetti(const TabellaMenu<Effetto>& effetti, Effetto primo)
             .funzioniLocali = {{"15: Abbandòno esercitazione"_it}}};
 }
 
-// Their stresses differ from one exercise to another.
-std::vector<VoceMenu> VociTipi(std::string_view normale, std::string_view intermittente)
-{
-    return {normale + "␂Suono della durata di circa due secondi, grave, continuo"_it,
-            "Prolungàto␂Suono della durata di circa cinque secondi"_it, "Acùto␂Suono di alta frequenza"_it,
-            std::string(intermittente)};
-}
-
 Effetto AltroEffetto(Effetto precedente)
 {
     const TabellaMenu<Effetto> effetti = ElencoEffetti();
@@ -67,7 +59,7 @@ Tasto EsercizioMenuEffetti(const Copione& copione)
 Tasto EsercizioTipiSuono(const Copione& copione)
 {
     const Menu menu{.titolo = titoloTipi,
-                    .voci = VociTipi("Normale", "Intermittente␂Suono discontìnuo"_it),
+                    .voci = VociTipi("Normale", "Intermittente␂Suono discontìnuo"_it).Voci(),
                     .modo = ModoMenu::Multipla,
                     .funzioniLocali = {{"15: Interruziòne esercitazioni"_it}}};
     return MenuSottoCopione(copione, menu, [](const EsitoMenu& esito) { SuonaTipo(esito.marche); });
@@ -118,13 +110,12 @@ Tasto QuizEffetti()
 
 Tasto ProvaTipiSuono()
 {
-    Menu menu{.titolo = titoloTipi,
-              .voci = VociTipi("Normàle"_it, "Intermittènte␂Suono discontinuo"_it),
-              .funzioniLocali = {{interruzione}}};
-    menu.voci.push_back("Proseguìre␂Uscita dal menù e prosecuzione delle esercitazioni"_it);
+    TabellaMenu<TipoSuono> tipi = VociTipi("Normàle"_it, "Intermittènte␂Suono discontinuo"_it);
+    tipi.Aggiungi("Proseguìre␂Uscita dal menù e prosecuzione delle esercitazioni"_it, TipoSuono::Proseguire);
+    Menu menu{.titolo = titoloTipi, .voci = tipi.Voci(), .funzioniLocali = {{interruzione}}};
     for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);
-        if (esito.tasto.Annullato() || static_cast<TipoSuono>(esito.scelta) == TipoSuono::Proseguire)
+        if (esito.tasto.Annullato() || tipi.AzioneA(esito.scelta) == TipoSuono::Proseguire)
             return esito.tasto;
         SuonaTipo(esito.marche);
         menu.scelta = esito.scelta;
@@ -134,7 +125,7 @@ Tasto ProvaTipiSuono()
 Tasto QuizTipiSuono()
 {
     const Menu menu{.titolo = "caratterìstiche del suòno"_it,
-                    .voci = VociTipi("Normale", "Intermittente␂Suono discontinuo"_it),
+                    .voci = VociTipi("Normale", "Intermittente␂Suono discontinuo"_it).Voci(),
                     .modo = ModoMenu::Multipla,
                     .funzioniLocali = {{interruzione}}};
     FinestraParlata(
