@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <tuple>
 
 namespace zelto::farmoldi {
@@ -92,12 +93,19 @@ std::vector<TestoCaricato> TestiDi(const Lista& lista, const std::string& percor
     return membri;
 }
 
-bool DaCaricare(Genere genere, const TestoCaricato& testo, const ListaTesti& presenti)
+// 0 when none of the list's slots holds the text.
+int SlotDi(const ListaTesti& presenti, const TestoCaricato& testo)
 {
     const auto uguale = [&](const TestoCaricato& altro) {
         return Maiuscole(altro.nomeFile) == testo.nomeFile;
     };
-    return std::ranges::none_of(presenti.slot, uguale) ||
+    const auto slot = std::ranges::find_if(presenti.slot | std::views::drop(1), uguale);
+    return slot == presenti.slot.end() ? 0 : static_cast<int>(slot - presenti.slot.begin());
+}
+
+bool DaCaricare(Genere genere, const TestoCaricato& testo, const ListaTesti& presenti)
+{
+    return SlotDi(presenti, testo) == 0 ||
            PoniDomanda({.testo = Singolare(genere, "Il") + ": " + testo.titoloTesto +
                                  ", era già stato caricato. Vuoi caricarne un'altra copia?"_it,
                         .conEsc = true})
@@ -117,17 +125,26 @@ bool Abbandonato(Genere genere, std::int64_t fatti, std::int64_t totale)
 
 bool ScriviCaricati(const Incarico& incarico, const std::vector<std::string>& percorsi, Origine origine)
 {
+    const ListaTesti precedenti = LeggiCaricati(incarico.fileCaricati);
     const bool inAggiunta = consegna.codiceConsegna == codice::farmoldi::altroTesto ||
                             consegna.codiceConsegna == codice::farmoldi::altroArchivio;
-    const ListaTesti presenti = inAggiunta ? LeggiCaricati(incarico.fileCaricati) : ListaTesti{};
+    // A list with edits that still wait for their answer is kept, and a text of it that is chosen again is
+    // found there: a new list would give its texts' work files, the originals kept aside among them, to
+    // others.
+    const bool inSospeso = !inAggiunta && precedenti.DaSalvare();
+    const ListaTesti presenti = inAggiunta || inSospeso ? precedenti : ListaTesti{};
     ListaTesti caricati = {.testoCorrente = presenti.NumeroTesti() + 1, .slot = presenti.slot};
+    int ritrovato = 0;
 
     const Lista lista = Lista::ApriListaIndice(incarico.tipoScelta);
     int fatti = 0;
     for (const std::string& percorso : percorsi) {
         if (origine == Origine::Nuovo || ControlloFile(percorso)) {
             for (TestoCaricato& testo : TestiDi(lista, percorso)) {
-                if (DaCaricare(incarico.tipoScelta, testo, presenti))
+                const int giaCaricato = inSospeso ? SlotDi(presenti, testo) : 0;
+                if (giaCaricato != 0 && ritrovato == 0)
+                    ritrovato = giaCaricato;
+                if (giaCaricato == 0 && DaCaricare(incarico.tipoScelta, testo, presenti))
                     caricati.slot.push_back(std::move(testo));
             }
         }
@@ -139,8 +156,9 @@ bool ScriviCaricati(const Incarico& incarico, const std::vector<std::string>& pe
                         Plurale(incarico.tipoScelta) + '.');
         return false;
     }
-    return caricati.NumeroTesti() > presenti.NumeroTesti() &&
-           SalvaDati(incarico.fileCaricati, CodificaLista(caricati));
+    if (caricati.NumeroTesti() == presenti.NumeroTesti())
+        caricati.testoCorrente = ritrovato;
+    return caricati.testoCorrente != 0 && SalvaDati(incarico.fileCaricati, CodificaLista(caricati));
 }
 
 bool ScriviPerScanner(Genere genere, const std::string& percorso)

@@ -6,11 +6,6 @@
 
 namespace zelto::farmoldi {
 
-ListaTesti LeggiCaricati(std::string_view percorso)
-{
-    return DecodificaLista(platform::ReadFile(percorso).ValueOr({})).value_or(ListaTesti{});
-}
-
 bool CorreggiCaricati(std::string_view percorso, const ListaTesti& lista)
 {
     const auto data = MarcaTempoFile(percorso);

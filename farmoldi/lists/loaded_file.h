@@ -1,4 +1,4 @@
-// Reading and amending a list of loaded texts that another program has written.
+// Amending a list of loaded texts that another program has written.
 #pragma once
 
 #include "lib/text/loaded_texts.h"
@@ -6,9 +6,6 @@
 #include <string_view>
 
 namespace zelto::farmoldi {
-
-// Empty when the file is missing or damaged.
-ListaTesti LeggiCaricati(std::string_view percorso);
 
 // Keeps the file's date, by which the text manager tells which texts were changed behind its back.
 // A failure is told to the user.

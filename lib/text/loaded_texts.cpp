@@ -6,6 +6,9 @@
 #include "lib/frame/hand_over.h"
 #include "lib/screen/messages.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace zelto {
 namespace {
 
@@ -44,6 +47,17 @@ TestoCaricato LeggiVoceLista(LettoreRighe& file)
 
 } // namespace
 
+bool DaSalvare(const TestoCaricato& testo)
+{
+    return testo.modifichePendenti > 0 ||
+           (testo.recordLista > 0 && testo.statoIndiceVoci == StatoIndiceVoci::InLavorazione);
+}
+
+bool ListaTesti::DaSalvare() const
+{
+    return std::ranges::any_of(slot | std::views::drop(1), zelto::DaSalvare);
+}
+
 std::string CartellaTempBase()
 {
     return cartellaBase + "TEMP\\";
@@ -62,6 +76,11 @@ std::string FileListaArchivi()
 std::string FileSegnali()
 {
     return CartellaTempBase() + "SEGNALI.TMP";
+}
+
+ListaTesti LeggiCaricati(std::string_view percorso)
+{
+    return DecodificaLista(platform::ReadFile(percorso).ValueOr({})).value_or(ListaTesti{});
 }
 
 std::string CodificaLista(const ListaTesti& lista)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelto {
@@ -37,6 +38,10 @@ struct TestoCaricato {
 
     bool operator==(const TestoCaricato&) const = default;
 };
+
+// Whether leaving asks "Salvàre le modìfiche" for the text: until then the text as it was, kept aside in
+// TEMP, is the only copy of it.
+bool DaSalvare(const TestoCaricato& testo);
 
 // A position of 0 is not set.
 struct Segno {
@@ -80,6 +85,8 @@ struct ListaTesti {
     // The scratch slot when the number is none of the list's.
     TestoCaricato& Slot(int numero) { return slot[numero >= 1 && numero <= NumeroTesti() ? numero : 0]; }
     TestoCaricato& Corrente() { return Slot(testoCorrente); }
+
+    bool DaSalvare() const;
 };
 
 struct StatoTesti : ListaTesti {
@@ -94,6 +101,10 @@ std::string CartellaTempBase();
 std::string FileListaTesti();
 std::string FileListaArchivi(); // the same layout, for the archives program
 std::string FileSegnali();
+
+// A list that another program has written, perhaps a run that ended abruptly. Empty when the file is missing
+// or damaged.
+ListaTesti LeggiCaricati(std::string_view percorso);
 
 std::string CodificaLista(const ListaTesti& lista);
 

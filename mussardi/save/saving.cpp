@@ -22,12 +22,6 @@ namespace {
 using enum ModoSalvataggio;
 using enum EsitoSalvataggio;
 
-bool DaSalvare(const TestoCaricato& testo)
-{
-    return testo.modifichePendenti > 0 ||
-           (testo.recordLista > 0 && testo.statoIndiceVoci == StatoIndiceVoci::InLavorazione);
-}
-
 bool Fallito()
 {
     ErroreNelTonoCorrente(

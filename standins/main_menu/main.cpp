@@ -11,6 +11,7 @@
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
+#include "lib/text/loaded_texts.h"
 
 namespace zelto {
 namespace {
@@ -62,6 +63,14 @@ bool TestiInUso()
                                 Contiene(consegna.catenaProgrammi, programma::mussardi + ','));
 }
 
+// A run that ended abruptly leaves the list as it was, with the originals of texts whose edits were never
+// answered for. The question of leaving comes now, before another list could take their work files.
+void ChiediModificheInSospeso()
+{
+    if (!TestiInUso() && LeggiCaricati(FileListaTesti()).DaSalvare())
+        EseguiProgramma(programma::mussardi, codice::mussardi::salvaTuttiEdEsci);
+}
+
 // The services run as children, so that the menu stays on their item.
 void Avvia(const Offerta& offerta)
 {
@@ -102,6 +111,7 @@ void Esci()
     // The course comes back by a plain transfer, which leaves this program on the chain.
     if (ProgrammaChiamante() == programma::menuPrincipale)
         consegna.catenaProgrammi = std::string(Dopo(consegna.catenaProgrammi, ','));
+    ChiediModificheInSospeso();
 
     Menu menu{.titolo = "menù principàle"_it};
     for (const Offerta& offerta : offerte)

@@ -170,6 +170,61 @@ TEST_F(Journey, WithNoRoomForTheHandOverAChildSaysWhyOnceAndEnds)
     EXPECT_THAT(run.Lines("end"), ElementsAre(Not("0")));
 }
 
+// A text of TESTI, chosen by its initial and converted to HTML. Its original then waits in TEMP for the
+// question of leaving, which this run never reaches: it just stops, as after a power cut.
+std::string Conversion(char initial)
+{
+    return "expect disco: C, cartèlla TESTI.\nkey m Enter\nkey " + std::string(1, initial) +
+           " Enter\nkey 9 Enter Up\nexpect ad àcca ti èmme èlle.\nkey Enter\nexpect Conversiòne effettuàta.\n";
+}
+
+const std::string fromTheMainMenu = "key Enter Enter Enter\n";
+const std::string leavingWithoutSaving =
+    "key Shift+Esc\nexpect Salvàre le modìfiche al testo?\nkey n\nexpect menù principàle\n";
+
+constexpr std::string_view firstText = "Prima riga.\r\nSeconda riga.\r\n";
+constexpr std::string_view secondText = "Un'altra lettera.\r\n";
+
+TEST_F(Journey, AConversionCutShortIsAskedForAtTheNextStart)
+{
+    for (const bool saved : {false, true}) {
+        machine.Write("C:\\TESTI\\A.TXT", firstText);
+        machine.Write("C:\\TESTI\\B.TXT", secondText);
+        ASSERT_THAT(machine.Start(fromTheMainMenu + Conversion('a')), WentWell());
+        const std::string converted = machine.Read("C:\\TESTI\\A.TXT");
+        ASSERT_THAT(converted, StartsWith("<HTML>"));
+
+        const std::string answer = saved ? "s" : "n";
+        const Transcript next = machine.Start("expect Salvàre le modìfiche al testo: C, TESTI, A,TXT?\nkey " +
+                                              answer + "\nexpect menù principàle\n" + fromTheMainMenu +
+                                              Conversion('b') + leavingWithoutSaving);
+        ASSERT_THAT(next, WentWell()) << (saved ? "saved" : "dropped");
+        EXPECT_EQ(machine.Read("C:\\TESTI\\A.TXT"), saved ? converted : std::string(firstText));
+        EXPECT_EQ(machine.Read("C:\\TESTI\\B.TXT"), secondText);
+        EXPECT_THAT(machine.Start("").Said(), Not(HasSubstr("Salvàre")));
+    }
+}
+
+// Started by name, FARMOLDI has no main menu before it: the text whose edits wait stays loaded beside the new
+// one, and keeps its own work files.
+TEST_F(Journey, TextsLoadedAnewKeepTheOriginalsThatWaitForAnAnswer)
+{
+    machine.Write("C:\\TESTI\\A.TXT", firstText);
+    machine.Write("C:\\TESTI\\B.TXT", secondText);
+    ASSERT_THAT(machine.Start(fromTheMainMenu + Conversion('a')), WentWell());
+
+    const Transcript next = machine.Run(
+        {.program = "FARMOLDI",
+         .code = codice::farmoldi::scegliTesti,
+         .argument = "C:\\TESTI\\",
+         .script = "key Enter Enter\n" + Conversion('b') +
+                   "key Shift+Esc\nexpect Salvàre le modìfiche al testo: C, TESTI, B,TXT?\nkey n\n"
+                   "expect Salvàre le modìfiche al testo: C, TESTI, A,TXT?\nkey n\n"});
+    ASSERT_THAT(next, WentWell());
+    EXPECT_EQ(machine.Read("C:\\TESTI\\A.TXT"), firstText);
+    EXPECT_EQ(machine.Read("C:\\TESTI\\B.TXT"), secondText);
+}
+
 // The keys are those that the help of "Voce o schermo" gives.
 TEST_F(Journey, AVoiceSwitchedOffByMistakeComesBack)
 {
