@@ -120,6 +120,16 @@ TEST_F(Journey, AKeyTypedAsAProgramEndsActsInTheNextOneOnce)
     EXPECT_THAT(run.Said(), Not(HasSubstr("Scèlta guidata")));
 }
 
+// The question throws away what was typed before it; the menu reads the key that comes as it confirms the
+// answer, and hands it back as it ends.
+TEST_F(Journey, AKeyTypedAsTheSystemEndsIsHeardOfAsUnused)
+{
+    const Transcript run =
+        machine.Start("key Up\nkey Enter\nduring Hai scèlto: Uscita.\nkey z\nkey s\nduring si.\nkey x");
+    EXPECT_THAT(run.lines, AllOf(Contains("key z"), Contains("end 0"))) << run;
+    EXPECT_THAT(run.Lines("unused"), ElementsAre("x")) << run;
+}
+
 TEST_F(Journey, KeysTypedAheadReachTheMenusOfThreePrograms)
 {
     machine.Write("C:\\TESTI\\GITA.HTM", tripPage);
