@@ -35,6 +35,7 @@ struct VoceAzione {
 template <class Azione>
 class TabellaMenu {
 public:
+    TabellaMenu() = default;
     TabellaMenu(std::initializer_list<VoceAzione<Azione>> righe) : righe_(righe) {}
 
     // After the others.
