@@ -41,15 +41,18 @@ char CarattereDaMarca(Marca marca)
 
 MarcheMenu::MarcheMenu(int numero, Marca marca) : marche_(std::max(numero, 0), marca) {}
 
+std::string MarcheValide(std::string_view testo)
+{
+    const bool valide =
+        std::ranges::all_of(testo, [](char carattere) { return MarcaDaCarattere(carattere).has_value(); });
+    return valide ? std::string(testo) : std::string();
+}
+
 MarcheMenu MarcheMenu::DaTesto(std::string_view testo)
 {
     MarcheMenu marche;
-    for (const char carattere : testo) {
-        const auto marca = MarcaDaCarattere(carattere);
-        if (!marca)
-            return {};
-        marche.Aggiungi(*marca);
-    }
+    for (const char carattere : MarcheValide(testo))
+        marche.Aggiungi(*MarcaDaCarattere(carattere));
     return marche;
 }
 

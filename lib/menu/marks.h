@@ -46,6 +46,9 @@ private:
     std::vector<Marca> marche_;
 };
 
+// The text form as it stands when each of its characters is a blank, "s" or "a"; otherwise no marks at all.
+std::string MarcheValide(std::string_view testo);
+
 // The first items less those that bear the mark.
 int ContaVisibili(int numeroVoci, const MarcheMenu& marche, Marca esclusa = Marca::Assente);
 

@@ -257,10 +257,6 @@ Tasto Conduci(MenuAperto& aperto, int riga, bool diciTitolo)
     if (diciTitolo)
         ParlaSubito(aperto.titolo);
 
-    // These kinds leave the voice in another tone.
-    std::optional<PilaTono> tono;
-    if (aperto.menu.tipo == TipoLista::Etichette || aperto.menu.tipo == TipoLista::Tasti)
-        tono.emplace();
     const ValoreTemporaneo facoltativo(parlatoFacoltativo, !aperto.Lista());
 
     // Without a voice the title is read from the screen, which takes its time.

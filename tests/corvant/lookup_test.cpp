@@ -101,10 +101,12 @@ TEST(ShippedDictionary, IsSortedAndKnowsEverydayItalian)
     ExpectClasses(dictionary, "il 82,gli 83,l' 84,una 85,le 86,dott. 81,Giovanni 8,Venezia 9,lezioni 6");
     for (const std::string& word :
          Dividi("È a po' anch' fummo farglielo andrò uomini bellissime ventitré dov' "
-                "scriverebbero riaprirlo ciliegie qualcuno",
+                "scriverebbero riaprirlo ciliegie qualcuno ventenne laureatosi trovatasi righi",
                 ' '))
         EXPECT_TRUE(ParolaNota(dictionary, Bytes(word))) << word;
-    for (const std::string& word : Dividi("qesto scuuola aqua eccezzione andiedi propio coscenza cio", ' '))
+    // And no stray token that would cut a misspelt word into nonsense: "ho rigi nale", "hindi rizzo".
+    for (const std::string& word :
+         Dividi("qesto scuuola aqua eccezzione andiedi propio coscenza cio rigi hindi ra an pi", ' '))
         EXPECT_FALSE(ParolaNota(dictionary, Bytes(word))) << word;
 }
 

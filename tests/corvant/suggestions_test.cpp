@@ -146,7 +146,11 @@ TEST_F(Suggestions, ShippedTablesMendTheMistakesOfTheirDevices)
           {"qesto", "questo"},
           {"comunqe", "comunque"},
           {"hessere", "essere"},
-          {"puo", "può"}}},
+          {"puo", "può"},
+          {"fornira", "fornirà"},
+          {"dovra", "dovrà"},
+          {"comme", "come"},
+          {"cuale", "quale"}}},
         {TipoTabella::Scanner, {{"carnpagna", "campagna"}, {"1ibro", "libro"}}},
         {TipoTabella::Braille, {{"quisto", "questo"}}},
     };

@@ -22,6 +22,10 @@ std::optional<RuleKind> KindOf(char flag, std::string_view add)
         return RuleKind::Pronominal;
     if (Contiene(participleFlags, flag) && (add.size() == 1 || add.starts_with("issim")))
         return RuleKind::Nominal;
+    // Of the pronouns only "si", as in "laureatosi" and "trovatasi": the others are rare on a participle, and
+    // each would bring a word for every verb.
+    if (Contiene(participleFlags, flag) && add.size() <= 3 && add.ends_with("si"))
+        return RuleKind::Verbal;
     if (Contiene(prefixFlags, flag))
         return RuleKind::Prefix;
     return std::nullopt;

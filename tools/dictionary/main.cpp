@@ -69,6 +69,7 @@ void MakeDictionary(const Arguments& arguments)
     stems.InferOthers(vocabulary);
     if (const std::vector<std::string> rejected = stems.StoreRest(vocabulary); !rejected.empty())
         throw std::runtime_error("the dictionary rejects " + platform::ToUtf8(rejected.front()));
+    stems.StoreAccented(vocabulary);
 
     std::ofstream target(arguments.target, std::ios::binary);
     if (!(target << stems.File().Contenuto() << std::flush))

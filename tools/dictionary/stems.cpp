@@ -2,6 +2,7 @@
 
 #include "corvant/lexicon/endings.h"
 #include "corvant/lexicon/lookup.h"
+#include "lib/text/accents.h"
 #include "lib/text/strings.h"
 
 #include <algorithm>
@@ -88,6 +89,46 @@ std::vector<std::string> Stems::StoreRest(const Vocabulary& vocabulary)
     return rejected;
 }
 
+namespace {
+
+// The paradigm whose stem, alone, is a word of this class.
+std::optional<Paradigma> WholeWord(Classe classe)
+{
+    if (Verbale(classe))
+        return FormaVerbale;
+    switch (classe) {
+    case Classe::MaschileInvariabile:
+        return MaschileInvariabile;
+    case Classe::FemminileInvariabile:
+        return FemminileInvariabile;
+    case Classe::ComuneSingolare:
+        return AggettivoInvariabile;
+    case Classe::ProprioMaschile:
+        return ProprioMaschile;
+    case Classe::ProprioFemminile:
+        return ProprioFemminile;
+    case Classe::Altra:
+        return Altro;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void Stems::StoreAccented(const Vocabulary& vocabulary)
+{
+    for (const auto& [word, paradigm] : vocabulary.All()) {
+        const std::optional<char> plain = SenzaAccento(word.back());
+        if (!plain || word.size() < 3 || Lunghezza(word) > RecordParola::larghezzaRadice ||
+            Accepts(word.substr(0, word.size() - 1) + *plain))
+            continue;
+        if (const std::optional<Paradigma> whole = WholeWord(AnalizzaParola(file_, word)))
+            Add({word, *whole});
+    }
+    Rebuild();
+}
+
 bool Stems::Accepts(std::string_view word) const
 {
     return ParolaNota(file_, word);
@@ -118,8 +159,13 @@ bool Stems::Fits(const Vocabulary& vocabulary, const std::string& stem, const Pa
                ClasseDellaForma(stem, pattern.paradigm, ending) != Classe::Sconosciuta;
     };
     const auto covered = [&](std::string_view ending) { return Accepts(stem + ending); };
+    // After a vowel and c or g the paradigm takes the plural in "i" beside that in "hi": "rigo" and "righi"
+    // must not bring "rigi" along.
+    const bool overreaching = std::ranges::find(pattern.witnesses, "hi") != pattern.witnesses.end() &&
+                              ClasseDellaForma(stem, pattern.paradigm, "i") != Classe::Sconosciuta &&
+                              !vocabulary.HasCommon(stem + "i");
     return stem.ends_with(pattern.stemEnd) && std::ranges::all_of(pattern.witnesses, witnessed) &&
-           !std::ranges::all_of(pattern.witnesses, covered);
+           !std::ranges::all_of(pattern.witnesses, covered) && !overreaching;
 }
 
 // No stem holds a byte below the blank, so the order of the set is that of the padded records.

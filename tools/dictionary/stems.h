@@ -20,6 +20,11 @@ public:
     // Stores whole what is still rejected. Gives the words that fit a record and are rejected even then.
     std::vector<std::string> StoreRest(const Vocabulary& vocabulary);
 
+    // Stores whole, with its own class, a word that ends in a stressed vowel and is no word without it. The
+    // search for a suggestion edits first where a word parts from its neighbours in the dictionary: with
+    // "città" beside it, "citta" gets its accent before "ditta" is met.
+    void StoreAccented(const Vocabulary& vocabulary);
+
     bool Accepts(std::string_view word) const;
     const corvant::FileParole& File() const { return file_; }
 

@@ -28,7 +28,7 @@ public:
         if (conTasti)
             InviaInterruzione(Interruzione::OgniTasto);
         const int sentiti = PronunciaMisurando(tratto);
-        EcoVideo().Scrivi(tratto.substr(0, sentiti));
+        EcoVideo().Scrivi(tratto, 1, sentiti);
         if (conTasti)
             InviaInterruzione(Interruzione::Mai);
         return sentiti;

@@ -13,7 +13,7 @@ public:
     {
         EcoVideo eco;
         for (int i = 0; i < Lunghezza(tratto); ++i) {
-            eco.Scrivi(tratto.substr(i, 1));
+            eco.Scrivi(tratto, i + 1, i + 1);
             if (tratto.size() == 1 || tratto[i] == ' ')
                 continue;
             if (const auto tasto = AttendiParlato()) {

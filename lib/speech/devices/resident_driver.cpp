@@ -65,7 +65,7 @@ public:
                 AccodaTasti(*tasto);
             sentiti = AttendiFineVoce(sentiti);
         }
-        EcoVideo().Scrivi(tratto.substr(0, sentiti));
+        EcoVideo().Scrivi(tratto, 1, sentiti);
         return sentiti;
     }
 

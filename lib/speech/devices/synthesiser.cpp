@@ -31,8 +31,15 @@ void SostituisciSintesi(Sintetizzatore* sostituto)
 
 void EcoVideo::Scrivi(std::string_view testo)
 {
-    for (const char carattere : TestoVisibile(testo))
-        colonna_ = ScriviCarattereVideo(Codice(carattere), colonna_);
+    Scrivi(testo, 1, Lunghezza(testo));
+}
+
+void EcoVideo::Scrivi(std::string_view testo, int da, int a)
+{
+    for (int posizione = da; posizione <= a; ++posizione) {
+        if (CarattereA(testo, posizione) != marcatore)
+            colonna_ = ScriviCarattereVideo(Codice(CarattereVisibile(testo, posizione)), colonna_);
+    }
 }
 
 } // namespace zelto

@@ -64,6 +64,9 @@ Sintetizzatore& Seriale();
 class EcoVideo {
 public:
     void Scrivi(std::string_view testo);
+    // Characters da to a of the text, each as the screen shows it within the whole: a stressed vowel is
+    // shown plain before the letter that follows it, even when that letter is not shown yet.
+    void Scrivi(std::string_view testo, int da, int a);
 
 private:
     int colonna_ = 0;

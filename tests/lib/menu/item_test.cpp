@@ -64,5 +64,15 @@ TEST(Marks, ReachBeyondTheirString)
     EXPECT_TRUE(MarcheMenu::DaTesto("a x").Vuote());
 }
 
+TEST(Marks, KeepTheirTextOnlyWhenEachCharacterIsAMark)
+{
+    EXPECT_EQ(MarcheValide("s a"), "s a");
+    EXPECT_EQ(MarcheValide(""), "");
+    EXPECT_EQ(MarcheValide("s.a"), "");
+    EXPECT_EQ(MarcheValide("S"), "") << "a capital is no mark";
+    EXPECT_EQ(MarcheMenu::DaTesto(" sa").Testo(), " sa");
+    EXPECT_EQ(MarcheMenu::DaTesto(" sa").DellaVoce(3), Marca::Assente);
+}
+
 } // namespace
 } // namespace zelto::test

@@ -1,4 +1,5 @@
 #include "lib/input/help_context.h"
+#include "lib/speech/voice.h"
 #include "tests/lib/menu/menu_fixture.h"
 
 #include <set>
@@ -65,6 +66,17 @@ TEST_F(Menus, IntroduceThemselvesByTheAssistanceLevel)
     Show(menu, "key Esc");
     EXPECT_EQ(said,
               "Ti trovi in un menù a 2 voci, intitolato: Frutta.|Seleziòne estesa.|Selezionàta una voce");
+}
+
+TEST_F(Menus, GiveBackTheToneThatTheirLabelsChange)
+{
+    const Menu keys{.voci = {"Apri␄2"_it, "Esci␄15"_it}, .tipo = TipoLista::Tasti};
+    const Menu plain{.voci = {"Uno", VoceDiTipo("Due␄15"_it, TipoLista::Tasti)}};
+    for (const Menu& menu : {keys, plain}) {
+        Tono3();
+        Show(menu, "key Down Up Down Esc");
+        EXPECT_EQ(TonoAttuale(), Tono::Avviso) << menu.voci.front();
+    }
 }
 
 TEST_F(Menus, TakeALetterTypedDuringTheIntroduction)

@@ -2,6 +2,7 @@
 
 #include "lib/frame/hand_over.h"
 #include "lib/screen/screen_stack.h"
+#include "platform/code_page.h"
 #include "platform/voice.h"
 #include "tests/lib/speech/voice_fixture.h"
 
@@ -141,6 +142,11 @@ TEST_F(Engine, VoicelessDevicesShowTheText)
         EXPECT_EQ(ReadAll("Zero"), 2);
         EXPECT_THAT(ScreenText(), HasSubstr("Z "));
         EXPECT_EQ(TastoPronto(), keyX);
+
+        // What steers the voice is not shown, whether the text appears at once or at the pace of speech.
+        platform::ClearScreen();
+        ReadAll("Importaziòne rubrìca, può"_it);
+        EXPECT_THAT(ScreenText(), HasSubstr("Importazione rubrica, può"_it)) << static_cast<int>(type);
     }
     EXPECT_THAT(Heard(), IsEmpty());
 }
