@@ -95,12 +95,15 @@ std::optional<Stampa> ScegliStampa(TipoStampa tipo)
 std::optional<RigheLunghe> ChiediRigheLunghe()
 {
     SegnaleErrore();
-    RigheLunghe scelta = RigheLunghe::ACapo;
-    const Menu menu{
-        .titolo = "Alcune righe del testo, sono più lunghe della larghezza della stampa␀"
-                  "soluzioni per righe troppo lunghe"_it,
-        .voci = {"Andàre a capo, senza riéntro"_it, "Andàre a capo, con riéntro"_it, "Troncàre le righe"_it}};
-    return Scegli(menu, scelta, RigheLunghe::ACapo) ? std::optional(scelta) : std::nullopt;
+    RigheLunghe righe = RigheLunghe::ACapo;
+    const bool scelta =
+        Scegli<RigheLunghe>({.titolo = "Alcune righe del testo, sono più lunghe della larghezza della "
+                                       "stampa␀soluzioni per righe troppo lunghe"_it},
+                            {{"Andàre a capo, senza riéntro"_it, RigheLunghe::ACapo},
+                             {"Andàre a capo, con riéntro"_it, RigheLunghe::ACapoConRientro},
+                             {"Troncàre le righe"_it, RigheLunghe::Tronca}},
+                            righe);
+    return scelta ? std::optional(righe) : std::nullopt;
 }
 
 std::optional<Paragrafo> ParagrafoDaStampare(Scorrimento& lettura, int numero, const Stampa& stampa)
