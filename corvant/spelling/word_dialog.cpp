@@ -129,9 +129,6 @@ std::optional<Decisione> ScriviCorrezione(const std::string& parola, bool automa
 
 Decisione ScegliUnione(const FileParole& dizionario, const Sospetto& sospetto)
 {
-    constexpr int aDestra = 1;
-    constexpr int aSinistra = 2;
-
     const Parola& parola = sospetto.parola;
     const Confinante precedente = ParolaPrecedente(sospetto.testo, parola.inizio);
     const Confinante seguente = ParolaSeguente(sospetto.testo, parola.dopo);
@@ -145,14 +142,17 @@ Decisione ScegliUnione(const FileParole& dizionario, const Sospetto& sospetto)
     const std::string destra = lettere + seguente.testo;
     const std::string sinistra = precedente.testo + parola.testo;
     const bool meglioSinistra = ParolaNota(dizionario, sinistra) && !ParolaNota(dizionario, destra);
+    enum class Verso { Destra, Sinistra };
+    const TabellaMenu<Verso> versi{
+        {seguente.testo.empty() ? "" : "A destra: " + destra, Verso::Destra},
+        {precedente.testo.empty() ? "" : "A sinìstra: "_it + sinistra, Verso::Sinistra}};
     const EsitoMenu esito =
         SceltaMenu({.titolo = "uniòne paròla erràta: "_it + parola.testo + ", con una paròla confinànte"_it,
-                    .voci = {seguente.testo.empty() ? "" : "A destra: " + destra,
-                             precedente.testo.empty() ? "" : "A sinìstra: "_it + sinistra},
-                    .scelta = meglioSinistra ? aSinistra : aDestra});
+                    .voci = versi.Voci(),
+                    .scelta = versi.Posto(meglioSinistra ? Verso::Sinistra : Verso::Destra)});
     if (!esito.tasto.Confermato())
         return {Azione::Riesamina};
-    if (esito.scelta == aSinistra)
+    if (versi.AzioneA(esito.scelta) == Verso::Sinistra)
         return {Azione::Unisci, sinistra, {precedente.limiti.inizio, parola.dopo - 1}};
 
     // The blank moves to after the joined word.

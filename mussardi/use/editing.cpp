@@ -26,27 +26,30 @@ namespace {
 int ChiediLarghezza(const TestoCaricato& testo)
 {
     constexpr int larghezzaInArchivio = 70;
-    constexpr int documento = 1;
-    constexpr int nonDocumento = 2;
 
     if (testi.statoListaTesti == StatoLista::DaArchivio)
         return larghezzaInArchivio;
 
     const PilaContesto contesto("G2");
+    const TabellaMenu<bool> documento{
+        {"Documénto␂I ritorni a capo vèngono introdotti automaticaménte quando la riga che si sta "
+         "scrivendo raggiunge una lunghezza stabilita"_it,
+         true},
+        {"Non documénto␂I ritorni a capo sono solo quelli volutamente immessi dall'utente impiegando "
+         "il tasto invìo"_it,
+         false},
+    };
     Menu menu{
         .titolo = "Tipo di editaziòne per il tésto: "_it + testo.titoloTesto,
-        .voci = {"Documénto␂I ritorni a capo vèngono introdotti automaticaménte quando la riga che si sta "
-                 "scrivendo raggiunge una lunghezza stabilita"_it,
-                 "Non documénto␂I ritorni a capo sono solo quelli volutamente immessi dall'utente impiegando "
-                 "il tasto invìo"_it},
-        .scelta = FileSorgente(testo.nomeFile) ? nonDocumento : documento,
+        .voci = documento.Voci(),
+        .scelta = documento.Posto(!FileSorgente(testo.nomeFile)),
     };
     for (;;) {
         Parla("Tipo di editazione:");
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato())
             return 0;
-        if (esito.scelta == nonDocumento)
+        if (!documento.AzioneA(esito.scelta).value_or(true))
             return maiACapo;
         if (const int larghezza = ChiediCaratteriRiga(); larghezza != 0 || consegna.uscitaTotale)
             return larghezza;

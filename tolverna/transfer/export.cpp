@@ -15,8 +15,6 @@
 namespace zelto::tolverna {
 namespace {
 
-constexpr int voceIntera = 1;
-
 void Rifiuta(std::string_view motivo)
 {
     SegnaleErrore();
@@ -118,12 +116,13 @@ void EsportaRubrica(const Rubrica& rubrica)
         return;
 
     Parla("Quali dati vuoi esportare:");
-    const EsitoMenu quali = SceltaMenu({.titolo = "Dati della rubrìca da esportàre"_it,
-                                        .voci = {"Intèra rubrica"_it, "Nominatìvi da scègliere"_it}});
+    const TabellaMenu<bool> intere{{"Intèra rubrica"_it, true}, {"Nominatìvi da scègliere"_it, false}};
+    const EsitoMenu quali =
+        SceltaMenu({.titolo = "Dati della rubrìca da esportàre"_it, .voci = intere.Voci()});
     if (quali.tasto.Annullato())
         return;
 
-    const bool intera = quali.scelta == voceIntera;
+    const bool intera = intere.AzioneA(quali.scelta).value_or(false);
     Elenco elenco = ElencoCompleto(rubrica, intera ? Marca::Scelta : Marca::Libera);
     if (!intera && !ElencoNominativi(rubrica, elenco, {.suffisso = "per l'esportazione"}).Confermato())
         return;
