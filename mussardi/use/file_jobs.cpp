@@ -65,21 +65,24 @@ EsitoMenu MenuTipoFile(const TestoCaricato& testo)
 // False when the user gives up.
 bool SistemaModifichePerGestione(const TestoCaricato& testo)
 {
-    constexpr int salvaPrima = 1;
-
     const std::string sulFile = "sul " + FileCitato(testo.nomeFile);
-    const EsitoMenu esito = SceltaMenu({
-        .titolo = "Gestiòne di un ≡file, il cui contenuto è stato modificato"_it,
-        .voci = {"Salvàre prima le modìfiche␂Salvataggio delle modifiche al testo, e quindi passaggio ad "
-                 "operazioni di copia, o di cancellazione, "_it +
-                     sulFile + ", come modificato in seguito al salvataggio",
-                 "Gestìre il ≡file originàle␂Operazioni di còpia, o di cancellazione, "_it + sulFile +
-                     ", come era prima delle modifiche apportate al testo. Le modifiche, potranno comunque "
-                     "essere salvate successivamente"},
-    });
+    const TabellaMenu<bool> salvaPrima{
+        {"Salvàre prima le modìfiche␂Salvataggio delle modifiche al testo, e quindi passaggio ad "
+         "operazioni di copia, o di cancellazione, "_it +
+             sulFile + ", come modificato in seguito al salvataggio",
+         true},
+        {"Gestìre il ≡file originàle␂Operazioni di còpia, o di cancellazione, "_it + sulFile +
+             ", come era prima delle modifiche apportate al testo. Le modifiche, potranno comunque "
+             "essere salvate successivamente",
+         false},
+    };
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Gestiòne di un ≡file, il cui contenuto è stato modificato"_it,
+                    .voci = salvaPrima.Voci()});
     if (esito.tasto.Annullato())
         return false;
-    return esito.scelta != salvaPrima || Concluso(SalvaTesto(testi.testoCorrente, ModoSalvataggio::Salva));
+    return !salvaPrima.AzioneA(esito.scelta).value_or(false) ||
+           Concluso(SalvaTesto(testi.testoCorrente, ModoSalvataggio::Salva));
 }
 
 } // namespace
