@@ -114,5 +114,50 @@ TEST(ShippedFiles, NameOnlyRealKeysInTheKeyLists)
     }
 }
 
+// A table that names the lines of a menu file by the texts they begin with must follow the file line for
+// line, so that a line added to the file and not to the table is caught here and not by a user who chose it.
+TEST(ShippedFiles, FollowEachMenuFileInTheTableThatNamesItsLines)
+{
+    struct Table {
+        const char* source;
+        const char* name;
+        std::vector<const char*> menus;
+    };
+    const std::vector<Table> tables = {
+        {"corvant/spelling/word_dialog.cpp", "soluzioni", {"PAROSOSP"}},
+        {"lib/field/word_commands.cpp", "trasformazioni", {"TRASFTIP"}},
+        {"lib/field/recall.cpp", "vociAppunti", {"CAMPOAPP"}},
+        {"lib/text/zone.cpp", "zone", {"SELZONA", "SELPARAG"}},
+        {"mussardi/use/use_menu.cpp", "vociImpiego", {"MUSSARDI"}},
+        {"mussardi/use/file_jobs.cpp", "formati", {"TIPOFILE"}},
+        {"vuvoved/help.cpp", "guide", {"SELGUIDA"}},
+        {"vuvoved/help.cpp", "voci", {"GUIDAGEN"}},
+        {"zavaro/store/edit_options.cpp", "allineamenti", {"MODPARAG"}},
+        {"zavaro/store/edit_options.cpp", "rientri", {"RIENPAR"}},
+    };
+    const std::regex row(R"re(\{\s*"([^"]*)"(?:_it)?\s*,)re");
+    for (const Table& table : tables) {
+        const std::string text = ReadHostFile(fs::path(ZELTO_SOURCE_DIR) / table.source);
+        const auto start = text.find("> " + std::string(table.name) + "{");
+        ASSERT_NE(start, std::string::npos) << table.name << " in " << table.source;
+        const std::string body = text.substr(start, text.find("};", start) - start);
+        std::vector<std::string> rows;
+        for (std::sregex_iterator at(body.begin(), body.end(), row), end; at != end; ++at)
+            rows.push_back((*at)[1]);
+
+        for (const char* menu : table.menus) {
+            std::vector<std::string> lines;
+            for (const std::string& line : Dividi(Shipped("MENU/" + std::string(menu) + ".MNU"), '\n')) {
+                if (!line.empty() && !line.starts_with('\0'))
+                    lines.push_back(platform::ToUtf8(PrimaDi(line, '\r')));
+            }
+            ASSERT_EQ(lines.size(), rows.size()) << menu << " and " << table.name << " in " << table.source;
+            for (std::size_t line = 0; line < lines.size(); ++line)
+                EXPECT_TRUE(lines[line].starts_with(rows[line]))
+                    << menu << ", line " << line + 1 << ": " << lines[line] << ", named " << rows[line];
+        }
+    }
+}
+
 } // namespace
 } // namespace zelto::test
