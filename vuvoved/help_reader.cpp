@@ -15,7 +15,7 @@ namespace zelto::vuvoved {
 namespace {
 
 // What the menu that follows a part offers.
-enum Seguito { Avanti, Rilettura, Termine };
+enum class Seguito { Avanti, Rilettura, Termine };
 
 // False when the user gives up.
 bool AscoltaParte(std::string_view testo)
@@ -75,28 +75,29 @@ Seguito ChiediSeguito(const ParteAiuto& parte, bool ultima, int livello)
     else if (!ultima)
         avanti = VoceConTasto("Continua␂Prosecuzione della lettura della guida"_it, {CodiceTasto::CtrlSotto});
     else if (livello > 0)
-        return Termine;
+        return Seguito::Termine;
 
     const TabellaMenu<Seguito> seguiti{
-        {avanti, Avanti},
+        {avanti, Seguito::Avanti},
         {VoceConTasto(
              "Rilettùra␂Ripetizione della lettura dell'ultima parte di guida. Può servire per comprenderla meglio"_it,
              {CodiceTasto::CtrlSopra}),
-         Rilettura},
+         Seguito::Rilettura},
         PostoVuoto{},
         {VoceConTasto(
              livello == 0
                  ? "Fine lettura guida␂Uscita dalla lettura di questa guida, con rinuncia a lèggerla fino alla fine"_it
                  : "Fine lettura, di questo argomento␂Uscita dalla lettura di questo argomento, rinunciando a lèggerlo fino alla fine, e ritorno alla scèlta argomenti"_it,
              {CodiceTasto::Esc}),
-         Termine},
+         Seguito::Termine},
     };
 
     Tono1();
-    const int proposta = seguiti.Posto(avanti.empty() ? Termine : Avanti);
+    const int proposta = seguiti.Posto(avanti.empty() ? Seguito::Termine : Seguito::Avanti);
     const EsitoMenu esito =
         SceltaMenu({.titolo = "Lettura della guida", .voci = seguiti.Voci(), .scelta = proposta});
-    return esito.tasto.Confermato() ? seguiti.AzioneA(esito.scelta).value_or(Termine) : Termine;
+    return esito.tasto.Confermato() ? seguiti.AzioneA(esito.scelta).value_or(Seguito::Termine)
+                                    : Seguito::Termine;
 }
 
 // False when none is chosen.
@@ -120,12 +121,12 @@ bool LeggiParti(std::string_view percorso, const std::vector<ParteAiuto>& parti,
             return false;
 
         Seguito seguito = ChiediSeguito(*parte, ultima, livello);
-        while (seguito == Avanti && ultima)
-            seguito =
-                LeggiArgomento(percorso, *parte, livello) ? ChiediSeguito(*parte, ultima, livello) : Termine;
-        if (seguito == Termine)
+        while (seguito == Seguito::Avanti && ultima)
+            seguito = LeggiArgomento(percorso, *parte, livello) ? ChiediSeguito(*parte, ultima, livello)
+                                                                : Seguito::Termine;
+        if (seguito == Seguito::Termine)
             return ultima;
-        if (seguito == Avanti)
+        if (seguito == Seguito::Avanti)
             ++parte;
     }
 }

@@ -18,25 +18,17 @@ constexpr int secondiMassimi = 255;
 
 enum class VoceModem { Altoparlante, Volume, Linea, Attesa, Pausa, Conferma };
 
-struct Possibilita {
-    std::string_view comando;
-    std::string_view voce;
-};
-
 // These all tell whether the user confirmed.
 
+// Each item sets the modem's command that it stands for.
 bool ScegliComando(std::string& parte, std::string_view proposto, std::string_view titolo,
-                   std::initializer_list<Possibilita> possibilita)
+                   const TabellaMenu<std::string_view>& comandi)
 {
-    Menu menu{.titolo = std::string(titolo)};
-    for (const auto& [comando, voce] : possibilita) {
-        menu.voci.emplace_back(voce);
-        if (comando == proposto)
-            menu.scelta = static_cast<int>(menu.voci.size());
-    }
-    const EsitoMenu esito = SceltaMenu(menu);
-    if (esito.tasto.Confermato())
-        parte = std::data(possibilita)[esito.scelta - 1].comando;
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = std::string(titolo), .voci = comandi.Voci(), .scelta = comandi.Posto(proposto)});
+    const auto comando = comandi.AzioneA(esito.scelta);
+    if (esito.tasto.Confermato() && comando)
+        parte = *comando;
     return esito.tasto.Confermato();
 }
 
@@ -44,28 +36,29 @@ bool ScegliAltoparlante(std::string& parte)
 {
     return ScegliComando(
         parte, parte, "Altoparlànte del mòdem"_it,
-        {{"M1", "Accéso solo finché il collegaménto non si è stabilìto"_it},
-         {"M2", "Sèmpre accéso"_it},
-         {"M3",
-          "Accéso solo dopo la composiziòne del nùmero, e finché il collegaménto non si è stabilìto"_it},
-         {"M0", "Sèmpre spénto"_it}});
+        {{"Accéso solo finché il collegaménto non si è stabilìto"_it, "M1"},
+         {"Sèmpre accéso"_it, "M2"},
+         {"Accéso solo dopo la composiziòne del nùmero, e finché il collegaménto non si è stabilìto"_it,
+          "M3"},
+         {"Sèmpre spénto"_it, "M0"}});
 }
 
 bool ScegliVolume(std::string& parte)
 {
     return ScegliComando(
         parte, parte.empty() ? "L2" : parte, "Volùme dell'altoparlànte del mòdem"_it,
-        {{"L0", "Mòlto bàsso"_it}, {"L1", "Bàsso"_it}, {"L2", "Mèdio"_it}, {"L3", "Alto"_it}});
+        {{"Mòlto bàsso"_it, "L0"}, {"Bàsso"_it, "L1"}, {"Mèdio"_it, "L2"}, {"Alto"_it, "L3"}});
 }
 
 bool ScegliControlloLinea(std::string& parte)
 {
     return ScegliComando(
         parte, parte >= "X0" && parte <= "X3" ? "X3" : "X4", "Contròllo lìnea telefònica"_it,
-        {{"X4", "Attivàto"_it},
-         {"X3", "Disattivàto␂Il mòdem non contròlla che ci sia il segnàle nella lìnea telefònica. "
-                "Conviène disattivàre il contròllo quando si è inserìti in reti telefòniche intèrne, "
-                "il cui segnàle di lìnea potrèbbe non èssere riconoscìbile dal mòdem"_it}});
+        {{"Attivàto"_it, "X4"},
+         {"Disattivàto␂Il mòdem non contròlla che ci sia il segnàle nella lìnea telefònica. "
+          "Conviène disattivàre il contròllo quando si è inserìti in reti telefòniche intèrne, "
+          "il cui segnàle di lìnea potrèbbe non èssere riconoscìbile dal mòdem"_it,
+          "X3"}});
 }
 
 struct Tempo {

@@ -87,7 +87,7 @@ void ImpostaLivelloAssistenza()
         return;
 
     config.livelloAssistenza = *livello;
-    Parla("E' stato impostato il livello" + NumeroConSegno(esito.scelta) + ".");
+    Parla("E' stato impostato il livello" + NumeroConSegno(static_cast<int>(*livello)) + ".");
     SalvaConfig();
 }
 
