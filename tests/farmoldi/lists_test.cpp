@@ -208,4 +208,12 @@ TEST_F(Farmoldi, AnAutomaticTextSkipsNamesInUse)
     EXPECT_THAT(LoadedPaths(), ElementsAre(R"(C:\ZELTO\DATI\TXT2.TXT)"));
 }
 
+TEST_F(Farmoldi, ReturnChosenByAMacroLeavesTheListMaintenance)
+{
+    // The macro answers the maintenance menu with its fourth item.
+    machine.Write(R"(C:\ZELTO\DATI\MACRO.DAT)", "4␁\r\n"_it);
+    EXPECT_THAT(Run(scegliTesti, "", maintenance + "key Ctrl+Shift+F3\nkey Esc\n"),
+                HasSubstr("Esecuziòne macro Lista testi."));
+}
+
 } // namespace zelto::farmoldi
