@@ -92,7 +92,7 @@ std::vector<VoceMenu> ElencoEffetti()
 
 std::string EtichettaEffetto(Effetto effetto)
 {
-    return ScomponiVoce(ElencoEffetti()[static_cast<int>(effetto) - 1]).testo;
+    return ElencoEffetti()[static_cast<int>(effetto) - 1].testo;
 }
 
 void NomeEffetto(Effetto effetto)

@@ -143,7 +143,7 @@ void AiutoGenerale()
         else if (esito.scelta == Ricerca)
             CercaNegliAiuti();
         else
-            AiutoLocale(ScomponiVoce(esito.voce).guida);
+            AiutoLocale(esito.voce.guida);
     }
 }
 

@@ -87,7 +87,7 @@ Seguito ChiediSeguito(const ParteAiuto& parte, bool ultima, int livello)
         {CodiceTasto::Esc});
 
     Tono1();
-    const int proposta = voci.front().empty() ? Termine : Avanti;
+    const int proposta = voci.front().Vuota() ? Termine : Avanti;
     const EsitoMenu esito = SceltaMenu({.titolo = "Lettura della guida", .voci = voci, .scelta = proposta});
     return esito.tasto.Confermato() ? static_cast<Seguito>(esito.scelta) : Termine;
 }
@@ -99,7 +99,7 @@ bool LeggiArgomento(std::string_view percorso, const ParteAiuto& parte, int live
                                        {.titolo = "Argomento successivo della guida"});
     if (!esito.tasto.Confermato())
         return false;
-    if (const auto argomento = CercaAiuto(ScomponiVoce(esito.voce).guida))
+    if (const auto argomento = CercaAiuto(esito.voce.guida))
         LeggiAiuto(*argomento, livello + 1);
     return true;
 }

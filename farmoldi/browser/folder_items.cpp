@@ -50,14 +50,15 @@ bool SiScelgonoFile(Genere genere)
     return genere != Genere::Cartella && genere != Genere::Importazione;
 }
 
-void Offri(Voci& voci, AzioneCartella azione, std::string_view testo, std::string_view descrizione = {})
+void Offri(std::vector<VoceMenu>& voci, AzioneCartella azione, std::string_view testo,
+           std::string_view descrizione = {})
 {
-    const int posto = static_cast<int>(azione);
-    RidimensionaElenco(voci, posto);
+    const auto posto = static_cast<std::size_t>(azione);
+    voci.resize(std::max(voci.size(), posto));
     voci[posto - 1] = descrizione.empty() ? std::string(testo) : testo + "␂"_it + descrizione;
 }
 
-void OffriUnicoFile(Voci& voci, const Elenco& elenco)
+void OffriUnicoFile(std::vector<VoceMenu>& voci, const Elenco& elenco)
 {
     if (elenco.filtro != Genere::Importazione) {
         Offri(voci, UnicoFile,
@@ -73,7 +74,7 @@ void OffriUnicoFile(Voci& voci, const Elenco& elenco)
               "all'importazione dei dati."_it);
 }
 
-void OffriPiuFile(Voci& voci, const Elenco& elenco, bool multipla)
+void OffriPiuFile(std::vector<VoceMenu>& voci, const Elenco& elenco, bool multipla)
 {
     const Genere genere = elenco.filtro;
     const std::string qui = PercorsoParlato("in", elenco.cartella);
@@ -89,7 +90,7 @@ void OffriPiuFile(Voci& voci, const Elenco& elenco, bool multipla)
         Offri(voci, Tutti, "Tutti " + Plurale(genere, "i"), "Carica tutti " + tutti);
 }
 
-void OffriFile(Voci& voci, const Elenco& elenco, bool multipla)
+void OffriFile(std::vector<VoceMenu>& voci, const Elenco& elenco, bool multipla)
 {
     const Genere genere = elenco.filtro;
     if (elenco.file.size() == 1)
@@ -115,7 +116,7 @@ void OffriFile(Voci& voci, const Elenco& elenco, bool multipla)
     }
 }
 
-void OffriCartelle(Voci& voci, const Elenco& elenco)
+void OffriCartelle(std::vector<VoceMenu>& voci, const Elenco& elenco)
 {
     const std::string& cartella = elenco.cartella;
     const std::string sotto = ParolaSottocartella(cartella, false);
@@ -137,10 +138,11 @@ void OffriCartelle(Voci& voci, const Elenco& elenco)
               "Assegna un altro nome, scèlto dall'utente, alla cartèlla: "_it + NomeParlato(cartella));
     }
     Offri(voci, AzioneCartella::Radice, "cartèlla radìce"_it,
-          VoceConTasto("Torna alla cartèlla radice del disco: "_it + cartella.front(), TastoCarattere('\\')));
+          VoceConTasto("Torna alla cartèlla radice del disco: "_it + cartella.front(), TastoCarattere('\\'))
+              .Testo());
     if (const std::string superiore = CartellaSuperiore(cartella); !AllaRadice(superiore))
         Offri(voci, Superiore, "cartèlla precedènte"_it,
-              VoceConTasto("Torna alla cartèlla: "_it + NomeParlato(superiore), TastoCarattere('.')));
+              VoceConTasto("Torna alla cartèlla: "_it + NomeParlato(superiore), TastoCarattere('.')).Testo());
 }
 
 FunzioniLocali Funzioni(const Elenco& elenco)

@@ -87,7 +87,7 @@ Tasto QuizEffetti()
     Tono1();
     Effetto richiesto = Effetto::Rimbalzi;
     Menu menu = MenuEffetti(richiesto);
-    menu.voci.back().clear();
+    menu.voci.back() = {};
 
     for (int giuste = 0; giuste < risposteGiusteRichieste;) {
         richiesto = AltroEffetto(richiesto);
