@@ -84,9 +84,9 @@ void Hardware::MapDrive(char letter, const std::filesystem::path& folder)
     Store(shared_->devices.drives.at(letter - 'A').root, folder);
 }
 
-void Hardware::Feed(const KeyEvent& event)
+void Hardware::Feed(const KeyEvent& event, std::string_view name)
 {
-    keyboard_.Feed(event);
+    keyboard_.Feed(event, name);
     shared_->input.keyboardPending = keyboard_.Pending();
 }
 

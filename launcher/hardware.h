@@ -30,7 +30,7 @@ public:
 
     void MapDrive(char letter, const std::filesystem::path& folder);
 
-    void Feed(const KeyEvent& event);
+    void Feed(const KeyEvent& event, std::string_view name = {});
     void Feed(const platform::MouseState& mouse);
     bool InputPending() const { return keyboard_.Pending() || !clicks_.empty(); }
 

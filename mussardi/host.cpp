@@ -101,7 +101,7 @@ void ServiRichiesta()
 void TornaAlMenu()
 {
     if (testi.statoListaTesti == StatoLista::Annidata) {
-        if (SalvaTuttiITesti(ModoSalvataggio::ChiediConTitolo))
+        if (Concluso(SalvaTuttiITesti(ModoSalvataggio::ChiediConTitolo)))
             Termina(menuUso);
     } else if (!CollegamentiInSospeso()) {
         ControllaDate();
@@ -132,9 +132,17 @@ void PreparaImpiego()
         codice = riprendi;
         break;
     case salvaTuttiEdEsci:
-        if (SalvaTuttiITesti(ModoSalvataggio::ChiediConTitolo))
+        switch (SalvaTuttiITesti(ModoSalvataggio::ChiediConTitolo)) {
+        case EsitoSalvataggio::Abbandonato:
+            codice = menuUso;
+            break;
+        case EsitoSalvataggio::NonRiuscito:
+            // The user has heard why. The text keeps its original and its edits, to be asked for again at
+            // the next start, rather than holding the user here each time.
+            Termina(zelto::codice::farmoldi::dopoTesti);
+        default:
             ConcludiLavoro();
-        codice = menuUso;
+        }
         break;
     case aggiungiAnteprima:
         if (!AggiungiTesto(consegna.argomentoConsegna, "Anteprìma di stàmpa, di: "_it))

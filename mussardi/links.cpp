@@ -71,7 +71,7 @@ bool SalvaPila(const Pila& pila, std::string_view raggiunta)
 
 bool PaginaLasciabile()
 {
-    return SalvaTesto(testi.testoCorrente, ModoSalvataggio::Chiedi) != EsitoSalvataggio::Abbandonato;
+    return Concluso(SalvaTesto(testi.testoCorrente, ModoSalvataggio::Chiedi));
 }
 
 // Nothing that belongs to the old page may stay with the slot.

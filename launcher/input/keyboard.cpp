@@ -25,6 +25,9 @@ constexpr std::uint8_t heldBits =
 // must pass, because a desktop takes a very quick double letter for a repeat.
 constexpr std::ptrdiff_t repeatBacklog = 4;
 
+// More than a program keeps waiting of what it has read.
+constexpr std::size_t readKeysKept = 16;
+
 std::uint8_t HeldBit(KeyPlace place)
 {
     switch (place) {
@@ -64,13 +67,23 @@ bool TogglesInsert(Key key)
     return key.scanCode == insertScanCode && (key.character == 0 || key.character == 0xE0);
 }
 
+// As the key strings of the programs are written: "00h 3Bh".
+std::string BiosBytes(Key key)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text;
+    for (const std::uint8_t byte : {key.character, key.scanCode})
+        text += std::string(text.empty() ? "" : " ") + digits[byte >> 4] + digits[byte & 0xF] + 'h';
+    return text;
+}
+
 } // namespace
 
-void Keyboard::Feed(const KeyEvent& event)
+void Keyboard::Feed(const KeyEvent& event, std::string_view name)
 {
     if (event.pressed) {
         const bool repeated = event.place != KeyPlace::None && !down_.insert(event.place).second;
-        Press(event, repeated);
+        Press(event, repeated, name);
         return;
     }
     down_.erase(event.place);
@@ -79,22 +92,23 @@ void Keyboard::Feed(const KeyEvent& event)
     QueueChange();
 }
 
-void Keyboard::Press(const KeyEvent& event, bool repeated)
+void Keyboard::Press(const KeyEvent& event, bool repeated, std::string_view name)
 {
     const bool printScreen = event.place == KeyPlace::PrintScreen && !LiveModifiers().Ctrl();
     if (printScreen || event.place == KeyPlace::Pause) {
         if (!repeated)
-            queue_.push_back({printScreen ? Kind::PrintScreen : Kind::Pause, {}, LiveModifiers()});
+            queue_.push_back(
+                {printScreen ? Kind::PrintScreen : Kind::Pause, {}, LiveModifiers(), std::string(name)});
     } else if (HeldBit(event.place) != 0 || LockBit(event.place) != 0) {
         if (!repeated)
             locks_ ^= LockBit(event.place);
         QueueChange();
     } else {
-        Type(event, repeated);
+        Type(event, repeated, name);
     }
 }
 
-void Keyboard::Type(const KeyEvent& event, bool repeated)
+void Keyboard::Type(const KeyEvent& event, bool repeated, std::string_view name)
 {
     std::optional<Key> key;
     if (down_.contains(KeyPlace::AltGr)) {
@@ -111,7 +125,7 @@ void Keyboard::Type(const KeyEvent& event, bool repeated)
         return;
     if (TogglesInsert(*key))
         locks_ ^= Bit(Modifier::Insert);
-    queue_.push_back({Kind::Key, *key, LiveModifiers()});
+    queue_.push_back({Kind::Key, *key, LiveModifiers(), std::string(name)});
 }
 
 std::ptrdiff_t Keyboard::UnreadRepeats(Key key) const
@@ -160,6 +174,7 @@ std::optional<Key> Keyboard::Poll()
     if (!entry.IsKey())
         return std::nullopt;
     lastKey_ = entry;
+    Remember(entry);
     return entry.key;
 }
 
@@ -189,23 +204,45 @@ void Keyboard::GiveBack()
         static_cast<std::uint8_t>((lastKey_->modifiers.bits & heldBits) | (modifiers_.bits & ~heldBits))};
     if (itsOwn != modifiers_)
         queue_.push_front({Kind::Change, {}, modifiers_});
-    queue_.push_front({Kind::GivenBack, lastKey_->key, itsOwn});
+    queue_.push_front({Kind::GivenBack, lastKey_->key, itsOwn, lastKey_->name});
 }
 
 // A program took these keys before all that waits here, and read them with the modifiers of its last poll.
 void Keyboard::HandOver(std::span<const Key> keys)
 {
+    std::size_t before = read_.size();
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        queue_.push_front({Kind::HandedOver, *key, modifiers_});
+        queue_.push_front({Kind::HandedOver, *key, modifiers_, NameOfRead(*key, before)});
+}
+
+void Keyboard::Remember(const Entry& read)
+{
+    read_.push_back(read);
+    if (read_.size() > readKeysKept)
+        read_.pop_front();
+}
+
+// The keys come back in the order they were read, so each is sought among those read before the next one.
+// A key that the program made itself, such as a lone tap of Ctrl, has no name.
+std::string Keyboard::NameOfRead(Key key, std::size_t& before) const
+{
+    for (std::size_t at = before; at-- > 0;) {
+        if (read_[at].key == key) {
+            before = at;
+            return read_[at].name;
+        }
+    }
+    return {};
 }
 
 std::optional<Key> Keyboard::TakeHandedOver()
 {
     if (queue_.empty() || queue_.front().kind != Kind::HandedOver)
         return std::nullopt;
-    const Key key = queue_.front().key;
+    const Entry entry = queue_.front();
     queue_.pop_front();
-    return key;
+    Remember(entry);
+    return entry.key;
 }
 
 void Keyboard::Flush()
@@ -222,6 +259,16 @@ bool Keyboard::TakePrintScreen()
 bool Keyboard::TakePause()
 {
     return std::exchange(pause_, false);
+}
+
+std::vector<std::string> Keyboard::Unread() const
+{
+    std::vector<std::string> names;
+    for (const Entry& entry : queue_) {
+        if (entry.kind != Kind::Change)
+            names.push_back(entry.name.empty() ? BiosBytes(entry.key) : entry.name);
+    }
+    return names;
 }
 
 } // namespace zelto::launcher

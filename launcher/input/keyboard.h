@@ -7,13 +7,16 @@
 #include <deque>
 #include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace zelto::launcher {
 
 class Keyboard {
 public:
-    // A press of a key that is already down is its auto-repeat.
-    void Feed(const KeyEvent& event);
+    // A press of a key that is already down is its auto-repeat. The key keeps `name`, what its sender calls
+    // it, until a program has read it.
+    void Feed(const KeyEvent& event, std::string_view name = {});
 
     bool Pending() const;
     std::optional<platform::Key> Poll();
@@ -27,6 +30,10 @@ public:
     bool TakePrintScreen();
     bool TakePause();
 
+    // The names of the keys that no program has read, oldest first; a key with no name is given by its
+    // BIOS bytes. Changes of the modifiers are not keys.
+    std::vector<std::string> Unread() const;
+
 private:
     enum class Kind { Change, Key, GivenBack, HandedOver, PrintScreen, Pause };
 
@@ -34,6 +41,7 @@ private:
         Kind kind = Kind::Change;
         platform::Key key;
         platform::Modifiers modifiers; // as they are once the entry is passed
+        std::string name;
 
         bool IsKey() const
         {
@@ -41,8 +49,10 @@ private:
         }
     };
 
-    void Press(const KeyEvent& event, bool repeated);
-    void Type(const KeyEvent& event, bool repeated);
+    void Press(const KeyEvent& event, bool repeated, std::string_view name);
+    void Type(const KeyEvent& event, bool repeated, std::string_view name);
+    void Remember(const Entry& read);
+    std::string NameOfRead(platform::Key key, std::size_t& before) const;
     std::ptrdiff_t UnreadRepeats(platform::Key key) const;
     void QueueChange();
     platform::Modifiers LiveModifiers() const;
@@ -57,6 +67,7 @@ private:
     std::deque<Entry> queue_;
     platform::Modifiers modifiers_;
     std::optional<Entry> lastKey_;
+    std::deque<Entry> read_; // the last few keys, whose names come back with them when a program hands over
     bool printScreen_ = false;
     bool pause_ = false;
 };

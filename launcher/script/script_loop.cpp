@@ -150,7 +150,7 @@ void ScriptLoop::Press(const Step& step)
         said_.clear();
     }
     for (const KeyEvent& event : step.events)
-        hardware_.Feed(event);
+        hardware_.Feed(event, step.text);
     if (step.kind == Kind::Click)
         for (const bool pressed : {true, false})
             hardware_.Feed(platform::MouseState{pressed, step.click.row, step.click.column});
@@ -258,6 +258,8 @@ void ScriptLoop::NoteLastGlance()
 void ScriptLoop::NoteEnd(int status)
 {
     transcript_ << "end " << status << std::endl;
+    for (const std::string& name : hardware_.Keys().Unread())
+        transcript_ << "unused " << name << std::endl;
     while (!steps_.empty()) {
         const Step step = TakeStep();
         if (step.IsCheck())

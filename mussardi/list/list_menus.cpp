@@ -109,7 +109,7 @@ bool ChiudiScelti(Menu& menu)
     const int prima = testi.NumeroTesti();
     while (menu.marche.Contiene(Marca::Scelta)) {
         const int slot = menu.marche.Prima(Marca::Scelta);
-        if (SalvaTesto(slot, ModoSalvataggio::ChiediConTitolo) == EsitoSalvataggio::Abbandonato) {
+        if (!Concluso(SalvaTesto(slot, ModoSalvataggio::ChiediConTitolo))) {
             menu.marche.Imposta(slot, Marca::Libera);
         } else {
             ChiudiTesto(slot);

@@ -194,13 +194,16 @@ EsitoSalvataggio EseguiSalvataggio(int slot, ModoSalvataggio modo, bool conTutti
     const EsitoDomanda domanda = ChiediSeSalvare(slot, modo == ChiediConTitolo, conTutti);
     if (domanda.tasto == CodiceTasto::F9)
         return esito(SalvaConNome(slot, ConAltroNome));
+    const auto risposto = [](bool riuscito, EsitoSalvataggio fatto = Fatto) {
+        return riuscito ? fatto : NonRiuscito;
+    };
     switch (domanda.risposta) {
     case Risposta::Si:
-        return esito(SalvaSulPosto(slot));
+        return risposto(SalvaSulPosto(slot));
     case Risposta::Tutti:
-        return SalvaSulPosto(slot) ? FattoPerTutti : Abbandonato;
+        return risposto(SalvaSulPosto(slot), FattoPerTutti);
     case Risposta::No:
-        return esito(Scarta(slot));
+        return risposto(Scarta(slot));
     default:
         return Abbandonato;
     }
@@ -217,19 +220,19 @@ EsitoSalvataggio SalvaTesto(int slot, ModoSalvataggio modo, bool conTutti)
     const bool inUscita = std::exchange(consegna.uscitaTotale, false);
     const TestoCaricato prima = testi.Slot(slot);
     const EsitoSalvataggio esito = EseguiSalvataggio(slot, modo, conTutti);
-    if (esito != Abbandonato)
+    if (Concluso(esito))
         consegna.uscitaTotale = inUscita;
 
     zelto::ChiudiTesto();
     const bool registrato = testi.Slot(slot) == prima || SalvaTesti();
     if (registrato && modo != Accantona)
         std::ignore = platform::DeleteFile(FileUnione(slot));
-    if (esito != Abbandonato && registrato && testi.NumeroTesti() == 1)
+    if (Concluso(esito) && registrato && testi.NumeroTesti() == 1)
         CancellaFileModello(FileModifiche());
     return esito;
 }
 
-bool SalvaTuttiITesti(ModoSalvataggio modo)
+EsitoSalvataggio SalvaTuttiITesti(ModoSalvataggio modo)
 {
     const int primo = modo == Chiedi ? testi.testoCorrente : 1;
     std::vector<int> ordine{primo};
@@ -240,11 +243,11 @@ bool SalvaTuttiITesti(ModoSalvataggio modo)
 
     for (const int slot : ordine) {
         const EsitoSalvataggio esito = SalvaTesto(slot, modo, true);
-        if (esito == Abbandonato)
-            return false;
+        if (!Concluso(esito))
+            return esito;
         modo = esito == FattoPerTutti || modo == Salva ? Salva : ChiediConTitolo;
     }
-    return true;
+    return Fatto;
 }
 
 bool SalvaTestoCorrente()
@@ -255,7 +258,7 @@ bool SalvaTestoCorrente()
         return false;
 
     const bool inSospeso = testo.modifichePendenti != 0;
-    const bool salvato = SalvaTesto(testi.testoCorrente, Accantona) != Abbandonato;
+    const bool salvato = Concluso(SalvaTesto(testi.testoCorrente, Accantona));
     // When only the index entries failed, the text's edits are in its file all the same.
     if (salvato || (inSospeso && testo.modifichePendenti == 0)) {
         testo.modifichePendenti = testo.numeroParagrafi + 1;

@@ -1,5 +1,5 @@
-// Saving or discarding the pending edits of a loaded text. Whatever fails is told to the user, counts as
-// abandoned, and leaves the document whole and the edits pending.
+// Saving or discarding the pending edits of a loaded text. Whatever fails is told to the user, and leaves the
+// document whole and the edits pending.
 #pragma once
 
 namespace zelto::mussardi {
@@ -13,13 +13,20 @@ enum class ModoSalvataggio {
     ConAltroNomeDallOrigine, // the choice of the file starts from the text that this one was made from
 };
 
-enum class EsitoSalvataggio { Fatto, FattoPerTutti, Abbandonato };
+// NonRiuscito: the user answered, and the answer could not be carried out.
+enum class EsitoSalvataggio { Fatto, FattoPerTutti, Abbandonato, NonRiuscito };
+
+// Whether the edits are settled, saved or discarded.
+constexpr bool Concluso(EsitoSalvataggio esito)
+{
+    return esito == EsitoSalvataggio::Fatto || esito == EsitoSalvataggio::FattoPerTutti;
+}
 
 // "Fatto" also when there is nothing to save, or the user discards the edits.
 [[nodiscard]] EsitoSalvataggio SalvaTesto(int slot, ModoSalvataggio modo, bool conTutti = false);
 
-// Asks about each text; with Chiedi, about the current one first. False as soon as one is abandoned.
-[[nodiscard]] bool SalvaTuttiITesti(ModoSalvataggio modo);
+// Asks about each text; with Chiedi, about the current one first. Stops at the first that is not settled.
+[[nodiscard]] EsitoSalvataggio SalvaTuttiITesti(ModoSalvataggio modo);
 
 // Puts the current text's edits into its file, for a job that needs them there. They stay pending, since a
 // backup still allows them to be discarded.

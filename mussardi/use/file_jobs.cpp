@@ -70,8 +70,7 @@ bool SistemaModifichePerGestione(const TestoCaricato& testo)
     });
     if (esito.tasto.Annullato())
         return false;
-    return esito.scelta != salvaPrima ||
-           SalvaTesto(testi.testoCorrente, ModoSalvataggio::Salva) != EsitoSalvataggio::Abbandonato;
+    return esito.scelta != salvaPrima || Concluso(SalvaTesto(testi.testoCorrente, ModoSalvataggio::Salva));
 }
 
 } // namespace

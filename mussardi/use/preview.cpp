@@ -59,8 +59,7 @@ void Sovrapponi(std::optional<int> slot)
 
 void GeneraNuovoTesto(std::optional<int> origine)
 {
-    if (SalvaTesto(testi.testoCorrente, ModoSalvataggio::ConAltroNomeDallOrigine) ==
-        EsitoSalvataggio::Abbandonato)
+    if (!Concluso(SalvaTesto(testi.testoCorrente, ModoSalvataggio::ConAltroNomeDallOrigine)))
         return;
     TestoCaricato& testo = testi.Corrente();
     testo.titoloTesto = NomeFileParlato(testo.nomeFile);

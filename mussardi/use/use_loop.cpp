@@ -99,7 +99,7 @@ Seguito Esci()
 {
     const bool dallAnteprima = InAnteprima();
     ChiudiAnteprima();
-    if (!dallAnteprima && SalvaTuttiITesti(ModoSalvataggio::Chiedi))
+    if (!dallAnteprima && Concluso(SalvaTuttiITesti(ModoSalvataggio::Chiedi)))
         ConcludiLavoro();
     if (dallAnteprima)
         consegna.codiceConsegna = menuUso;

@@ -98,7 +98,8 @@ TEST(ShippedDictionary, IsSortedAndKnowsEverydayItalian)
         ASSERT_LT(dictionary.ParadigmaDi(record), Paradigma::MaiIntera);
     }
 
-    ExpectClasses(dictionary, "il 82,gli 83,l' 84,una 85,le 86,dott. 81,Giovanni 8,Venezia 9,lezioni 6");
+    ExpectClasses(dictionary,
+                  "il 82,gli 83,l' 84,una 85,le 86,dott. 81,ca. 81,Giovanni 8,Venezia 9,lezioni 6");
     for (const std::string& word :
          Dividi("È a po' anch' fummo farglielo andrò uomini bellissime ventitré dov' "
                 "scriverebbero riaprirlo ciliegie qualcuno ventenne laureatosi trovatasi righi",
@@ -106,7 +107,7 @@ TEST(ShippedDictionary, IsSortedAndKnowsEverydayItalian)
         EXPECT_TRUE(ParolaNota(dictionary, Bytes(word))) << word;
     // And no stray token that would cut a misspelt word into nonsense: "ho rigi nale", "hindi rizzo".
     for (const std::string& word :
-         Dividi("qesto scuuola aqua eccezzione andiedi propio coscenza cio rigi hindi ra an pi", ' '))
+         Dividi("qesto scuuola aqua eccezzione andiedi propio coscenza cio rigi hindi ra an pi ca", ' '))
         EXPECT_FALSE(ParolaNota(dictionary, Bytes(word))) << word;
 }
 

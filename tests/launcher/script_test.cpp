@@ -23,6 +23,17 @@ TEST_F(Script, TheTranscriptTellsAWholeRun)
     EXPECT_FALSE(t.Ok());
 }
 
+// A key typed while the last program has its final say comes before the steps never reached; the Ctrl
+// that goes down and up with it is no key of its own.
+TEST_F(Script, KeysThatNoProgramReadAreUnusedInTheOrderTyped)
+{
+    const Transcript t =
+        Probe({"say:arrivederci", "hear-out", "exit:3"}, "during arrivederci\nkey Ctrl+x\nkey y");
+    EXPECT_THAT(t.lines, ElementsAre("run PROBE 0 say:arrivederci hear-out exit:3", "say arrivederci",
+                                     "key Ctrl+x", "end 3", "unused Ctrl+x", "unused y"));
+    EXPECT_EQ(t.exitStatus, 3);
+}
+
 TEST_F(Script, RunningOutIsNoFailure)
 {
     const Transcript t = Probe({"keys", "exit:9"}, "key a");

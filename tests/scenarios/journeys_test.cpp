@@ -5,6 +5,8 @@
 #include "platform/code_page.h"
 #include "tests/scenarios/newcomer.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 namespace zelto::test {
@@ -120,6 +122,16 @@ TEST_F(Journey, AKeyTypedAsAProgramEndsActsInTheNextOneOnce)
     EXPECT_THAT(run.Said(), Not(HasSubstr("Scèlta guidata")));
 }
 
+// The question throws away what was typed before it; the menu reads the key that comes as it confirms the
+// answer, and hands it back as it ends.
+TEST_F(Journey, AKeyTypedAsTheSystemEndsIsHeardOfAsUnused)
+{
+    const Transcript run =
+        machine.Start("key Up\nkey Enter\nduring Hai scèlto: Uscita.\nkey z\nkey s\nduring si.\nkey x");
+    EXPECT_THAT(run.lines, AllOf(Contains("key z"), Contains("end 0"))) << run;
+    EXPECT_THAT(run.Lines("unused"), ElementsAre("x")) << run;
+}
+
 TEST_F(Journey, KeysTypedAheadReachTheMenusOfThreePrograms)
 {
     machine.Write("C:\\TESTI\\GITA.HTM", tripPage);
@@ -193,6 +205,30 @@ TEST_F(Journey, AConversionCutShortIsAskedForAtTheNextStart)
         EXPECT_EQ(machine.Read("C:\\TESTI\\B.TXT"), secondText);
         EXPECT_THAT(machine.Start("").Said(), Not(HasSubstr("Salvàre")));
     }
+}
+
+// A text that has become read-only can be given neither its original nor its conversion: the user hears why
+// and goes on to the main menu, and the original keeps waiting for a later start.
+TEST_F(Journey, AConversionThatCannotBeAnsweredForAtTheStartLetsTheUserGoOn)
+{
+    machine.Write("C:\\TESTI\\A.TXT", firstText);
+    ASSERT_THAT(machine.Start(fromTheMainMenu + Conversion('a')), WentWell());
+    const std::string converted = machine.Read("C:\\TESTI\\A.TXT");
+    std::filesystem::permissions(machine.HostPath("C:\\TESTI\\A.TXT"), std::filesystem::perms::owner_read);
+
+    for (const std::string_view answer : {"n", "s"}) {
+        const Transcript next = machine.Start("expect Salvàre le modìfiche al testo: C, TESTI, A,TXT?\nkey " +
+                                              std::string(answer) + "\nexpect menù principàle\n");
+        ASSERT_THAT(next, WentWell()) << answer;
+        EXPECT_EQ(machine.Read("C:\\TESTI\\A.TXT"), converted);
+        EXPECT_EQ(machine.Read("C:\\ZELTO\\TEMP\\EDITZELT.001"), firstText);
+    }
+    std::filesystem::permissions(machine.HostPath("C:\\TESTI\\A.TXT"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    const Transcript last = machine.Start("expect Salvàre le modìfiche al testo: C, TESTI, A,TXT?\nkey n\n"
+                                          "expect menù principàle\n");
+    ASSERT_THAT(last, WentWell());
+    EXPECT_EQ(machine.Read("C:\\TESTI\\A.TXT"), firstText);
 }
 
 // Started by name, FARMOLDI has no main menu before it: the text whose edits wait stays loaded beside the new

@@ -63,6 +63,7 @@ void Obey(const std::string& order)
         {"print", [&] { Print(text); }},
         {"env", [&] { Print(text + '=' + Environment(text) + "\r\n"); }},
         {"beep", Beep},
+        {"hear-out", [] { Wait({.input = false, .speechEnd = true}); }},
         {"lpt", [&] { SendToPrinter(1, text); }},
         {"keys", EchoKeys},
         {"run", [&] { Say(Describe(RunChild(text))); }},
