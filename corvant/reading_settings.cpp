@@ -5,6 +5,7 @@
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/menu/menu_file.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/unit_reader.h"
@@ -39,30 +40,33 @@ bool ChiediNote(ConfigLettura& lettura)
 
 bool ChiediParentesi(ConfigLettura& lettura)
 {
-    using namespace opzioneLettura;
-    const EsitoMenu esito =
-        SceltaMenu({.titolo = "Configuraziòne lettùra delle parti tra parèntesi"_it,
-                    .voci = {"Non legge tra parèntesi tonde"_it, "Non legge tra parèntesi quadre"_it},
-                    .marche = {MarcaOpzione(lettura, saltaTonde), MarcaOpzione(lettura, saltaQuadre)},
-                    .modo = ModoMenu::MultiplaLibera});
+    const TabellaMenu<int> opzioni{{"Non legge tra parèntesi tonde"_it, opzioneLettura::saltaTonde},
+                                   {"Non legge tra parèntesi quadre"_it, opzioneLettura::saltaQuadre}};
+    MarcheMenu marche;
+    for (int voce = 1; voce <= opzioni.Numero(); ++voce)
+        marche.Aggiungi(MarcaOpzione(lettura, *opzioni.AzioneA(voce)));
+    const EsitoMenu esito = SceltaMenu({.titolo = "Configuraziòne lettùra delle parti tra parèntesi"_it,
+                                        .voci = opzioni.Voci(),
+                                        .marche = marche,
+                                        .modo = ModoMenu::MultiplaLibera});
     if (esito.tasto.Annullato())
         return false;
-    ImpostaOpzione(lettura, saltaTonde, esito.marche.DellaVoce(1) == Marca::Scelta);
-    ImpostaOpzione(lettura, saltaQuadre, esito.marche.DellaVoce(2) == Marca::Scelta);
+    for (int voce = 1; voce <= opzioni.Numero(); ++voce)
+        ImpostaOpzione(lettura, *opzioni.AzioneA(voce), esito.marche.DellaVoce(voce) == Marca::Scelta);
     return true;
 }
 
 bool ChiediCaratterizzate(ConfigLettura& lettura)
 {
-    constexpr int normalmente = 1;
-    constexpr int conCambioDiTono = 2;
-    const EsitoMenu esito = SceltaMenu(
-        {.titolo = "Configuraziòne lettura delle parti caratterizzàte"_it,
-         .voci = {"Legge normalmènte"_it, "Legge con cambio di tono"},
-         .scelta = (lettura.opzioni & opzioneLettura::enfasi) != 0 ? conCambioDiTono : normalmente});
+    const TabellaMenu<bool> conCambioDiTono{{"Legge normalmènte"_it, false},
+                                            {"Legge con cambio di tono", true}};
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Configuraziòne lettura delle parti caratterizzàte"_it,
+                    .voci = conCambioDiTono.Voci(),
+                    .scelta = conCambioDiTono.Posto((lettura.opzioni & opzioneLettura::enfasi) != 0)});
     if (esito.tasto.Annullato())
         return false;
-    ImpostaOpzione(lettura, opzioneLettura::enfasi, esito.scelta == conCambioDiTono);
+    ImpostaOpzione(lettura, opzioneLettura::enfasi, conCambioDiTono.AzioneA(esito.scelta).value_or(false));
     return true;
 }
 

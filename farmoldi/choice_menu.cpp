@@ -14,13 +14,14 @@
 #include "lib/frame/hand_over.h"
 #include "lib/input/help_context.h"
 #include "lib/libasm/disk.h"
+#include "lib/menu/table.h"
 #include "lib/text/strings.h"
 
 namespace zelto::farmoldi {
 
 namespace {
 
-enum class Voce { Guidata = 1, Diretta, Lista, Recenti, Nuovo, Manutenzione, Ripresa };
+enum class Voce { Guidata, Diretta, Lista, Recenti, Nuovo, Manutenzione, Ripresa };
 
 // SCGTESTO, SCGARCHI...
 std::string NomeGuida(std::string_view sigla, Genere genere)
@@ -28,31 +29,33 @@ std::string NomeGuida(std::string_view sigla, Genere genere)
     return sigla + Maiuscole(Singolare(genere).substr(0, 5));
 }
 
-std::vector<VoceMenu> Voci(Genere genere)
+TabellaMenu<Voce> Voci(Genere genere)
 {
     const std::string uno = Singolare(genere);
     const std::string molti = Plurale(genere);
-    const auto voce = [&](std::string_view sigla, std::string_view testo, std::string_view descrizione) {
-        return testo + "␂"_it + descrizione + "␃"_it + NomeGuida(sigla, genere);
+    const auto voce = [&](Voce azione, std::string_view sigla, std::string_view testo,
+                          std::string_view descrizione) {
+        return VoceAzione<Voce>{testo + "␂"_it + descrizione + "␃"_it + NomeGuida(sigla, genere), azione};
     };
     return {
-        voce("SCG", "Scèlta guidata"_it,
+        voce(Voce::Guidata, "SCG", "Scèlta guidata"_it,
              "Scèlta di un "_it + uno + " mediante consultazione delle cartèlle di un disco"_it),
-        voce("SCD", "Scèlta diretta"_it,
+        voce(Voce::Diretta, "SCD", "Scèlta diretta"_it,
              "Scèlta di un "_it + uno +
                  " mediante scrittura diretta, da parte dell' utente, del disco e della cartèlla in cui si "
                  "trova e del suo nome"_it),
-        voce("LIS", "Lista " + molti,
+        voce(Voce::Lista, "LIS", "Lista " + molti,
              "Scèlta "_it + Plurale(genere, "dei") + " da una lista appositamente costruita in precedenza"),
-        voce("REC", InizialeMaiuscola(molti) + " recenti",
+        voce(Voce::Recenti, "REC", InizialeMaiuscola(molti) + " recenti",
              "Scèlta "_it + Plurale(genere, "dei") + " mediante consultazione di un menù che elenca "_it +
                  Plurale(genere, "i") + " di più recente impiego"_it),
-        voce("NAU", "Nuovo " + uno + ", automàtico"_it,
+        voce(Voce::Nuovo, "NAU", "Nuovo " + uno + ", automàtico"_it,
              "Passa alla scrittura, da parte dell' utente, di un nuovo " + uno +
                  ". La collocazione del nuovo " + uno +
                  " in un ≡file su disco viene gestita automaticamente dal compiuter"_it),
-        voce("MLS", "Manutenzione lista " + molti, "Aggiunta o cancellazione di " + molti + " dalla lista"),
-        voce("RIP", "Ripresa",
+        voce(Voce::Manutenzione, "MLS", "Manutenzione lista " + molti,
+             "Aggiunta o cancellazione di " + molti + " dalla lista"),
+        voce(Voce::Ripresa, "RIP", "Ripresa",
              "Ripristina la situazione preesistente, per quanto riguarda " + Plurale(genere, "i") +
                  " caricati"),
     };
@@ -64,23 +67,23 @@ std::string RadiceDelMenu()
     return Radice(Tratto(argomento, 2, 3) == ":\\" ? UnitaDi(argomento) : UnitaCorrente());
 }
 
-Menu MenuDi(const Incarico& incarico, Voce corrente)
+Menu MenuDi(const Incarico& incarico, const TabellaMenu<Voce>& voci, Voce corrente)
 {
     const Genere genere = incarico.tipoScelta;
     Menu menu = {
         .titolo = "tipo di scèlta "_it + Singolare(genere, "del"),
-        .voci = Voci(genere),
-        .scelta = static_cast<int>(corrente),
+        .voci = voci.Voci(),
+        .scelta = voci.Posto(corrente),
         .funzioniLocali = {{genere == Genere::Testi ? "5: Scèlta di un archivio, anziché di un testo"_it
                                                     : "5: Scèlta di un testo, anziché di un archivio"_it,
                             "\\: cartèlla radice del "_it + DescriviArchivio(RadiceDelMenu())}},
     };
     if (!FileNonVuoto(FileRecenti(genere)))
-        menu.marche.Imposta(static_cast<int>(Voce::Recenti), Marca::Assente);
+        menu.marche.Imposta(voci.Posto(Voce::Recenti), Marca::Assente);
     const bool primaScelta = consegna.codiceConsegna == codice::farmoldi::scegliTesti ||
                              consegna.codiceConsegna == codice::farmoldi::scegliArchivi;
     if (!primaScelta || !FileNonVuoto(incarico.fileCaricati))
-        menu.marche.Imposta(static_cast<int>(Voce::Ripresa), Marca::Assente);
+        menu.marche.Imposta(voci.Posto(Voce::Ripresa), Marca::Assente);
     return menu;
 }
 
@@ -166,11 +169,12 @@ void MenuTipoScelta(Incarico incarico)
 {
     for (Voce voce = Voce::Guidata;;) {
         ImpostaContesto(NomeGuida("SEL", incarico.tipoScelta));
-        const EsitoMenu esito = SceltaMenu(MenuDi(incarico, voce));
+        const TabellaMenu<Voce> voci = Voci(incarico.tipoScelta);
+        const EsitoMenu esito = SceltaMenu(MenuDi(incarico, voci, voce));
         if (esito.tasto.Annullato())
             return;
 
-        voce = static_cast<Voce>(esito.scelta);
+        voce = voci.AzioneA(esito.scelta).value_or(voce);
         if (esito.tasto == CodiceTasto::F5)
             incarico.tipoScelta = incarico.tipoScelta == Genere::Testi ? Genere::Archivi : Genere::Testi;
         else if (esito.tasto == TastoCarattere('\\'))

@@ -10,6 +10,7 @@
 #include "lib/frame/hand_over.h"
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
@@ -31,20 +32,24 @@ bool Sovrascrivi(const std::string& percorso, bool ciPensaIlChiamante)
 // False when another file is to be chosen.
 bool UsaFileEsistente(const std::string& percorso, bool ciPensaIlChiamante)
 {
-    enum Voce { Accodare = 1, Sovrascrivere };
+    enum class Voce { Accodare, Sovrascrivere, AltroFile };
+    const TabellaMenu<Voce> voci{
+        {"Aggiùngere in coda␂Il testo viene aggiunto al ≡file già esistente"_it, Voce::Accodare},
+        {"Sovrascrìvere␂L'attuàle contenuto del ≡file viene perduto e sostituito con il testo"_it,
+         Voce::Sovrascrivere},
+        {VoceConTasto("Scègliere un altro ≡file␂Per non alterare il contenuto del ≡file: "_it +
+                          DividiPercorso(percorso).nome +
+                          ", si scèglie un altro nome di ≡file su cui salvare il testo"_it,
+                      {CodiceTasto::Esc}),
+         Voce::AltroFile},
+    };
     Parla("Il " + FileCitato(percorso) + ", è già esistènte."_it);
-    const EsitoMenu esito = SceltaMenu({
-        .titolo = FileCitato(percorso) + ", già esistènte"_it,
-        .voci = {"Aggiùngere in coda␂Il testo viene aggiunto al ≡file già esistente"_it,
-                 "Sovrascrìvere␂L'attuàle contenuto del ≡file viene perduto e sostituito con il testo"_it,
-                 VoceConTasto("Scègliere un altro ≡file␂Per non alterare il contenuto del ≡file: "_it +
-                                  DividiPercorso(percorso).nome +
-                                  ", si scèglie un altro nome di ≡file su cui salvare il testo"_it,
-                              {CodiceTasto::Esc})},
-    });
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = FileCitato(percorso) + ", già esistènte"_it, .voci = voci.Voci()});
+    const auto voce = voci.AzioneA(esito.scelta);
     return esito.tasto.Confermato() &&
-           (esito.scelta == Accodare ||
-            (esito.scelta == Sovrascrivere && Sovrascrivi(percorso, ciPensaIlChiamante)));
+           (voce == Voce::Accodare ||
+            (voce == Voce::Sovrascrivere && Sovrascrivi(percorso, ciPensaIlChiamante)));
 }
 
 bool PreparaSalvataggio(const std::string& percorso, bool ciPensaIlChiamante)

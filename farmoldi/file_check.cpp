@@ -9,6 +9,7 @@
 #include "lib/files/spoken_paths.h"
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -25,15 +26,17 @@ bool ChiediSeCreare(const std::string& domanda)
 
 bool UsaFileVuoto(const std::string& percorso)
 {
-    enum Voce { Scrivere = 1, Cancellare };
+    enum class Voce { Scrivere, Cancellare };
+    const TabellaMenu<Voce> voci{{"Scrìverlo da capo"_it, Voce::Scrivere}, {"Cancellarlo", Voce::Cancellare}};
     Parla("Il " + FileCitato(percorso) + ", è vuòto."_it);
-    const EsitoMenu esito = SceltaMenu({.titolo = "≡file: ≡≡"_it + percorso + ", vuòto"_it,
-                                        .voci = {"Scrìverlo da capo"_it, "Cancellarlo"}});
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "≡file: ≡≡"_it + percorso + ", vuòto"_it, .voci = voci.Voci()});
     if (!esito.tasto.Confermato())
         return false;
-    if (esito.scelta == Cancellare && cancellafile(percorso))
+    const auto voce = voci.AzioneA(esito.scelta);
+    if (voce == Voce::Cancellare && cancellafile(percorso))
         Parla("Il ≡file "_it + percorso + " è stato cancellato."_it);
-    return esito.scelta == Scrivere;
+    return voce == Voce::Scrivere;
 }
 
 bool CreaFileMancante(const std::string& percorso)

@@ -5,6 +5,7 @@
 #include "platform/code_page.h"
 
 #include <sstream>
+#include <utility>
 
 namespace zelto::launcher {
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int didNotStartStatus = 126;
 constexpr double restHertz = 32767;
+constexpr int minutesInAnHour = 60;
 
 // The user waits this long for a print command's verdict; a slower one's is told when a later program ends.
 constexpr platform::Seconds printPatience(2);
@@ -256,6 +258,24 @@ bool Server::Handle(request::SetSuccessor, const Call& call)
 void Server::Handle(request::Stop, const Call& call)
 {
     call.wishes.runTimeMessage = call.message.payload;
+}
+
+std::optional<int> Server::Handle(request::LookAtAlarm look, const Call&)
+{
+    const platform::DateTime now = hardware_.State().clock.LocalTime();
+    const auto previous =
+        std::exchange(alarmLook_, AlarmLook{look.minute, now.hour * minutesInAnHour + now.minute});
+    return previous && previous->alarm == look.minute ? std::optional(previous->at) : std::nullopt;
+}
+
+void Server::Handle(request::CountAlarmFrom count, const Call&)
+{
+    alarmLook_ = AlarmLook{count.minute, count.from};
+}
+
+void Server::Handle(request::ForgetAlarm, const Call&)
+{
+    alarmLook_.reset();
 }
 
 } // namespace zelto::launcher

@@ -75,6 +75,9 @@ private:
     platform::RunResult Handle(request::Run, const Call& call);
     bool Handle(request::SetSuccessor, const Call& call);
     void Handle(request::Stop, const Call& call);
+    std::optional<int> Handle(request::LookAtAlarm look, const Call&);
+    void Handle(request::CountAlarmFrom count, const Call&);
+    void Handle(request::ForgetAlarm, const Call&);
 
     Hardware& hardware_;
     EventLoop& loop_;
@@ -82,6 +85,13 @@ private:
     std::vector<std::string> environment_ = ProgramEnvironment();
     std::vector<PrintCommand> printing_; // for programs that have ended
     std::ostream& errors_;
+
+    // Minutes of the day: what the alarm was set for, and when it was last looked at.
+    struct AlarmLook {
+        int alarm = 0;
+        int at = 0;
+    };
+    std::optional<AlarmLook> alarmLook_;
 };
 
 } // namespace zelto::launcher

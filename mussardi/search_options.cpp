@@ -5,47 +5,50 @@
 #include "lib/frame/folders.h"
 #include "lib/libasm/text_search.h"
 #include "lib/menu/menu.h"
+#include "lib/menu/table.h"
 #include "lib/speech/speak.h"
 #include "lib/text/loaded_texts.h"
 
 namespace zelto::mussardi {
 namespace {
 
-constexpr int numeroOpzioni = 7;
-
 std::string FileOpzioni()
 {
     return FileDati("RICERCA.CFG");
 }
 
-std::vector<VoceMenu> VociOpzioni()
+} // namespace
+
+TabellaMenu<OpzioniRicerca::Opzione> OpzioniRicerca::Opzioni()
 {
     const bool unoSolo = testi.testoCorrente + 1 == testi.NumeroTesti();
-    return {"Ricerca anche "_it +
-                (unoSolo ? "nel successivo testo caricato" : "in tutti i successivi testi caricati"),
-            "Solo paròle intère"_it,
-            "Rilevanza maiùscole e minùscole"_it,
-            "Rilevanza vocàli accentàte"_it,
-            "Ignòra ségni non alfanumèrici"_it,
-            "Parole vicìne"_it,
-            "Solo in estremità␂La chiave di ricerca dovrà trovarsi all'inizio, o alla fine, di una parte di "
-            "testo a scèlta tra: parola, riga, frase, perìodo, paràgrafo"_it};
+    return {
+        {"Ricerca anche "_it +
+             (unoSolo ? "nel successivo testo caricato" : "in tutti i successivi testi caricati"),
+         Opzione::Prosegui},
+        {"Solo paròle intère"_it, Opzione::ParoleIntere},
+        {"Rilevanza maiùscole e minùscole"_it, Opzione::Maiuscole},
+        {"Rilevanza vocàli accentàte"_it, Opzione::Accenti},
+        {"Ignòra ségni non alfanumèrici"_it, Opzione::IgnoraSegni},
+        {"Parole vicìne"_it, Opzione::Vicine},
+        {"Solo in estremità␂La chiave di ricerca dovrà trovarsi all'inizio, o alla fine, di una parte di "
+         "testo a scèlta tra: parola, riga, frase, perìodo, paràgrafo"_it,
+         Opzione::Estremita},
+    };
 }
-
-} // namespace
 
 OpzioniRicerca::OpzioniRicerca(bool perSostituire) : perSostituire_(perSostituire)
 {
     auto file = LettoreRighe::DaFile(FileOpzioni());
     marche_ = MarcheMenu::DaTesto(file.Riga());
-    marche_.Adatta(numeroOpzioni);
+    marche_.Adatta(Opzioni().Numero());
     estremita_ = file.Numero();
 }
 
 bool OpzioniRicerca::Scegli()
 {
     Menu menu{.titolo = "Opziòni di ricerca"_it,
-              .voci = VociOpzioni(),
+              .voci = Opzioni().Voci(),
               .marche = MarcheOfferte(),
               .modo = ModoMenu::MultiplaLibera};
     do {
@@ -53,8 +56,7 @@ bool OpzioniRicerca::Scegli()
         if (esito.tasto.Annullato())
             return false;
         menu.marche = esito.marche;
-    } while (menu.marche.DellaVoce(static_cast<int>(Opzione::Estremita)) == Marca::Scelta &&
-             !ScegliEstremita());
+    } while (menu.marche.DellaVoce(Posto(Opzione::Estremita)) == Marca::Scelta && !ScegliEstremita());
     Salva(menu.marche);
     return true;
 }
@@ -89,14 +91,15 @@ bool OpzioniRicerca::Offerta(Opzione opzione) const
 // An option that cannot be turned off just now is not in force.
 int OpzioniRicerca::Bit(Opzione opzione, int valore) const
 {
-    return Offerta(opzione) && marche_.DellaVoce(static_cast<int>(opzione)) == Marca::Scelta ? valore : 0;
+    return Offerta(opzione) && marche_.DellaVoce(Posto(opzione)) == Marca::Scelta ? valore : 0;
 }
 
 MarcheMenu OpzioniRicerca::MarcheOfferte() const
 {
     MarcheMenu marche = marche_;
-    for (int voce = 1; voce <= numeroOpzioni; ++voce) {
-        if (!Offerta(static_cast<Opzione>(voce)))
+    const TabellaMenu<Opzione> opzioni = Opzioni();
+    for (int voce = 1; voce <= opzioni.Numero(); ++voce) {
+        if (!Offerta(*opzioni.AzioneA(voce)))
             marche.Imposta(voce, Marca::Assente);
     }
     return marche;
@@ -117,7 +120,8 @@ bool OpzioniRicerca::ScegliEstremita()
 
 void OpzioniRicerca::Salva(const MarcheMenu& scelte)
 {
-    for (int voce = 1; voce <= numeroOpzioni; ++voce) {
+    const int numero = Opzioni().Numero();
+    for (int voce = 1; voce <= numero; ++voce) {
         if (scelte.DellaVoce(voce) != Marca::Assente)
             marche_.Imposta(voce, scelte.DellaVoce(voce));
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/menu/marks.h"
+#include "lib/menu/table.h"
 
 namespace zelto::mussardi {
 
@@ -19,8 +20,11 @@ public:
     int BitConfronto() const;
 
 private:
-    enum class Opzione { Prosegui = 1, ParoleIntere, Maiuscole, Accenti, IgnoraSegni, Vicine, Estremita };
+    enum class Opzione { Prosegui, ParoleIntere, Maiuscole, Accenti, IgnoraSegni, Vicine, Estremita };
 
+    // The marks kept in the file follow the order of its items.
+    static TabellaMenu<Opzione> Opzioni();
+    static int Posto(Opzione opzione) { return Opzioni().Posto(opzione); }
     bool Offerta(Opzione opzione) const;
     int Bit(Opzione opzione, int valore) const;
     MarcheMenu MarcheOfferte() const;

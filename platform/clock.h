@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace zelto::platform {
 
@@ -28,6 +29,17 @@ DateTime LocalTime();
 
 // Moves the machine's date and time for the rest of the run; the host's clock is never touched.
 void SetLocalTime(const DateTime& time);
+
+// The launcher remembers for its whole run when the alarm was last looked at, so that every program can tell
+// whether the clock has passed it since, midnight or not. Gives the minute of the day of the previous look at
+// the alarm set for `minute` (of the day), nothing when this run has made none, and makes now the latest.
+std::optional<int> LookAtAlarm(int minute);
+
+// As though the alarm set for `minute` had been looked at in the minute `from`, which it is counted from.
+void CountAlarmFrom(int minute, int from);
+
+// The alarm has rung: one set for the same time later on is looked at afresh.
+void ForgetAlarm();
 
 // Lets time pass, deaf to the keyboard.
 void Sleep(Seconds duration);

@@ -77,22 +77,33 @@ void Telefono()
 
 } // namespace
 
-std::vector<VoceMenu> ElencoEffetti()
+TabellaMenu<Effetto> ElencoEffetti()
 {
     return {
-        "Rimbalzi␂Ciclo di due suoni sempre più ravvicinàti"_it,
-        "Caduta␂Ciclo che porta da un suono alto ad uno basso"_it,
-        "Claxon␂Alternanza ripetùta di due suoni"_it,
-        "Sirena␂Suono il cui tono cicla da basso ad alto e viceversa"_it,
-        "Telefono␂Squillo di un apparecchio telefonico"_it,
-        "≡Moonwhistlers␂Canzone: Luna di carta, dei ≡Moonwhistlers"_it,
-        "Proseguire␂Uscita dal menù e prosecuzione delle esercitazioni"_it,
+        {"Rimbalzi␂Ciclo di due suoni sempre più ravvicinàti"_it, Effetto::Rimbalzi},
+        {"Caduta␂Ciclo che porta da un suono alto ad uno basso"_it, Effetto::Caduta},
+        {"Claxon␂Alternanza ripetùta di due suoni"_it, Effetto::Claxon},
+        {"Sirena␂Suono il cui tono cicla da basso ad alto e viceversa"_it, Effetto::Sirena},
+        {"Telefono␂Squillo di un apparecchio telefonico"_it, Effetto::Telefono},
+        {"≡Moonwhistlers␂Canzone: Luna di carta, dei ≡Moonwhistlers"_it, Effetto::Canzone},
+        {"Proseguire␂Uscita dal menù e prosecuzione delle esercitazioni"_it, Effetto::Proseguire},
+    };
+}
+
+TabellaMenu<TipoSuono> VociTipi(std::string_view normale, std::string_view intermittente)
+{
+    return {
+        {normale + "␂Suono della durata di circa due secondi, grave, continuo"_it, TipoSuono::Normale},
+        {"Prolungàto␂Suono della durata di circa cinque secondi"_it, TipoSuono::Prolungato},
+        {"Acùto␂Suono di alta frequenza"_it, TipoSuono::Acuto},
+        {std::string(intermittente), TipoSuono::Intermittente},
     };
 }
 
 std::string EtichettaEffetto(Effetto effetto)
 {
-    return ElencoEffetti()[static_cast<int>(effetto) - 1].testo;
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
+    return effetti.Voci()[effetti.Posto(effetto) - 1].testo;
 }
 
 void NomeEffetto(Effetto effetto)
@@ -129,9 +140,8 @@ void SuonaEffetto(Effetto effetto)
 
 void SuonaTipo(const MarcheMenu& marche)
 {
-    const auto scelto = [&](TipoSuono tipo) {
-        return marche.DellaVoce(static_cast<int>(tipo)) == Marca::Scelta;
-    };
+    const TabellaMenu<TipoSuono> tipi = VociTipi({}, {});
+    const auto scelto = [&](TipoSuono tipo) { return marche.DellaVoce(tipi.Posto(tipo)) == Marca::Scelta; };
     const bool prolungato = scelto(TipoSuono::Prolungato);
 
     int toni = 1;

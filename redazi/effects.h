@@ -2,16 +2,17 @@
 #pragma once
 
 #include "lib/menu/marks.h"
+#include "lib/menu/table.h"
 
 namespace zelto::redazi {
 
-// By item of ElencoEffetti.
-enum class Effetto { Rimbalzi = 1, Caduta, Claxon, Sirena, Telefono, Canzone, Proseguire };
+enum class Effetto { Rimbalzi, Caduta, Claxon, Sirena, Telefono, Canzone, Proseguire };
 
-// By item of the menu of a sound's characteristics.
-enum class TipoSuono { Normale = 1, Prolungato, Acuto, Intermittente, Proseguire };
+enum class TipoSuono { Normale, Prolungato, Acuto, Intermittente, Proseguire };
 
-std::vector<VoceMenu> ElencoEffetti();
+TabellaMenu<Effetto> ElencoEffetti();
+// The characteristics of a sound, whose stresses differ from one exercise to another.
+TabellaMenu<TipoSuono> VociTipi(std::string_view normale, std::string_view intermittente);
 std::string EtichettaEffetto(Effetto effetto);
 
 // Shows and says the label.

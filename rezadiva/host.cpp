@@ -3,6 +3,7 @@
 #include "lib/frame/chain.h"
 #include "lib/frame/start_up.h"
 #include "lib/input/help_context.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "rezadiva/address.h"
 #include "rezadiva/editor.h"
@@ -12,7 +13,7 @@
 namespace zelto::rezadiva {
 namespace {
 
-enum class Funzione { Consultazione = 1, Elenco, Immissione, Modifica, Ritorno };
+enum class Funzione { Consultazione, Elenco, Immissione, Modifica, Ritorno };
 
 void ConsultaDaElenco()
 {
@@ -37,17 +38,19 @@ void ConsultaPerNome()
         ConsultaDaElenco();
 }
 
-std::vector<VoceMenu> VociPrincipali()
+TabellaMenu<Funzione> FunzioniPrincipali()
 {
     const auto conStrade = [](std::string_view voce) { return VoceMenu(NumeroStrade() > 0 ? voce : ""); };
     return {
-        conStrade(
-            "Consultazione␂Consultazione dei dati relatìvi ad una strada, che sarà scèlta scrivèndone il nome"_it),
-        conStrade("Elènco strade␂Accèsso ad un menù che elènca tutte le strade registràte nello stradàrio, "
-                  "da cui se ne può scègliere una per consultàrne i dati"_it),
-        "Immissione",
-        conStrade("Modìfica"_it),
-        VoceConTasto("Ritorno", {CodiceTasto::Esc}),
+        {conStrade(
+             "Consultazione␂Consultazione dei dati relatìvi ad una strada, che sarà scèlta scrivèndone il nome"_it),
+         Funzione::Consultazione},
+        {conStrade("Elènco strade␂Accèsso ad un menù che elènca tutte le strade registràte nello stradàrio, "
+                   "da cui se ne può scègliere una per consultàrne i dati"_it),
+         Funzione::Elenco},
+        {"Immissione", Funzione::Immissione},
+        {conStrade("Modìfica"_it), Funzione::Modifica},
+        {VoceConTasto("Ritorno", {CodiceTasto::Esc}), Funzione::Ritorno},
     };
 }
 
@@ -59,14 +62,16 @@ void MenuRezadivao()
     ImpostaContesto("STRADE");
 
     for (int scelta = 0;;) {
+        const TabellaMenu<Funzione> funzioni = FunzioniPrincipali();
         const auto esito =
-            SceltaMenu({.titolo = "Stradàrio di Roma"_it, .voci = VociPrincipali(), .scelta = scelta});
+            SceltaMenu({.titolo = "Stradàrio di Roma"_it, .voci = funzioni.Voci(), .scelta = scelta});
+        const auto funzione = funzioni.AzioneA(esito.scelta);
         // Opened anew, because the main menu can be called up from here and lead to a second run.
-        if (esito.tasto.Annullato() || !ApriRezadivao())
+        if (esito.tasto.Annullato() || !funzione || !ApriRezadivao())
             return;
 
         scelta = esito.scelta;
-        switch (static_cast<Funzione>(scelta)) {
+        switch (*funzione) {
         case Funzione::Consultazione:
             ConsultaPerNome();
             break;

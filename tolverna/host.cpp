@@ -7,6 +7,7 @@
 #include "lib/frame/start_up.h"
 #include "lib/input/help_context.h"
 #include "lib/menu/menu.h"
+#include "lib/menu/table.h"
 #include "lib/speech/foreign_words.h"
 #include "lib/speech/speak.h"
 #include "tolverna/book/archive.h"
@@ -17,7 +18,7 @@
 namespace zelto::tolverna {
 namespace {
 
-enum class Origine { Rubrica = 1, Testo };
+enum class Origine { Rubrica, Testo };
 
 std::string PronunciaParola(std::string_view parola)
 {
@@ -48,18 +49,22 @@ void MenuOrigine(Rubrica& rubrica)
 {
     const std::string cartella = ParolaCartella(false);
     Parla("Importàre da:"_it);
-    const EsitoMenu esito = SceltaMenu({
-        .titolo = "Importaziòne dati rubrìca: scèlta orìgine"_it,
-        .voci = {"Disco, o " + cartella +
-                     "␂Importa dati di rubrìca, che èrano stati elaborati da questo programma, "
-                     "contenuti in un dischetto, o in una "_it +
-                     cartella + " del disco rìgido"_it,
-                 "≡File sequenziàle␂Importa dati di rubrìca da un ≡file di testo, non necessariamente "
-                 "prodotto da questo programma. Il ≡file deve essere strutturato in righe. Ogni riga del "
-                 "≡file, deve contenère i dati di rubrica relativi ad un nominatìvo"_it},
-    });
-    if (!esito.tasto.Annullato())
-        Importa(rubrica, static_cast<Origine>(esito.scelta));
+    const TabellaMenu<Origine> origini{
+        {"Disco, o " + cartella +
+             "␂Importa dati di rubrìca, che èrano stati elaborati da questo programma, "
+             "contenuti in un dischetto, o in una "_it +
+             cartella + " del disco rìgido"_it,
+         Origine::Rubrica},
+        {"≡File sequenziàle␂Importa dati di rubrìca da un ≡file di testo, non necessariamente "
+         "prodotto da questo programma. Il ≡file deve essere strutturato in righe. Ogni riga del "
+         "≡file, deve contenère i dati di rubrica relativi ad un nominatìvo"_it,
+         Origine::Testo},
+    };
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Importaziòne dati rubrìca: scèlta orìgine"_it, .voci = origini.Voci()});
+    const auto origine = origini.AzioneA(esito.scelta);
+    if (!esito.tasto.Annullato() && origine)
+        Importa(rubrica, *origine);
 }
 
 void Servi(Rubrica& rubrica, int richiesta)

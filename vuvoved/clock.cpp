@@ -55,7 +55,7 @@ Tasto ChiediParte(CampoOrario& campo)
     }
 }
 
-std::optional<Orario> TraMinuti()
+std::optional<OraImmessa> TraMinuti()
 {
     for (;;) {
         const EsitoCampo esito =
@@ -64,21 +64,22 @@ std::optional<Orario> TraMinuti()
             return std::nullopt;
         if (Valore(esito.valore) >= 0) {
             const platform::DateTime adesso = platform::LocalTime();
-            const int minuti = adesso.hour * minutiDellOra + adesso.minute + ValoreNumerico(esito.valore);
-            return Orario{minuti / minutiDellOra % oreDelGiorno, minuti % minutiDellOra};
+            const Orario partenza{adesso.hour, adesso.minute};
+            const int minuti = MinutoDelGiorno(partenza) + ValoreNumerico(esito.valore);
+            return OraImmessa{{minuti / minutiDellOra % oreDelGiorno, minuti % minutiDellOra}, partenza};
         }
         MessaggioErrore("Minuto errato");
     }
 }
 
-std::optional<Orario> ChiediOrario(ModuloOrario& modulo)
+std::optional<OraImmessa> ChiediOrario(ModuloOrario& modulo)
 {
     for (std::size_t aperto = 0;;) {
         const Tasto tasto = ChiediParte(modulo[aperto]);
         if (tasto.Annullato())
             return std::nullopt;
         if (tasto.Confermato() && aperto == 1)
-            return Orario{ValoreNumerico(modulo[0].valore), ValoreNumerico(modulo[1].valore)};
+            return OraImmessa{{ValoreNumerico(modulo[0].valore), ValoreNumerico(modulo[1].valore)}};
 
         if (tasto == CodiceTasto::F9) {
             if (const auto orario = TraMinuti())
@@ -112,20 +113,20 @@ Tasto ChiediConvalida(Orario orario)
 
 } // namespace
 
-std::optional<Orario> ImmettiOra(std::optional<Orario> proposta)
+std::optional<OraImmessa> ImmettiOra(std::optional<Orario> proposta)
 {
     ModuloOrario modulo{
         {{"Ora", oreDelGiorno - 1, "Ora errata"}, {"Minuto", minutiDellOra - 1, "Minuto errato"}}};
     if (proposta)
         Compila(modulo, *proposta);
 
-    while (const auto orario = ChiediOrario(modulo)) {
-        const Tasto tasto = ChiediConvalida(*orario);
+    while (const auto immessa = ChiediOrario(modulo)) {
+        const Tasto tasto = ChiediConvalida(immessa->orario);
         if (tasto.Confermato())
-            return orario;
+            return immessa;
         if (tasto.Annullato())
             break;
-        Compila(modulo, *orario);
+        Compila(modulo, immessa->orario);
     }
     return std::nullopt;
 }
@@ -135,9 +136,10 @@ void ImpostaOrologio()
     const Orario adesso = ScomponiOra(OraCorrente());
     Parla("Ore " + std::to_string(adesso.ore) + ", e " + std::to_string(adesso.minuti) + ".");
     Parla("Regolazione orologio.");
-    if (const auto orario = ImmettiOra(adesso)) {
+    if (const auto immessa = ImmettiOra(adesso)) {
         const platform::DateTime oggi = platform::LocalTime();
-        platform::SetLocalTime({oggi.year, oggi.month, oggi.day, orario->ore, orario->minuti});
+        platform::SetLocalTime(
+            {oggi.year, oggi.month, oggi.day, immessa->orario.ore, immessa->orario.minuti});
     }
 }
 
@@ -150,8 +152,11 @@ void ImpostaOraAvviso()
 
     const auto attuale =
         config.oraSveglia.empty() ? std::nullopt : std::optional(ScomponiOra(config.oraSveglia));
-    if (const auto orario = ImmettiOra(attuale)) {
-        config.oraSveglia = DueCifre(orario->ore) + ":" + DueCifre(orario->minuti);
+    if (const auto immessa = ImmettiOra(attuale)) {
+        config.oraSveglia = DueCifre(immessa->orario.ore) + ":" + DueCifre(immessa->orario.minuti);
+        // Some minutes from now lie ahead, even when they come round to a time earlier than now.
+        if (immessa->partenza)
+            platform::CountAlarmFrom(MinutoDelGiorno(immessa->orario), MinutoDelGiorno(*immessa->partenza));
         SalvaConfig();
     }
 }

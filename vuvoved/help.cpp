@@ -6,6 +6,7 @@
 #include "lib/input/echo.h"
 #include "lib/menu/key_lists.h"
 #include "lib/menu/menu_file.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -105,25 +106,44 @@ void AiutoLocale(std::string_view nome)
 
 void SceltaAiuto(std::string_view contesto)
 {
-    enum { DelContesto = 1, Generale, Operativa };
+    enum class Guida { DelContesto, Generale, Operativa };
+    // The lines of the menu file SELGUIDA, in its order, by their texts.
+    const TabellaMenu<Guida> guide{
+        {"Guida locàle"_it, Guida::DelContesto},
+        {"Guida generàle"_it, Guida::Generale},
+        {"Guida operativa", Guida::Operativa},
+    };
 
     const CambiaTono tono(Tono::Normale);
     const ComandoInUso inUso(CodiceTasto::CtrlF1);
     const EsitoMenu esito = MenuDaFile("SELGUIDA", {.titolo = "scèlta guida"_it});
-    if (!esito.tasto.Confermato())
+    const auto guida = guide.AzioneA(esito.scelta);
+    if (!esito.tasto.Confermato() || !guida)
         return;
 
-    if (esito.scelta == DelContesto)
-        AiutoLocale(contesto);
-    else if (esito.scelta == Generale)
-        AiutoGenerale();
-    else if (esito.scelta == Operativa)
-        GuidaOperativa();
+    switch (*guida) {
+    case Guida::DelContesto:
+        return AiutoLocale(contesto);
+    case Guida::Generale:
+        return AiutoGenerale();
+    case Guida::Operativa:
+        return GuidaOperativa();
+    }
 }
 
 void AiutoGenerale()
 {
-    enum { PerArgomenti = 6, Ricerca };
+    enum class Voce { Argomento, PerArgomenti, Ricerca };
+    // The lines of the menu file GUIDAGEN, in its order, by their texts. A topic names its help.
+    const TabellaMenu<Voce> voci{
+        {"Primi passi", Voce::Argomento},
+        {"Menù e liste"_it, Voce::Argomento},
+        {"Domande", Voce::Argomento},
+        {"Campi", Voce::Argomento},
+        {"Tasti a funziòne fissa"_it, Voce::Argomento},
+        {"Guida per argomenti", Voce::PerArgomenti},
+        {"Ricerca", Voce::Ricerca},
+    };
 
     if (VociDelMenu("GUIDAGEN").empty()) {
         MessaggioErrore("Guida generàle mancante."_it);
@@ -138,9 +158,10 @@ void AiutoGenerale()
         const EsitoMenu esito = MenuDaFile("GUIDAGEN", {.titolo = "guida generàle"_it});
         if (esito.tasto.Annullato())
             return;
-        if (esito.scelta == PerArgomenti)
+        const auto voce = voci.AzioneA(esito.scelta);
+        if (voce == Voce::PerArgomenti)
             GuidaPerArgomenti();
-        else if (esito.scelta == Ricerca)
+        else if (voce == Voce::Ricerca)
             CercaNegliAiuti();
         else
             AiutoLocale(esito.voce.guida);

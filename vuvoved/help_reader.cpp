@@ -7,14 +7,15 @@
 #include "lib/input/command_loop.h"
 #include "lib/input/help_context.h"
 #include "lib/menu/menu_file.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/text_reader.h"
 
 namespace zelto::vuvoved {
 namespace {
 
-// The items of the menu that follows a part.
-enum Seguito { Avanti = 1, Rilettura, Termine = 4 };
+// What the menu that follows a part offers.
+enum Seguito { Avanti, Rilettura, Termine };
 
 // False when the user gives up.
 bool AscoltaParte(std::string_view testo)
@@ -66,30 +67,36 @@ bool LeggiParte(std::string_view testo)
 
 Seguito ChiediSeguito(const ParteAiuto& parte, bool ultima, int livello)
 {
-    std::vector<VoceMenu> voci(Termine);
+    VoceMenu avanti;
     if (parte.inizioArgomenti != 0)
-        voci[Avanti - 1] = VoceConTasto(
+        avanti = VoceConTasto(
             "Scèlta argomènto successìvo␂Accesso ad un menù, che consente di scègliere l'argomento, per proseguire la lettura"_it,
             {CodiceTasto::CtrlSotto});
     else if (!ultima)
-        voci[Avanti - 1] =
-            VoceConTasto("Continua␂Prosecuzione della lettura della guida"_it, {CodiceTasto::CtrlSotto});
+        avanti = VoceConTasto("Continua␂Prosecuzione della lettura della guida"_it, {CodiceTasto::CtrlSotto});
     else if (livello > 0)
         return Termine;
 
-    voci[Rilettura - 1] = VoceConTasto(
-        "Rilettùra␂Ripetizione della lettura dell'ultima parte di guida. Può servire per comprenderla meglio"_it,
-        {CodiceTasto::CtrlSopra});
-    voci[Termine - 1] = VoceConTasto(
-        livello == 0
-            ? "Fine lettura guida␂Uscita dalla lettura di questa guida, con rinuncia a lèggerla fino alla fine"_it
-            : "Fine lettura, di questo argomento␂Uscita dalla lettura di questo argomento, rinunciando a lèggerlo fino alla fine, e ritorno alla scèlta argomenti"_it,
-        {CodiceTasto::Esc});
+    const TabellaMenu<Seguito> seguiti{
+        {avanti, Avanti},
+        {VoceConTasto(
+             "Rilettùra␂Ripetizione della lettura dell'ultima parte di guida. Può servire per comprenderla meglio"_it,
+             {CodiceTasto::CtrlSopra}),
+         Rilettura},
+        PostoVuoto{},
+        {VoceConTasto(
+             livello == 0
+                 ? "Fine lettura guida␂Uscita dalla lettura di questa guida, con rinuncia a lèggerla fino alla fine"_it
+                 : "Fine lettura, di questo argomento␂Uscita dalla lettura di questo argomento, rinunciando a lèggerlo fino alla fine, e ritorno alla scèlta argomenti"_it,
+             {CodiceTasto::Esc}),
+         Termine},
+    };
 
     Tono1();
-    const int proposta = voci.front().Vuota() ? Termine : Avanti;
-    const EsitoMenu esito = SceltaMenu({.titolo = "Lettura della guida", .voci = voci, .scelta = proposta});
-    return esito.tasto.Confermato() ? static_cast<Seguito>(esito.scelta) : Termine;
+    const int proposta = seguiti.Posto(avanti.Vuota() ? Termine : Avanti);
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Lettura della guida", .voci = seguiti.Voci(), .scelta = proposta});
+    return esito.tasto.Confermato() ? seguiti.AzioneA(esito.scelta).value_or(Termine) : Termine;
 }
 
 // False when none is chosen.

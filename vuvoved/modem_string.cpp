@@ -3,6 +3,7 @@
 #include "lib/field/field.h"
 #include "lib/frame/ports.h"
 #include "lib/menu/menu.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "vuvoved/port_setup.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int secondiMassimi = 255;
 
-enum VoceModem { Altoparlante = 1, Volume, Linea, Attesa, Pausa, Conferma };
+enum class VoceModem { Altoparlante, Volume, Linea, Attesa, Pausa, Conferma };
 
 struct Possibilita {
     std::string_view comando;
@@ -98,31 +99,41 @@ bool ChiediTempo(std::string& parte, const Tempo& tempo)
     }
 }
 
-bool CambiaParte(PartiModem& parti, int voce)
+bool CambiaParte(PartiModem& parti, VoceModem voce)
 {
     switch (voce) {
-    case Altoparlante:
+    case VoceModem::Altoparlante:
         return ScegliAltoparlante(parti.altoparlante);
-    case Volume:
+    case VoceModem::Volume:
         return ScegliVolume(parti.volume);
-    case Linea:
+    case VoceModem::Linea:
         return ScegliControlloLinea(parti.linea);
-    case Attesa:
+    case VoceModem::Attesa:
         return ChiediTempo(parti.attesa, {"S7=", "Tèmpo di attésa"_it, 2, "30"});
     default:
         return ChiediTempo(parti.pausa, {"S8=", "Tèmpo di pàusa"_it, 0, "2"});
     }
 }
 
-Menu MenuModem()
+TabellaMenu<VoceModem> VociModem()
+{
+    return {
+        {"Altoparlànte del mòdem"_it, VoceModem::Altoparlante},
+        {"Volùme dell'altoparlànte"_it, VoceModem::Volume},
+        {"Contròllo lìnea telefònica"_it, VoceModem::Linea},
+        {"Tèmpo di attésa␂Nùmero di secòndi in cui il mòdem, dopo avèr compòsto un nùmero telefònico, rimàne in attésa della rispòsta da un altro mòdem"_it,
+         VoceModem::Attesa},
+        {"Tèmpo di pàusa␂Nùmero di secòndi in cui il mòdem, durànte la composiziòne di un nùmero telefònico, rimàne in pàusa per ogni vìrgola inserìta nel nùmero"_it,
+         VoceModem::Pausa},
+        {VoceConTasto("Conférma e proségue"_it, {CodiceTasto::MaiuscInvio}), VoceModem::Conferma},
+    };
+}
+
+Menu MenuModem(const TabellaMenu<VoceModem>& voci)
 {
     return {
         .titolo = "Configuraziòne mòdem"_it,
-        .voci =
-            {"Altoparlànte del mòdem"_it, "Volùme dell'altoparlànte"_it, "Contròllo lìnea telefònica"_it,
-             "Tèmpo di attésa␂Nùmero di secòndi in cui il mòdem, dopo avèr compòsto un nùmero telefònico, rimàne in attésa della rispòsta da un altro mòdem"_it,
-             "Tèmpo di pàusa␂Nùmero di secòndi in cui il mòdem, durànte la composiziòne di un nùmero telefònico, rimàne in pàusa per ogni vìrgola inserìta nel nùmero"_it,
-             VoceConTasto("Conférma e proségue"_it, {CodiceTasto::MaiuscInvio})},
+        .voci = voci.Voci(),
         .funzioniLocali = {
             {"5: Scrittùra strìnga di inizializzaziòne␂Scrittùra dirètta della strìnga di inizializzaziòne del mòdem. Solo per utènti espèrti"_it}}};
 }
@@ -166,7 +177,8 @@ std::string StringaModem(std::string_view attuale)
         stringa = stringaModemConsueta;
     PartiModem parti = PartiModem::DaStringa(stringa);
 
-    for (Menu menu = MenuModem();;) {
+    const TabellaMenu<VoceModem> voci = VociModem();
+    for (Menu menu = MenuModem(voci);;) {
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato())
             return stringa;
@@ -179,9 +191,9 @@ std::string StringaModem(std::string_view attuale)
                             .storico = "INIMODEM"});
             if (scritta.tasto.Confermato())
                 return scritta.valore;
-        } else if (esito.scelta == Conferma) {
+        } else if (const auto voce = voci.AzioneA(esito.scelta); voce == VoceModem::Conferma) {
             return parti.Stringa();
-        } else if (CambiaParte(parti, esito.scelta)) {
+        } else if (voce && CambiaParte(parti, *voce)) {
             ++menu.scelta;
         }
     }

@@ -9,6 +9,7 @@
 #include "lib/input/help_context.h"
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
+#include "lib/menu/table.h"
 #include "lib/speech/device.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
@@ -70,38 +71,48 @@ void ImpostaLivelloAssistenza()
 {
     const ComandoInUso inUso(CodiceTasto::CtrlF3);
     const PilaContesto contesto("LIVELLI");
-    const EsitoMenu esito = SceltaMenu(
-        {.titolo = "Impostazione livello di assistenza",
-         .voci =
-             {"Livello 1␂Più spiegazioni, minore velocità. Usalo se non conosci l'impiego di questo programma"_it,
-              "Livello 2␂Livello medio. Usalo se hai già una discreta conoscenza di questo programma"_it,
-              "Livello 3␂Meno spiegazioni, più velocità. Usalo se conosci bene questo programma"_it},
-         .scelta = static_cast<int>(config.livelloAssistenza)});
-    if (!esito.tasto.Confermato())
+    const TabellaMenu<LivelloAssistenza> livelli{
+        {"Livello 1␂Più spiegazioni, minore velocità. Usalo se non conosci l'impiego di questo programma"_it,
+         LivelloAssistenza::Principiante},
+        {"Livello 2␂Livello medio. Usalo se hai già una discreta conoscenza di questo programma"_it,
+         LivelloAssistenza::Intermedio},
+        {"Livello 3␂Meno spiegazioni, più velocità. Usalo se conosci bene questo programma"_it,
+         LivelloAssistenza::Esperto},
+    };
+    const EsitoMenu esito = SceltaMenu({.titolo = "Impostazione livello di assistenza",
+                                        .voci = livelli.Voci(),
+                                        .scelta = livelli.Posto(config.livelloAssistenza)});
+    const auto livello = livelli.AzioneA(esito.scelta);
+    if (!esito.tasto.Confermato() || !livello)
         return;
 
-    config.livelloAssistenza = static_cast<LivelloAssistenza>(esito.scelta);
+    config.livelloAssistenza = *livello;
     Parla("E' stato impostato il livello" + NumeroConSegno(esito.scelta) + ".");
     SalvaConfig();
 }
 
 void ModoVoce()
 {
-    enum { ConVoce = 1, ConSchermo };
+    enum class Modo { ConVoce, ConSchermo };
+    const TabellaMenu<Modo> modi{
+        {"Sintesi vocale␂Impiego di un sintetizzatore di voce di tipo VELLISTRA o di tipo MERUX 2."_it,
+         Modo::ConVoce},
+        {"Schermo␂Uso del solo schermo da parte di un operatore vedente"_it, Modo::ConSchermo},
+    };
 
     const ComandoInUso inUso(CodiceTasto::CtrlF12);
     const PilaContesto contesto("AUDIO");
     Tono1();
-    const EsitoMenu esito = SceltaMenu(
-        {.titolo = "Scèlta modo di comunicazione dal ≡computer verso l'utente"_it,
-         .voci =
-             {"Sintesi vocale␂Impiego di un sintetizzatore di voce di tipo VELLISTRA o di tipo MERUX 2."_it,
-              "Schermo␂Uso del solo schermo da parte di un operatore vedente"_it},
-         .scelta = config.tipoSintesi == TipoSintesi::Nessuna ? ConSchermo : ConVoce});
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Scèlta modo di comunicazione dal ≡computer verso l'utente"_it,
+                    .voci = modi.Voci(),
+                    .scelta = modi.Posto(config.tipoSintesi == TipoSintesi::Nessuna ? Modo::ConSchermo
+                                                                                    : Modo::ConVoce)});
     if (!esito.tasto.Confermato())
         return;
 
-    config.tipoSintesi = esito.scelta == ConSchermo ? TipoSintesi::Nessuna : SintesiInstallata();
+    config.tipoSintesi =
+        modi.AzioneA(esito.scelta) == Modo::ConSchermo ? TipoSintesi::Nessuna : SintesiInstallata();
     InizializzaSintesi();
     SalvaConfig();
     if (config.tipoSintesi == TipoSintesi::DriverAComandi ||

@@ -9,7 +9,7 @@
 namespace zelto::corvant {
 namespace {
 
-enum class Categoria { NomeComune = 1, NomeProprio, Aggettivo, Verbo, Abbreviazione, Altro };
+enum class Categoria { NomeComune, NomeProprio, Aggettivo, Verbo, Abbreviazione, Altro };
 
 struct Lemma {
     std::string parola;
@@ -47,12 +47,17 @@ Voci ChiediVoci(const Lemma& lemma)
     if (lemma.aggettivo)
         return ChiediAggettivo(parola);
 
-    const std::optional<int> scelta =
-        Scegli("tipi grammaticali per: " + parola,
-               {"Nome comune", "Nome proprio", "Aggettivo", "Verbo", "Abbreviaziòne"_it, "Altro"});
-    if (!scelta)
+    using enum Categoria;
+    const std::optional<Categoria> categoria =
+        Scegli<Categoria>("tipi grammaticali per: " + parola, {{"Nome comune", NomeComune},
+                                                               {"Nome proprio", NomeProprio},
+                                                               {"Aggettivo", Aggettivo},
+                                                               {"Verbo", Verbo},
+                                                               {"Abbreviaziòne"_it, Abbreviazione},
+                                                               {"Altro", Altro}});
+    if (!categoria)
         return {};
-    switch (static_cast<Categoria>(*scelta)) {
+    switch (*categoria) {
     case Categoria::NomeComune:
         return ChiediNomeComune(parola);
     case Categoria::NomeProprio:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "corvant/lexicon/word_file.h"
-#include "lib/menu/item.h"
+#include "lib/menu/table.h"
 
 namespace zelto::corvant {
 
@@ -16,6 +16,16 @@ Voci ChiediVerbo(const std::string& parola);
 
 // Nothing after Esc. Items count from 1, and the empty ones are not offered.
 std::optional<int> Scegli(std::string titolo, std::vector<VoceMenu> voci, int scelta = 1);
+
+// The same, opening on the item of the proposed answer, or on the first.
+template <class Risposta>
+std::optional<Risposta> Scegli(std::string titolo, const TabellaMenu<Risposta>& risposte,
+                               std::optional<Risposta> proposta = std::nullopt)
+{
+    const std::optional<int> scelta =
+        Scegli(std::move(titolo), risposte.Voci(), proposta ? risposte.Posto(*proposta) : 1);
+    return scelta ? risposte.AzioneA(*scelta) : std::nullopt;
+}
 std::optional<bool> Conferma(std::string domanda);
 
 // Without that many letters at its end.

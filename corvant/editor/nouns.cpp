@@ -6,14 +6,14 @@
 namespace zelto::corvant {
 namespace {
 
-enum class SceltaGenere { Maschile = 1, Femminile, Entrambi };
+enum class SceltaGenere { Maschile, Femminile, Entrambi };
 
 // In the order of their paradigms, which is the same for both genders.
 enum class Declinazione { Invariabile, InA, InO, InE, InIa };
 
-// By item of the two menus of the singular.
-enum class SingolareNome { InA = 1, InO, InIo, InE, InIa, Indeclinabile };
-enum class SingolareAggettivo { InA = 1, InIo, InO, InE };
+// The answers of the two menus of the singular.
+enum class SingolareNome { InA, InO, InIo, InE, InIa, Indeclinabile };
+enum class SingolareAggettivo { InA, InIo, InO, InE };
 
 struct Nome {
     std::string parola;
@@ -35,11 +35,12 @@ std::optional<SceltaGenere> ChiediGenere(const std::string& parola)
     else if (FinisceIn(parola, {"a", "à"_it, "zione", "sione"}))
         probabile = SceltaGenere::Femminile;
 
-    const std::optional<int> scelta = Scegli(
+    return Scegli<SceltaGenere>(
         "genere del nome: " + parola,
-        {"Maschile", "Femminile", VoceSe(comeArtista, Tronca(parola, 1) + "a, sia maschile che femminile")},
-        static_cast<int>(probabile));
-    return scelta ? std::optional(static_cast<SceltaGenere>(*scelta)) : std::nullopt;
+        {{"Maschile", SceltaGenere::Maschile},
+         {"Femminile", SceltaGenere::Femminile},
+         {VoceSe(comeArtista, Tronca(parola, 1) + "a, sia maschile che femminile"), SceltaGenere::Entrambi}},
+        probabile);
 }
 
 // Nothing when the word may be a plural.
@@ -57,21 +58,25 @@ std::optional<Declinazione> DeclinazioneEvidente(const Nome& nome)
     return std::nullopt;
 }
 
-std::vector<VoceMenu> Singolari(const Nome& nome)
+TabellaMenu<SingolareNome> Singolari(const Nome& nome)
 {
     const auto& [parola, femminile, declinazione] = nome;
     const std::string tema = Tronca(parola, 1);
     const bool conAcca = FinisceIn(parola, {"hi", "he"});
     const bool comePiogge = femminile && FinisceIn(parola, {"cce", "gge"});
+    using enum SingolareNome;
     return {
-        conAcca ? VoceSe(femminile && parola.ends_with('e'), Tronca(parola, 2) + 'a')
-                : tema + (comePiogge ? "ia" : "a"),
-        conAcca ? VoceSe(!femminile && parola.ends_with('i'), Tronca(parola, 2) + 'o')
-                : VoceSe(!parola.ends_with('e'), tema + 'o'),
-        VoceSe(!femminile && FinisceIn(parola, {"ci", "gi", "li", "ri", "zi", "chi", "ghi"}), parola + 'o'),
-        tema + 'e',
-        VoceSe(femminile && FinisceIn(parola, {"ce", "ge"}), tema + "ia"),
-        parola + ", indeclinabile",
+        {conAcca ? VoceSe(femminile && parola.ends_with('e'), Tronca(parola, 2) + 'a')
+                 : tema + (comePiogge ? "ia" : "a"),
+         InA},
+        {conAcca ? VoceSe(!femminile && parola.ends_with('i'), Tronca(parola, 2) + 'o')
+                 : VoceSe(!parola.ends_with('e'), tema + 'o'),
+         InO},
+        {VoceSe(!femminile && FinisceIn(parola, {"ci", "gi", "li", "ri", "zi", "chi", "ghi"}), parola + 'o'),
+         InIo},
+        {tema + 'e', InE},
+        {VoceSe(femminile && FinisceIn(parola, {"ce", "ge"}), tema + "ia"), InIa},
+        {parola + ", indeclinabile", Indeclinabile},
     };
 }
 
@@ -87,11 +92,11 @@ Nome AlSingolare(Nome nome, Declinazione declinazione, char finale)
 std::optional<Nome> ChiediSingolare(const Nome& nome)
 {
     Parla("Singolare:");
-    const std::optional<int> scelta = Scegli("Singolare di: " + nome.parola, Singolari(nome));
-    if (!scelta)
+    const std::optional<SingolareNome> singolare = Scegli("Singolare di: " + nome.parola, Singolari(nome));
+    if (!singolare)
         return std::nullopt;
 
-    switch (static_cast<SingolareNome>(*scelta)) {
+    switch (*singolare) {
     case SingolareNome::InA:
         return AlSingolare(nome, Declinazione::InA, 'a');
     case SingolareNome::InO:
@@ -138,15 +143,18 @@ Voci ChiediSingolareMaschile(const std::string& parola)
         !comeOttimista && parola.ends_with('e') ? SingolareAggettivo::InE : SingolareAggettivo::InA;
 
     Parla("Singolare maschile:");
-    const std::optional<int> scelta =
-        Scegli("singolare maschile dell' aggettivo: " + parola,
-               {VoceSe(comeOttimista, tema + 'a'), VoceSe(FinisceIn(tema, {"c", "g"}), tema + "io"),
-                tema + 'o', tema + 'e'},
-               static_cast<int>(probabile));
-    if (!scelta)
+    using enum SingolareAggettivo;
+    const std::optional<SingolareAggettivo> singolare =
+        Scegli<SingolareAggettivo>("singolare maschile dell' aggettivo: " + parola,
+                                   {{VoceSe(comeOttimista, tema + 'a'), InA},
+                                    {VoceSe(FinisceIn(tema, {"c", "g"}), tema + "io"), InIo},
+                                    {tema + 'o', InO},
+                                    {tema + 'e', InE}},
+                                   probabile);
+    if (!singolare)
         return {};
 
-    switch (static_cast<SingolareAggettivo>(*scelta)) {
+    switch (*singolare) {
     case SingolareAggettivo::InA:
         return {{tema, Paradigma::ComuneInA}};
     case SingolareAggettivo::InIo:
@@ -182,11 +190,12 @@ Voci ChiediNomeProprio(const std::string& parola)
 {
     const auto probabile =
         FinisceIn(parola, {"a", "à"_it, "zione"}) ? SceltaGenere::Femminile : SceltaGenere::Maschile;
-    const std::optional<int> scelta =
-        Scegli("genere del nome proprio " + parola, {"Maschile", "Femminile"}, static_cast<int>(probabile));
-    if (!scelta)
+    const std::optional<SceltaGenere> genere = Scegli<SceltaGenere>(
+        "genere del nome proprio " + parola,
+        {{"Maschile", SceltaGenere::Maschile}, {"Femminile", SceltaGenere::Femminile}}, probabile);
+    if (!genere)
         return {};
-    const bool femminile = static_cast<SceltaGenere>(*scelta) == SceltaGenere::Femminile;
+    const bool femminile = genere == SceltaGenere::Femminile;
     return {{parola, femminile ? Paradigma::ProprioFemminile : Paradigma::ProprioMaschile}};
 }
 

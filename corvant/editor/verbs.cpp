@@ -69,17 +69,17 @@ Voci VerboInEre(const std::string& radice)
 
 Voci VerboInIre(const std::string& radice)
 {
-    constexpr int conIsco = 2;
     if (radice.ends_with("ven"))
         return {{Tronca(radice, 2), Paradigma::Venire}};
 
     Parla("Presente indicativo:");
-    const std::optional<int> scelta =
-        Scegli("Scèlta presente indicativo del verbo "_it + radice + "ire",
-               {radice + (FinisceIn(radice, {"c", "g"}) ? "io" : "o"), radice + "isco"});
-    if (!scelta)
+    const std::optional<Paradigma> paradigma =
+        Scegli<Paradigma>("Scèlta presente indicativo del verbo "_it + radice + "ire",
+                          {{radice + (FinisceIn(radice, {"c", "g"}) ? "io" : "o"), Paradigma::Ire},
+                           {radice + "isco", Paradigma::IreConIsco}});
+    if (!paradigma)
         return {};
-    return {{radice, scelta == conIsco ? Paradigma::IreConIsco : Paradigma::Ire}};
+    return {{radice, *paradigma}};
 }
 
 Voci VerboInRre(const std::string& tema)

@@ -7,6 +7,7 @@
 #include "lib/libasm/text_search.h"
 #include "lib/menu/menu_file.h"
 #include "lib/menu/question.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/text_reader.h"
@@ -18,7 +19,7 @@ constexpr std::string_view menuSoluzioni = "PAROSOSP";
 
 // By line of that menu.
 enum class Soluzione {
-    Correggere = 1,
+    Correggere,
     Scrivere,
     Accettare,
     Ignorare,
@@ -32,6 +33,22 @@ enum class Soluzione {
     Terminare,
 };
 
+// The lines of the menu file of the solutions, in its order, by the text that each begins with.
+const TabellaMenu<Soluzione> soluzioni{
+    {"ƒ1,"_it, Soluzione::Correggere},
+    {"Scrìvere la correziòne"_it, Soluzione::Scrivere},
+    {"Accettàre per questa volta"_it, Soluzione::Accettare},
+    {"Ignoràre da ora in poi"_it, Soluzione::Ignorare},
+    {"Unìre a una paròla confinànte"_it, Soluzione::Unire},
+    {"Aggiùngere al dizionàrio"_it, Soluzione::Aggiungere},
+    {"Lèggere il paràgrafo"_it, Soluzione::LeggereParagrafo},
+    {"Compitàre"_it, Soluzione::Compitare},
+    {"Compitàre con l'alfabèto"_it, Soluzione::CompitareConAlfabeto},
+    {"Saltàre, restàndo nella frase"_it, Soluzione::SaltareNellaFrase},
+    {"Saltàre"_it, Soluzione::Saltare},
+    {"Terminàre il contròllo"_it, Soluzione::Terminare},
+};
+
 struct Scelta {
     Soluzione soluzione = Soluzione::Accettare;
     bool automatica = false;
@@ -40,9 +57,9 @@ struct Scelta {
 MarcheMenu MarcheSoluzioni(const Sospetto& sospetto)
 {
     MarcheMenu marche;
-    const auto togli = [&](std::initializer_list<Soluzione> soluzioni) {
-        for (const Soluzione soluzione : soluzioni)
-            marche.Imposta(static_cast<int>(soluzione), Marca::Assente);
+    const auto togli = [&](std::initializer_list<Soluzione> tolte) {
+        for (const Soluzione soluzione : tolte)
+            marche.Imposta(soluzioni.Posto(soluzione), Marca::Assente);
     };
     togli({Soluzione::SaltareNellaFrase, Soluzione::Saltare});
     if (!sospetto.proposta)
@@ -68,18 +85,18 @@ Scelta ScegliSoluzione(const Sospetto& sospetto)
 
     const Soluzione prima = sospetto.proposta ? Soluzione::Correggere : Soluzione::Scrivere;
     const Menu menu{.titolo = "soluziòni "_it + TitoloSospetto(parola) + marcatore + parola + marcatore,
-                    .scelta = static_cast<int>(prima),
+                    .scelta = soluzioni.Posto(prima),
                     .marche = MarcheSoluzioni(sospetto),
                     .funzioniLocali = {{"200: Corrèggere sèmpre automaticaménte"_it}}};
     for (;;) {
         const EsitoMenu esito = MenuDaFile(menuSoluzioni, menu);
-        const auto soluzione = static_cast<Soluzione>(esito.scelta);
-        if (esito.tasto.Annullato())
+        const std::optional<Soluzione> soluzione = soluzioni.AzioneA(esito.scelta);
+        if (esito.tasto.Annullato() || !soluzione)
             return rinuncia;
         if (esito.tasto.Confermato())
-            return {soluzione};
+            return {*soluzione};
         if (esito.tasto == CodiceTasto::CtrlInvio)
-            return {soluzione > Soluzione::Scrivere ? prima : soluzione, true};
+            return {*soluzione > Soluzione::Scrivere ? prima : *soluzione, true};
     }
 }
 
@@ -112,9 +129,6 @@ std::optional<Decisione> ScriviCorrezione(const std::string& parola, bool automa
 
 Decisione ScegliUnione(const FileParole& dizionario, const Sospetto& sospetto)
 {
-    constexpr int aDestra = 1;
-    constexpr int aSinistra = 2;
-
     const Parola& parola = sospetto.parola;
     const Confinante precedente = ParolaPrecedente(sospetto.testo, parola.inizio);
     const Confinante seguente = ParolaSeguente(sospetto.testo, parola.dopo);
@@ -128,14 +142,17 @@ Decisione ScegliUnione(const FileParole& dizionario, const Sospetto& sospetto)
     const std::string destra = lettere + seguente.testo;
     const std::string sinistra = precedente.testo + parola.testo;
     const bool meglioSinistra = ParolaNota(dizionario, sinistra) && !ParolaNota(dizionario, destra);
+    enum class Verso { Destra, Sinistra };
+    const TabellaMenu<Verso> versi{
+        {seguente.testo.empty() ? "" : "A destra: " + destra, Verso::Destra},
+        {precedente.testo.empty() ? "" : "A sinìstra: "_it + sinistra, Verso::Sinistra}};
     const EsitoMenu esito =
         SceltaMenu({.titolo = "uniòne paròla erràta: "_it + parola.testo + ", con una paròla confinànte"_it,
-                    .voci = {seguente.testo.empty() ? "" : "A destra: " + destra,
-                             precedente.testo.empty() ? "" : "A sinìstra: "_it + sinistra},
-                    .scelta = meglioSinistra ? aSinistra : aDestra});
+                    .voci = versi.Voci(),
+                    .scelta = versi.Posto(meglioSinistra ? Verso::Sinistra : Verso::Destra)});
     if (!esito.tasto.Confermato())
         return {Azione::Riesamina};
-    if (esito.scelta == aSinistra)
+    if (versi.AzioneA(esito.scelta) == Verso::Sinistra)
         return {Azione::Unisci, sinistra, {precedente.limiti.inizio, parola.dopo - 1}};
 
     // The blank moves to after the joined word.

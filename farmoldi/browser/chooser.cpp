@@ -11,6 +11,7 @@
 #include "lib/frame/chain.h"
 #include "lib/frame/codes.h"
 #include "lib/libasm/disk.h"
+#include "lib/menu/table.h"
 #include "lib/text/strings.h"
 
 namespace zelto::farmoldi {
@@ -28,21 +29,22 @@ Via ChiediVia(const RichiestaScelta& richiesta, Via ultima)
 
     const std::string_view oggetto =
         richiesta.genere == Genere::Cartella ? "disco e percorso"_it : "≡file"_it;
-    Menu menu = {
-        .titolo = "tipo di scèlta del "_it + oggetto,
-        .voci = {"Scèlta guidàta␂Scèlta di un "_it + oggetto +
-                     " mediante consultazione delle cartèlle di un disco"_it,
-                 "Scèlta diretta␂Scèlta di un "_it + oggetto +
-                     " mediante digitazione del disco e della cartèlla in cui si trova e del suo nome"_it},
-        .scelta = static_cast<int>(ultima),
+    TabellaMenu<Via> vie{
+        {"Scèlta guidàta␂Scèlta di un "_it + oggetto +
+             " mediante consultazione delle cartèlle di un disco"_it,
+         Via::Guidata},
+        {"Scèlta diretta␂Scèlta di un "_it + oggetto +
+             " mediante digitazione del disco e della cartèlla in cui si trova e del suo nome"_it,
+         Via::Diretta},
     };
     if (richiesta.modo == ModoScelta::MenuConSeriale) {
-        menu.voci.push_back(
-            "Ricezione, da porta seriale␂Ricezione di un ≡file, da un dispositivo collegato alla "
-            "porta seriale"_it);
+        vie.Aggiungi("Ricezione, da porta seriale␂Ricezione di un ≡file, da un dispositivo collegato alla "
+                     "porta seriale"_it,
+                     Via::Seriale);
     }
-    const EsitoMenu esito = SceltaMenu(menu);
-    return esito.tasto.Confermato() ? static_cast<Via>(esito.scelta) : Via::Nessuna;
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = "tipo di scèlta del "_it + oggetto, .voci = vie.Voci(), .scelta = vie.Posto(ultima)});
+    return esito.tasto.Confermato() ? vie.AzioneA(esito.scelta).value_or(Via::Nessuna) : Via::Nessuna;
 }
 
 Scelto RiceviDaSeriale()

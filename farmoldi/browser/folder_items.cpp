@@ -2,6 +2,7 @@
 
 #include "farmoldi/names/paths.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/menu/table.h"
 #include "lib/text/strings.h"
 
 namespace zelto::farmoldi {
@@ -9,6 +10,30 @@ namespace zelto::farmoldi {
 namespace {
 
 using enum AzioneCartella;
+
+// The places of the menu, by what each offers; a folder leaves empty those that it does not call for.
+const TabellaMenu<AzioneCartella> posti{
+    {"Conferma", Conferma},
+    {"Sottocartelle", Sottocartelle},
+    {"Unico file", UnicoFile},
+    {"Indicazione nome", IndicaNome},
+    {"Menu completo", MenuCompleto},
+    {"File con estensione", PerEstensione},
+    {"Tutti", Tutti},
+    PostoVuoto{},
+    PostoVuoto{},
+    {"Creazione file", CreaFile},
+    {"Ricerca", Ricerca},
+    {"Creazione cartella", CreaCartella},
+    PostoVuoto{},
+    PostoVuoto{},
+    {"Rinominare cartella", Rinomina},
+    {"Cartella radice", Radice},
+    {"Cartella precedente", Superiore},
+    PostoVuoto{},
+    {"Impostazione etichetta disco", Etichetta},
+    {"Ricerca testi con parola", RicercaParola},
+};
 
 // With no drive in front.
 std::string NomeParlato(std::string_view cartella)
@@ -53,7 +78,7 @@ bool SiScelgonoFile(Genere genere)
 void Offri(std::vector<VoceMenu>& voci, AzioneCartella azione, std::string_view testo,
            std::string_view descrizione = {})
 {
-    const auto posto = static_cast<std::size_t>(azione);
+    const auto posto = static_cast<std::size_t>(PostoCartella(azione));
     voci.resize(std::max(voci.size(), posto));
     voci[posto - 1] = descrizione.empty() ? std::string(testo) : testo + "␂"_it + descrizione;
 }
@@ -164,6 +189,16 @@ FunzioniLocali Funzioni(const Elenco& elenco)
 }
 
 } // namespace
+
+int PostoCartella(AzioneCartella azione)
+{
+    return posti.Posto(azione);
+}
+
+AzioneCartella AzioneAlPosto(int posto)
+{
+    return posti.AzioneA(posto).value_or(Nessuna);
+}
 
 std::string ParolaSottocartella(std::string_view cartella, bool plurale)
 {

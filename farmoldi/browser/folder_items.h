@@ -8,7 +8,6 @@
 
 namespace zelto::farmoldi {
 
-// The positions of the menu; those that have no name are never offered.
 enum class AzioneCartella {
     Nessuna,
     Conferma,
@@ -18,15 +17,19 @@ enum class AzioneCartella {
     MenuCompleto,
     PerEstensione,
     Tutti,
-    CreaFile = 10,
+    CreaFile,
     Ricerca,
     CreaCartella,
-    Rinomina = 15,
+    Rinomina,
     Radice,
     Superiore,
-    Etichetta = 19,
+    Etichetta,
     RicercaParola,
 };
+
+// The places of the menu are fixed, whatever a folder offers. Nessuna is at none, and no action at 0.
+int PostoCartella(AzioneCartella azione);
+AzioneCartella AzioneAlPosto(int posto);
 
 // Where the user is, and what is there when there are no files to choose.
 std::string AnnuncioCartella(const Elenco& elenco);

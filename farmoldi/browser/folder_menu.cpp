@@ -111,9 +111,9 @@ AzioneCartella MenuCartella(Navigazione& navigazione)
     while (seguito == Seguito::StessoMenu ||
            (seguito == Seguito::Rileggi && EntraNellaCartella(navigazione))) {
         Menu menu = VociCartella(navigazione.elenco, navigazione.multipla);
-        menu.scelta = static_cast<int>(navigazione.azione);
+        menu.scelta = PostoCartella(navigazione.azione);
         const EsitoMenu esito = SceltaMenu(menu);
-        navigazione.azione = static_cast<AzioneCartella>(esito.scelta);
+        navigazione.azione = AzioneAlPosto(esito.scelta);
         seguito = esito.tasto.Confermato() ? EseguiVoce(navigazione) : EseguiTasto(navigazione, esito.tasto);
     }
     return seguito == Seguito::Restituisci ? navigazione.azione : AzioneCartella::Nessuna;

@@ -10,6 +10,7 @@
 #include "lib/files/spoken_paths.h"
 #include "lib/frame/chain.h"
 #include "lib/frame/codes.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/text/strings.h"
@@ -83,29 +84,33 @@ std::optional<std::string> RinominaFile(const std::string& percorso)
 
 std::optional<std::string> MenuFileEsistente(const std::string& percorso)
 {
-    enum Voce { Lavorare = 1, Rinominare, Cancellare, Informazioni };
+    enum class Voce { Lavorare, Rinominare, Cancellare, Informazioni, Cambiare };
+    const TabellaMenu<Voce> voci{
+        {"Lavorare col ≡file esistente"_it, Voce::Lavorare},
+        {"Rinominare il ≡file esistente"_it, Voce::Rinominare},
+        {"Cancellare il ≡file esistente"_it, Voce::Cancellare},
+        {"Informazioni sul ≡file"_it, Voce::Informazioni},
+        {"Cambiare ≡file"_it, Voce::Cambiare},
+    };
     const std::string nome = DividiPercorso(percorso).nome;
     Parla("il " + FileCitato(nome) + ", è già esistente."_it);
-    Menu menu = {.titolo = "≡file ≡≡"_it + nome + "≡ già esistente."_it,
-                 .voci = {"Lavorare col ≡file esistente"_it, "Rinominare il ≡file esistente"_it,
-                          "Cancellare il ≡file esistente"_it, "Informazioni sul ≡file"_it,
-                          "Cambiare ≡file"_it}};
+    Menu menu = {.titolo = "≡file ≡≡"_it + nome + "≡ già esistente."_it, .voci = voci.Voci()};
     for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);
         menu.scelta = esito.tasto.Confermato() ? esito.scelta : 0;
-        switch (menu.scelta) {
-        case Lavorare:
+        switch (voci.AzioneA(menu.scelta).value_or(Voce::Cambiare)) {
+        case Voce::Lavorare:
             return percorso;
-        case Rinominare:
+        case Voce::Rinominare:
             if (auto nuovo = RinominaFile(percorso))
                 return nuovo;
             break;
-        case Cancellare:
+        case Voce::Cancellare:
             return LiberaNome(percorso) ? std::optional(percorso) : std::nullopt;
-        case Informazioni:
+        case Voce::Informazioni:
             EseguiProgramma(programma::corvant, codice::corvant::informazioniFile, percorso);
             break;
-        default:
+        case Voce::Cambiare:
             return std::nullopt;
         }
     }

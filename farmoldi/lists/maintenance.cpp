@@ -7,6 +7,7 @@
 #include "lib/files/file_messages.h"
 #include "lib/files/paths.h"
 #include "lib/libasm/disk.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/text/strings.h"
@@ -17,8 +18,8 @@ namespace zelto::farmoldi {
 
 namespace {
 
-enum class Manutenzione { Aggiunta = 1, Modifica, Controllo };
-enum class Operazione { Titolo = 1, Associa, Sposta, Cancella };
+enum class Manutenzione { Aggiunta, Modifica, Controllo, Ritorno };
+enum class Operazione { Titolo, Associa, Sposta, Cancella };
 
 std::string DellaLista(const Lista& lista)
 {
@@ -63,24 +64,30 @@ void Cancella(Lista& lista, int numero)
 std::optional<Operazione> ChiediOperazione(const Lista& lista, const RecordLista& record)
 {
     const std::string& titolo = record.titolo;
+    const TabellaMenu<Operazione> operazioni{
+        {"Modificàre tìtolo␂Modìfica del tìtolo, che compàre nella "_it + DellaLista(lista) + ": " + titolo,
+         Operazione::Titolo},
+        {"Associàre ad altro ≡file␂Associaziòne del tìtolo: "_it + titolo +
+             ", ad un altro ≡file di testo, anziché al ≡file: ≡≡"_it + record.percorso,
+         Operazione::Associa},
+        {"Spostàre␂Portàre la voce: "_it + titolo + ", ad occupàre un altro posto nella "_it +
+             DellaLista(lista),
+         Operazione::Sposta},
+        {"Cancellàre␂Eliminaziòne, dalla "_it + DellaLista(lista) + ", del tìtolo: "_it + titolo +
+             ". Il ≡file di testo associàto, comùnque, non sarà cancellàto"_it,
+         Operazione::Cancella},
+    };
     Menu menu = {
         .titolo = "scèlta operazione da effettuàre sulla voce della lista "_it + Plurale(lista.DelGenere()) +
                   ": " + titolo,
-        .voci = {"Modificàre tìtolo␂Modìfica del tìtolo, che compàre nella "_it + DellaLista(lista) + ": " +
-                     titolo,
-                 "Associàre ad altro ≡file␂Associaziòne del tìtolo: "_it + titolo +
-                     ", ad un altro ≡file di testo, anziché al ≡file: ≡≡"_it + record.percorso,
-                 "Spostàre␂Portàre la voce: "_it + titolo + ", ad occupàre un altro posto nella "_it +
-                     DellaLista(lista),
-                 "Cancellàre␂Eliminaziòne, dalla "_it + DellaLista(lista) + ", del tìtolo: "_it + titolo +
-                     ". Il ≡file di testo associàto, comùnque, non sarà cancellàto"_it},
+        .voci = operazioni.Voci(),
     };
     if (record.Gruppo())
-        menu.marche.Imposta(static_cast<int>(Operazione::Associa), Marca::Assente);
+        menu.marche.Imposta(operazioni.Posto(Operazione::Associa), Marca::Assente);
     if (lista.InOrdine(Indice::Cronologico).size() == 1)
-        menu.marche.Imposta(static_cast<int>(Operazione::Sposta), Marca::Assente);
+        menu.marche.Imposta(operazioni.Posto(Operazione::Sposta), Marca::Assente);
     const EsitoMenu esito = SceltaMenu(menu);
-    return esito.tasto.Confermato() ? std::optional(static_cast<Operazione>(esito.scelta)) : std::nullopt;
+    return esito.tasto.Confermato() ? operazioni.AzioneA(esito.scelta) : std::nullopt;
 }
 
 void ModificaVoce(Lista& lista)
@@ -144,21 +151,29 @@ void ControlloAutomatico(Lista& lista)
         MessaggioErrore("Controllo effettuàto. "_it + EsitoControllo(tolte, std::ssize(numeri)));
 }
 
-Menu MenuManutenzione(const Lista& lista)
+TabellaMenu<Manutenzione> VociManutenzione(Genere genere)
 {
-    const Genere genere = lista.DelGenere();
+    return {
+        {"Aggiunta voce", Manutenzione::Aggiunta},
+        {"Modifica o cancellazione voci", Manutenzione::Modifica},
+        {"Controllo automatico lista␂Verifica l'effettìva esistenza "_it + Plurale(genere, "dei") +
+             " corrispondenti alle voci della lista; le voci cui corrispondono " + Plurale(genere) +
+             " non esistenti vengono tolte dalla lista",
+         Manutenzione::Controllo},
+        {VoceConTasto("Ritorno", {CodiceTasto::Esc}), Manutenzione::Ritorno},
+    };
+}
+
+Menu MenuManutenzione(const Lista& lista, const TabellaMenu<Manutenzione>& voci)
+{
     Menu menu = {
         .titolo = "manutenzione " + DellaLista(lista),
-        .voci = {"Aggiunta voce", "Modifica o cancellazione voci",
-                 "Controllo automatico lista␂Verifica l'effettìva esistenza "_it + Plurale(genere, "dei") +
-                     " corrispondenti alle voci della lista; le voci cui corrispondono " + Plurale(genere) +
-                     " non esistenti vengono tolte dalla lista",
-                 VoceConTasto("Ritorno", {CodiceTasto::Esc})},
+        .voci = voci.Voci(),
         .funzioniLocali = {{"5: Ricostruzione indici␂Da usare in caso di malfunzionamento"_it}},
     };
     if (lista.Vuota()) {
         for (const Manutenzione voce : {Manutenzione::Modifica, Manutenzione::Controllo})
-            menu.marche.Imposta(static_cast<int>(voce), Marca::Assente);
+            menu.marche.Imposta(voci.Posto(voce), Marca::Assente);
     }
     return menu;
 }
@@ -167,17 +182,18 @@ Menu MenuManutenzione(const Lista& lista)
 
 void ManutenzioneLista(Genere genere)
 {
+    const TabellaMenu<Manutenzione> voci = VociManutenzione(genere);
     for (int scelta = 0;;) {
         // Opened afresh each time, so that a change that could not be written is forgotten.
         Lista lista = Lista::ApriListaIndice(genere);
-        Menu menu = MenuManutenzione(lista);
+        Menu menu = MenuManutenzione(lista, voci);
         menu.scelta = scelta;
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato())
             return;
 
         scelta = esito.scelta;
-        const auto voce = static_cast<Manutenzione>(scelta);
+        const auto voce = voci.AzioneA(scelta);
         if (esito.tasto == CodiceTasto::F5) {
             lista.RicostruisciIndici();
             if (lista.ChiudiLista())
@@ -186,6 +202,8 @@ void ManutenzioneLista(Genere genere)
             ModificaVoce(lista);
         } else if (voce == Manutenzione::Controllo) {
             ControlloAutomatico(lista);
+        } else if (voce == Manutenzione::Ritorno) { // chosen by a macro, which does not turn it into Esc
+            return;
         } else if (const auto percorso = SceltaFile({.genere = genere})) {
             std::ignore = NuovaVoce(lista, *percorso);
         }

@@ -3,14 +3,22 @@
 #include "lib/field/editor.h"
 #include "lib/field/history.h"
 #include "lib/menu/menu_file.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 
 namespace zelto::editor {
 namespace {
 
-// The items of the menu CAMPOAPP.
-enum VoceAppunti { Copia = 1, Aggiungi, Inserisci, Leggi };
+enum class VoceAppunti { Copia, Aggiungi, Inserisci, Leggi };
+
+// The lines of the menu file CAMPOAPP, in its order, by their texts.
+const TabellaMenu<VoceAppunti> vociAppunti{
+    {"Còpia il campo negli appunti"_it, VoceAppunti::Copia},
+    {"Aggiùngi il campo agli appunti"_it, VoceAppunti::Aggiungi},
+    {"Inserìsci nel campo una voce degli appunti"_it, VoceAppunti::Inserisci},
+    {"Lèggi gli appunti"_it, VoceAppunti::Leggi},
+};
 
 std::size_t NuovoPosto(const Storico& storico, CodiceTasto tasto)
 {
@@ -29,9 +37,15 @@ std::size_t NuovoPosto(const Storico& storico, CodiceTasto tasto)
 
 MarcheMenu VociPossibili(bool campoVuoto, bool appuntiVuoti)
 {
-    const auto se = [](bool possibile) { return possibile ? Marca::Libera : Marca::Assente; };
-    return {se(!campoVuoto && appuntiVuoti), se(!campoVuoto && !appuntiVuoti), se(!appuntiVuoti),
-            se(!appuntiVuoti)};
+    MarcheMenu marche(vociAppunti.Numero(), Marca::Libera);
+    const auto offri = [&](VoceAppunti voce, bool possibile) {
+        marche.Imposta(vociAppunti.Posto(voce), possibile ? Marca::Libera : Marca::Assente);
+    };
+    offri(VoceAppunti::Copia, !campoVuoto && appuntiVuoti);
+    offri(VoceAppunti::Aggiungi, !campoVuoto && !appuntiVuoti);
+    offri(VoceAppunti::Inserisci, !appuntiVuoti);
+    offri(VoceAppunti::Leggi, !appuntiVuoti);
+    return marche;
 }
 
 void InserisciAppunto(Stato& stato, int piuRecente)
@@ -102,16 +116,17 @@ void ScambiaConAppunti(Stato& stato)
     Menu menu{.titolo = "scambio dati tra il campo: " + stato.Titolo() + ", e gli appunti",
               .marche = VociPossibili(stato.valore.empty(), appunti == 0)};
     EsitoMenu esito = MenuDaFile("CAMPOAPP", menu);
-    while (esito.tasto.Confermato() && esito.scelta == Leggi) {
+    while (esito.tasto.Confermato() && vociAppunti.AzioneA(esito.scelta) == VoceAppunti::Leggi) {
         MenuDaFile(FileStorico(storicoAppunti), {.titolo = "Appunti", .modo = ModoMenu::Lista});
-        menu.scelta = Inserisci;
+        menu.scelta = vociAppunti.Posto(VoceAppunti::Inserisci);
         esito = MenuDaFile("CAMPOAPP", menu);
     }
+    const auto voce = vociAppunti.AzioneA(esito.scelta);
     if (!esito.tasto.Confermato())
         return;
-    if (esito.scelta == Inserisci)
+    if (voce == VoceAppunti::Inserisci)
         InserisciAppunto(stato, appunti);
-    else if (esito.scelta == Copia || esito.scelta == Aggiungi)
+    else if (voce == VoceAppunti::Copia || voce == VoceAppunti::Aggiungi)
         CopiaAppunti(stato.valore);
 }
 

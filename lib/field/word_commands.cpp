@@ -1,6 +1,7 @@
 #include "lib/field/word_commands.h"
 
 #include "lib/frame/hooks.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -101,6 +102,13 @@ std::optional<std::string> NuovaParola(std::string_view parola, ComandoParola co
     return std::nullopt;
 }
 
+// The lines of the menu file TRASFTIP, in its order, by their texts.
+const TabellaMenu<Trasformazione> trasformazioni{
+    {"Maiùscolo"_it, Trasformazione::Maiuscolo}, {"Iniziàle maiùscola"_it, Trasformazione::InizialeMaiuscola},
+    {"Minùscolo"_it, Trasformazione::Minuscolo}, {"Sìgla con i punti"_it, Trasformazione::SiglaConPunti},
+    {"Senza punti", Trasformazione::SenzaPunti},
+};
+
 } // namespace
 
 EsitoParola ComandiParola(std::string_view testo, int posizione, ComandoParola comando, Unita unita)
@@ -156,10 +164,11 @@ std::optional<std::string> TrasformaParole(std::string_view testo, std::string_v
     CopiaLista({articolo, dopoDel, std::string(oggetto), {CarattereA(oggetto, Lunghezza(oggetto))}});
     const std::string titolo = "trasformaziòne del"_it + dopoDel + oggetto + (unaParola ? ": " + testo : "");
     const EsitoMenu esito = MenuDaFile("TRASFTIP", {.titolo = titolo, .scelta = ultimaScelta});
-    if (!esito.tasto.Confermato())
+    const std::optional<Trasformazione> trasformazione = trasformazioni.AzioneA(esito.scelta);
+    if (!esito.tasto.Confermato() || !trasformazione)
         return std::nullopt;
     ultimaScelta = esito.scelta;
-    return TrasformaTestoBuffer(testo, static_cast<Trasformazione>(esito.scelta));
+    return TrasformaTestoBuffer(testo, *trasformazione);
 }
 
 std::string TrasformaParola(std::string_view parola)

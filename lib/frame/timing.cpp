@@ -17,6 +17,12 @@ std::string OraCorrente()
     return DueCifre(adesso.hour) + ':' + DueCifre(adesso.minute) + ':' + DueCifre(adesso.second);
 }
 
+int MinutoDelGiorno(Orario orario)
+{
+    constexpr int minutiInUnOra = 60;
+    return orario.ore * minutiInUnOra + orario.minuti;
+}
+
 Orario ScomponiOra(std::string_view ora)
 {
     const int cifre = ora.size() == 3 || CarattereA(ora, 2) == ':' ? 1 : 2;

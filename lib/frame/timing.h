@@ -17,6 +17,8 @@ struct Orario {
     int minuti = 0;
 };
 
+int MinutoDelGiorno(Orario orario);
+
 // From h:mm or hh:mm; seconds may follow.
 Orario ScomponiOra(std::string_view ora);
 

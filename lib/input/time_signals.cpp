@@ -18,7 +18,8 @@ constexpr int minutiInUnOra = 60;
 constexpr int secondiInUnMinuto = 60;
 constexpr int oreInUnGiorno = 24;
 constexpr int ultimaOraDelPomeriggio = 20;
-constexpr int secondiInUnGiorno = oreInUnGiorno * minutiInUnOra * secondiInUnMinuto;
+constexpr int minutiInUnGiorno = oreInUnGiorno * minutiInUnOra;
+constexpr int secondiInUnGiorno = minutiInUnGiorno * secondiInUnMinuto;
 
 // Whether a key answered.
 bool Squilla()
@@ -44,17 +45,26 @@ void SuonaSveglia()
     }
 }
 
-// The alarm keeps only an hour and a minute, so what is earlier today counts as past only for half a day:
-// set at 23:50 for 00:10 it waits for midnight to pass, and at 10:20 for 23:05 it waits for the evening,
-// while one set a little earlier than now rings at once.
+// Whether the clock has reached the alarm. Only an hour and a minute are kept, so the launcher remembers when
+// this run last looked: the alarm is due once the clock has passed it since then, counted round the day. With
+// no such memory, what is earlier today counts as past only for half a day: set at 23:50 for 00:10 it waits
+// for midnight to pass, and at 10:20 for 23:05 it waits for the evening, while one set a little earlier than
+// now rings at once.
 bool SvegliaDovuta()
 {
     if (config.oraSveglia.empty())
         return false;
-    const Orario sveglia = ScomponiOra(config.oraSveglia);
+    const int minutoSveglia = MinutoDelGiorno(ScomponiOra(config.oraSveglia));
     const platform::DateTime adesso = platform::LocalTime();
-    const int trascorsi = (adesso.hour * minutiInUnOra + adesso.minute) * secondiInUnMinuto + adesso.second -
-                          (sveglia.ore * minutiInUnOra + sveglia.minuti) * secondiInUnMinuto;
+    const int minutoAdesso = MinutoDelGiorno({adesso.hour, adesso.minute});
+
+    if (const auto guardata = platform::LookAtAlarm(minutoSveglia)) {
+        const auto dopo = [&](int minuto) {
+            return (minuto - *guardata + minutiInUnGiorno) % minutiInUnGiorno;
+        };
+        return dopo(minutoSveglia) <= dopo(minutoAdesso);
+    }
+    const int trascorsi = (minutoAdesso - minutoSveglia) * secondiInUnMinuto + adesso.second;
     return trascorsi >= 0 && trascorsi < secondiInUnGiorno / 2;
 }
 
@@ -98,10 +108,12 @@ void ProssimoAnnuncio()
 
 void ControllaOrario()
 {
-    // Both signals use up keys, so they let a typist finish first.
-    if (SvegliaDovuta() && !IngressoInAttesa()) {
+    // Both signals use up keys, so they let a typist finish first; and the alarm is looked at only when it
+    // may ring, or the look would count it as passed unheard.
+    if (!IngressoInAttesa() && SvegliaDovuta()) {
         SuonaSveglia();
         config.oraSveglia.clear();
+        platform::ForgetAlarm();
         SalvaConfig();
     }
     if (AnnuncioDovuto() && !IngressoInAttesa()) {

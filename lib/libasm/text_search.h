@@ -35,7 +35,7 @@ std::optional<Limiti> CercaNelBuffer(std::string_view testo, const Ricerca& rice
 Limiti LimitiFrase(std::string_view testo, Unita unita, Limiti ambito, int posizione);
 
 // In the order of the menu TRASFTIP.
-enum class Trasformazione { Maiuscolo = 1, InizialeMaiuscola, Minuscolo, SiglaConPunti, SenzaPunti };
+enum class Trasformazione { Maiuscolo, InizialeMaiuscola, Minuscolo, SiglaConPunti, SenzaPunti };
 
 std::string TrasformaTestoBuffer(std::string_view testo, Trasformazione modo);
 

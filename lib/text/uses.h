@@ -3,7 +3,8 @@
 
 namespace zelto {
 
-// Up to UscitaTotale, item n of the use menu is action n - 1. The reader gets an action as its second code.
+// Up to UscitaTotale, the actions of the use menu, in its order. The reader gets an action as its second
+// code.
 enum class Azione {
     Ripresa,
     Lettura,

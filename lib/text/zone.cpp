@@ -4,6 +4,7 @@
 #include "lib/frame/folders.h"
 #include "lib/frame/hooks.h"
 #include "lib/frame/settings.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/text/paragraphs.h"
 
@@ -16,6 +17,16 @@ bool CursoreDentroIlTesto()
     const int fine = LeggiParagrafo(testo.numeroParagrafi + 1).inizio;
     return testo.posizioneLettura > 1 && testo.posizioneLettura + Lunghezza(aCapo) < fine;
 }
+
+// The lines of the menu files SELZONA and SELPARAG, in their order, by the texts of SELZONA.
+const TabellaMenu<Zona> zone{
+    {"Intèro testo"_it, Zona::Testo},
+    {"Paràgrafo"_it, Zona::Paragrafo},
+    {"Blocco", Zona::Blocco},
+    {"Dall'inìzio al cursòre"_it, Zona::FinoAlCursore},
+    {"Dal cursòre alla fine"_it, Zona::DalCursore},
+    {"Tutti i testi", Zona::TuttiITesti},
+};
 
 } // namespace
 
@@ -43,9 +54,9 @@ int TestoDellaZona()
 
 EsitoMenu ScegliZona(const RichiestaZona& richiesta)
 {
-    MarcheMenu marche(static_cast<int>(Zona::TuttiITesti), Marca::Libera);
+    MarcheMenu marche(zone.Numero(), Marca::Libera);
     const auto offri = [&](Zona zona, bool possibile) {
-        marche.Imposta(static_cast<int>(zona), possibile ? Marca::Libera : Marca::Assente);
+        marche.Imposta(VoceDellaZona(zona), possibile ? Marca::Libera : Marca::Assente);
     };
     offri(Zona::Paragrafo, testi.Corrente().numeroParagrafi > 1);
     offri(Zona::Blocco, TestoDellaZona() == testi.testoCorrente);
@@ -55,6 +66,16 @@ EsitoMenu ScegliZona(const RichiestaZona& richiesta)
 
     return MenuDaFile(richiesta.perParagrafi ? "SELPARAG" : "SELZONA",
                       {.titolo = "zona " + richiesta.nome, .scelta = richiesta.scelta, .marche = marche});
+}
+
+int VoceDellaZona(Zona zona)
+{
+    return zone.Posto(zona);
+}
+
+std::optional<Zona> ZonaDellaVoce(int voce)
+{
+    return zone.AzioneA(voce);
 }
 
 UnitaEstratta TestoUnita(int posizione, Unita unita, Direzione direzione, Margini margini)

@@ -20,8 +20,7 @@ struct UnitaConsegnata {
 
 UnitaConsegnata LeggiUnitaConsegnata();
 
-// In the order of the menus SELZONA and SELPARAG.
-enum class Zona { Testo = 1, Paragrafo, Blocco, FinoAlCursore, DalCursore, TuttiITesti };
+enum class Zona { Testo, Paragrafo, Blocco, FinoAlCursore, DalCursore, TuttiITesti };
 
 // The slot that holds the reader's zone or the marked block; 0 when there is neither.
 int TestoDellaZona();
@@ -33,8 +32,10 @@ struct RichiestaZona {
     bool soloQuestoTesto = false;
 };
 
-// The choice is a Zona.
+// The choice is the item of a Zona.
 EsitoMenu ScegliZona(const RichiestaZona& richiesta);
+int VoceDellaZona(Zona zona);
+std::optional<Zona> ZonaDellaVoce(int voce); // nothing outside the menu
 
 struct UnitaEstratta {
     std::string testo;

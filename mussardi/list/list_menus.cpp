@@ -5,6 +5,7 @@
 #include "lib/frame/folders.h"
 #include "lib/input/help_context.h"
 #include "lib/menu/menu.h"
+#include "lib/menu/table.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
 #include "mussardi/hand_overs.h"
@@ -167,22 +168,26 @@ bool MenuTestiCaricati(MarcheMenu& selezione)
 // A mark for each text; none for the current text on its own. Nothing after Esc.
 std::optional<MarcheMenu> ChiediGruppo()
 {
-    enum class Inserimento { Singolo = 1, Tutti, Alcuni };
+    enum class Inserimento { Singolo, Tutti, Alcuni };
 
     const std::string inGruppo = NumeroConSegno(testi.NumeroTesti()) +
                                  " testi attualmente caricati, saranno inseriti nella lista dei testi come "
                                  "gruppo, identificato da un nome unico. Richiamando quel nome dalla lista, "
                                  "sarà possibile ricaricare tutti "_it;
+    const TabellaMenu<Inserimento> inserimenti{
+        {"Singolo testo: " + testi.Corrente().titoloTesto, Inserimento::Singolo},
+        {"Tutti i testi caricati, in gruppo␂Tutti i"_it + inGruppo + "gli stessi testi, con un solo comando",
+         Inserimento::Tutti},
+        {"Alcuni dei testi caricati, in gruppo␂Alcùni, a scèlta, tra i"_it + inGruppo +
+             "i testi scèlti, con un solo comando"_it,
+         Inserimento::Alcuni},
+    };
     const EsitoMenu esito =
         SceltaMenu({.titolo = "Inserimento nella lista " + FormeArticolo("dei", Quanti::Molti),
-                    .voci = {"Singolo testo: " + testi.Corrente().titoloTesto,
-                             "Tutti i testi caricati, in gruppo␂Tutti i"_it + inGruppo +
-                                 "gli stessi testi, con un solo comando",
-                             "Alcuni dei testi caricati, in gruppo␂Alcùni, a scèlta, tra i"_it + inGruppo +
-                                 "i testi scèlti, con un solo comando"_it}});
+                    .voci = inserimenti.Voci()});
     if (esito.tasto.Annullato())
         return std::nullopt;
-    const auto inserimento = static_cast<Inserimento>(esito.scelta);
+    const auto inserimento = inserimenti.AzioneA(esito.scelta);
     if (inserimento != Inserimento::Alcuni)
         return MarcheMenu(inserimento == Inserimento::Tutti ? testi.NumeroTesti() : 0, Marca::Scelta);
 

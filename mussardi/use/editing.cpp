@@ -4,6 +4,7 @@
 #include "lib/files/file_messages.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/input/help_context.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/text/paragraphs.h"
@@ -25,27 +26,30 @@ namespace {
 int ChiediLarghezza(const TestoCaricato& testo)
 {
     constexpr int larghezzaInArchivio = 70;
-    constexpr int documento = 1;
-    constexpr int nonDocumento = 2;
 
     if (testi.statoListaTesti == StatoLista::DaArchivio)
         return larghezzaInArchivio;
 
     const PilaContesto contesto("G2");
+    const TabellaMenu<bool> documento{
+        {"Documénto␂I ritorni a capo vèngono introdotti automaticaménte quando la riga che si sta "
+         "scrivendo raggiunge una lunghezza stabilita"_it,
+         true},
+        {"Non documénto␂I ritorni a capo sono solo quelli volutamente immessi dall'utente impiegando "
+         "il tasto invìo"_it,
+         false},
+    };
     Menu menu{
         .titolo = "Tipo di editaziòne per il tésto: "_it + testo.titoloTesto,
-        .voci = {"Documénto␂I ritorni a capo vèngono introdotti automaticaménte quando la riga che si sta "
-                 "scrivendo raggiunge una lunghezza stabilita"_it,
-                 "Non documénto␂I ritorni a capo sono solo quelli volutamente immessi dall'utente impiegando "
-                 "il tasto invìo"_it},
-        .scelta = FileSorgente(testo.nomeFile) ? nonDocumento : documento,
+        .voci = documento.Voci(),
+        .scelta = documento.Posto(!FileSorgente(testo.nomeFile)),
     };
     for (;;) {
         Parla("Tipo di editazione:");
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato())
             return 0;
-        if (esito.scelta == nonDocumento)
+        if (!documento.AzioneA(esito.scelta).value_or(true))
             return maiACapo;
         if (const int larghezza = ChiediCaratteriRiga(); larghezza != 0 || consegna.uscitaTotale)
             return larghezza;
@@ -92,24 +96,30 @@ void OrdinaTesto()
 
 void MenuFormattazione()
 {
-    enum class Lavoro { Formatta = 1, NumeraCapitoli, Ordina, ConvertiCaratteri };
+    enum class Lavoro { Formatta, NumeraCapitoli, Ordina, ConvertiCaratteri };
+    const TabellaMenu<Lavoro> lavori{
+        {"Formattazione", Lavoro::Formatta},
+        {"Numerazione capitoli", Lavoro::NumeraCapitoli},
+        {"Ordinamento alfabètico righe␂Il testo viene rigeneràto, spostàndone le righe in modo "
+         "da rispettare l'ordine alfabètico"_it,
+         Lavoro::Ordina},
+        {"Conversiòne caràtteri da Wìndows␂I caràtteri proveniènti da tèsti elaboràti in "
+         "ambiènte Wìndows, vèngono trasformàti in caràtteri ASCII"_it,
+         Lavoro::ConvertiCaratteri},
+    };
 
     const TestoCaricato& testo = testi.Corrente();
-    Menu menu{.titolo = "aggiustaménto"_it,
-              .voci = {"Formattazione", "Numerazione capitoli",
-                       "Ordinamento alfabètico righe␂Il testo viene rigeneràto, spostàndone le righe in modo "
-                       "da rispettare l'ordine alfabètico"_it,
-                       "Conversiòne caràtteri da Wìndows␂I caràtteri proveniènti da tèsti elaboràti in "
-                       "ambiènte Wìndows, vèngono trasformàti in caràtteri ASCII"_it}};
+    Menu menu{.titolo = "aggiustaménto"_it, .voci = lavori.Voci()};
     if (testo.larghezzaRiga != maiACapo)
-        menu.marche.Imposta(static_cast<int>(Lavoro::Ordina), Marca::Assente);
+        menu.marche.Imposta(lavori.Posto(Lavoro::Ordina), Marca::Assente);
     if (testo.tipoTesto != TipoTesto::Ascii && testo.tipoTesto != TipoTesto::Wordstar)
-        menu.marche.Imposta(static_cast<int>(Lavoro::ConvertiCaratteri), Marca::Assente);
+        menu.marche.Imposta(lavori.Posto(Lavoro::ConvertiCaratteri), Marca::Assente);
 
     const EsitoMenu esito = SceltaMenu(menu);
-    if (esito.tasto.Annullato())
+    const auto lavoro = lavori.AzioneA(esito.scelta);
+    if (esito.tasto.Annullato() || !lavoro)
         return;
-    switch (static_cast<Lavoro>(esito.scelta)) {
+    switch (*lavoro) {
     case Lavoro::Formatta:
         return ConsegnaTesto(codice::zavaro::formattaZona);
     case Lavoro::NumeraCapitoli:

@@ -3,6 +3,7 @@
 #include "lib/files/file_messages.h"
 #include "lib/input/help_context.h"
 #include "lib/menu/menu_file.h"
+#include "lib/menu/table.h"
 #include "lib/speech/speak.h"
 #include "lib/text/paragraphs.h"
 #include "lib/text/work_files.h"
@@ -14,28 +15,36 @@
 namespace zelto::mussardi {
 namespace {
 
-// The items of TIPOFILE. Between the second and the eleventh, an item is its type plus one.
-constexpr int voceDocumento = 1;
-constexpr int voceNonDocumento = 2;
-constexpr int voceArchivio = 11;
-constexpr int voceNonLeggibile = 12;
+// What an item of TIPOFILE stands for: a type and, for plain text, whether it keeps its lines as they are.
+struct Formato {
+    TipoTesto tipo;
+    bool righeMantenute = false;
+
+    bool operator==(const Formato&) const = default;
+};
+
+// The lines of TIPOFILE, in its order, by their texts.
+const TabellaMenu<Formato> formati{
+    {"Testo sémplice, documénto"_it, {TipoTesto::Ascii}},
+    {"Testo sémplice, non documénto"_it, {TipoTesto::Ascii, true}},
+    {"WordStar", {TipoTesto::Wordstar}},
+    {"WordStar 6", {TipoTesto::Wordstar6}},
+    {"WordStar 2000", {TipoTesto::Wordstar2000}},
+    {"Word per DOS", {TipoTesto::WordDos}},
+    {"Testo ≡write"_it, {TipoTesto::Write}},
+    {"Word 2 per Wìndows"_it, {TipoTesto::WordWindows2}},
+    {"Word 6 per Wìndows"_it, {TipoTesto::WordWindows6}},
+    {"Pàgina ≡html"_it, {TipoTesto::Html}},
+    {"Archìvio"_it, {TipoTesto::Database}},
+    {"Non leggìbile"_it, {TipoTesto::NonLeggibile}},
+};
 
 int VoceDelTipo(TipoTesto tipo, int larghezza)
 {
     if (tipo <= TipoTesto::Ascii)
-        return larghezza == maiACapo ? voceNonDocumento : voceDocumento;
-    if (tipo <= TipoTesto::Html)
-        return static_cast<int>(tipo) + 1;
-    return tipo == TipoTesto::Database ? voceArchivio : voceNonLeggibile;
-}
-
-TipoTesto TipoDellaVoce(int voce)
-{
-    if (voce <= voceNonDocumento)
-        return TipoTesto::Ascii;
-    if (voce < voceArchivio)
-        return static_cast<TipoTesto>(voce - 1);
-    return voce == voceArchivio ? TipoTesto::Database : TipoTesto::NonLeggibile;
+        return formati.Posto({TipoTesto::Ascii, larghezza == maiACapo});
+    const int posto = formati.Posto({tipo});
+    return posto > 0 ? posto : formati.Posto({TipoTesto::NonLeggibile});
 }
 
 EsitoMenu MenuTipoFile(const TestoCaricato& testo)
@@ -56,21 +65,24 @@ EsitoMenu MenuTipoFile(const TestoCaricato& testo)
 // False when the user gives up.
 bool SistemaModifichePerGestione(const TestoCaricato& testo)
 {
-    constexpr int salvaPrima = 1;
-
     const std::string sulFile = "sul " + FileCitato(testo.nomeFile);
-    const EsitoMenu esito = SceltaMenu({
-        .titolo = "Gestiòne di un ≡file, il cui contenuto è stato modificato"_it,
-        .voci = {"Salvàre prima le modìfiche␂Salvataggio delle modifiche al testo, e quindi passaggio ad "
-                 "operazioni di copia, o di cancellazione, "_it +
-                     sulFile + ", come modificato in seguito al salvataggio",
-                 "Gestìre il ≡file originàle␂Operazioni di còpia, o di cancellazione, "_it + sulFile +
-                     ", come era prima delle modifiche apportate al testo. Le modifiche, potranno comunque "
-                     "essere salvate successivamente"},
-    });
+    const TabellaMenu<bool> salvaPrima{
+        {"Salvàre prima le modìfiche␂Salvataggio delle modifiche al testo, e quindi passaggio ad "
+         "operazioni di copia, o di cancellazione, "_it +
+             sulFile + ", come modificato in seguito al salvataggio",
+         true},
+        {"Gestìre il ≡file originàle␂Operazioni di còpia, o di cancellazione, "_it + sulFile +
+             ", come era prima delle modifiche apportate al testo. Le modifiche, potranno comunque "
+             "essere salvate successivamente",
+         false},
+    };
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "Gestiòne di un ≡file, il cui contenuto è stato modificato"_it,
+                    .voci = salvaPrima.Voci()});
     if (esito.tasto.Annullato())
         return false;
-    return esito.scelta != salvaPrima || Concluso(SalvaTesto(testi.testoCorrente, ModoSalvataggio::Salva));
+    return !salvaPrima.AzioneA(esito.scelta).value_or(false) ||
+           Concluso(SalvaTesto(testi.testoCorrente, ModoSalvataggio::Salva));
 }
 
 } // namespace
@@ -82,8 +94,9 @@ bool ScegliTipoFile()
     if (esito.tasto.Annullato())
         return false;
 
-    const TipoTesto tipo = TipoDellaVoce(esito.scelta);
-    const bool daMisurare = esito.scelta == voceDocumento && testo.larghezzaRiga == maiACapo;
+    const Formato formato = formati.AzioneA(esito.scelta).value_or(Formato{TipoTesto::NonLeggibile});
+    const TipoTesto tipo = formato.tipo;
+    const bool daMisurare = formato == Formato{TipoTesto::Ascii} && testo.larghezzaRiga == maiACapo;
     if (tipo != testo.tipoTesto || daMisurare) {
         // The new index is made from the file, so the edits must be there.
         if (testo.modifichePendenti != 0 && !SalvaTestoCorrente())
@@ -93,7 +106,7 @@ bool ScegliTipoFile()
     }
     if (daMisurare)
         testo.larghezzaRiga = 0;
-    else if (esito.scelta == voceNonDocumento)
+    else if (formato.righeMantenute)
         testo.larghezzaRiga = maiACapo;
     return tipo != TipoTesto::NonLeggibile;
 }

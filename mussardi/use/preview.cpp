@@ -4,6 +4,7 @@
 #include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/menu/menu.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/text/paragraphs.h"
 #include "lib/text/work_files.h"
@@ -88,17 +89,16 @@ void ChiudiAnteprima()
 
 void GeneraTestoDallAnteprima()
 {
-    constexpr int sovrapporre = 1;
-
     const auto origine = CercaTestoCaricato();
     const std::string titolo =
         origine ? testi.Slot(*origine).titoloTesto : NomeFileParlato(testi.Corrente().testoOrigine);
+    const TabellaMenu<bool> sovrapporre{{"Sovrappòrre a: "_it + titolo, true},
+                                        {"Generàre un nuòvo tèsto"_it, false}};
     const EsitoMenu esito =
-        SceltaMenu({.titolo = "Generaziòne tèsto, da anteprìma di stàmpa"_it,
-                    .voci = {"Sovrappòrre a: "_it + titolo, "Generàre un nuòvo tèsto"_it}});
+        SceltaMenu({.titolo = "Generaziòne tèsto, da anteprìma di stàmpa"_it, .voci = sovrapporre.Voci()});
     if (esito.tasto.Annullato())
         return;
-    if (esito.scelta == sovrapporre)
+    if (sovrapporre.AzioneA(esito.scelta).value_or(false))
         Sovrapponi(origine);
     else
         GeneraNuovoTesto(origine);

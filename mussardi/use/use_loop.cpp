@@ -260,7 +260,10 @@ private:
             return Esegui(Azione::Uscita);
         if (ControllaTestiIndicizzati())
             return Seguito::Menu;
-        return esito.tasto.Confermato() ? Esegui(AzioneDellaVoce(esito.scelta)) : EseguiFunzione(esito.tasto);
+        if (!esito.tasto.Confermato())
+            return EseguiFunzione(esito.tasto);
+        const std::optional<Azione> azione = AzioneDellaVoce(esito.scelta);
+        return azione ? Esegui(*azione) : Seguito::Menu;
     }
 
     // Converting is never proposed to someone who has only come back to a text.

@@ -2,6 +2,7 @@
 
 #include "lib/frame/settings.h"
 #include "lib/menu/menu_file.h"
+#include "lib/menu/table.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
 #include "lib/text/paragraphs.h"
@@ -14,9 +15,32 @@ namespace {
 
 using enum Azione;
 
+// The lines of the menu file, in its order, by their texts.
+const TabellaMenu<Azione> vociImpiego{
+    {"Riprésa"_it, Ripresa},
+    {"Lettùra"_it, Lettura},
+    {"Consultaziòne"_it, LetturaGuidata},
+    {"Editaziòne"_it, Editazione},
+    {"Revisiòne"_it, Revisione},
+    {"Aggiustaménto"_it, Formattazione},
+    {"Salvatàggio"_it, Salva},
+    {"Salvatàggio con altro nome"_it, SalvaConNome},
+    {"Conversiòne"_it, Conversione},
+    {"Elaboraziòne"_it, Elaborazione},
+    {"Stàmpa"_it, Stampa},
+    {"Anteprìma di stàmpa"_it, Anteprima},
+    {"Invìo del testo"_it, Invio},
+    {"Tipo di ≡file"_it, TipoFile},
+    {"Inseriménto nella lista dei testi"_it, InserisciInLista},
+    {"Gestiòne ≡file"_it, GestioneFile},
+    {"Configuraziòne della lettùra"_it, ConfiguraLettura},
+    {"ƒ2,"_it, Uscita},
+    {"Uscìta da tutto"_it, UscitaTotale},
+};
+
 int VoceDi(Azione azione)
 {
-    return Numero(azione) + 1;
+    return vociImpiego.Posto(azione);
 }
 
 std::string VoceUscita()
@@ -51,7 +75,7 @@ bool MenuRidotto()
 
 MarcheMenu VociAssenti(bool conRipresa)
 {
-    MarcheMenu marche(VoceDi(UscitaTotale), Marca::Libera);
+    MarcheMenu marche(vociImpiego.Numero(), Marca::Libera);
     const auto togli = [&](bool condizione, std::initializer_list<Azione> azioni) {
         for (const Azione azione : azioni) {
             if (condizione)
@@ -95,9 +119,9 @@ FunzioniLocali FunzioniImpiego()
 
 } // namespace
 
-Azione AzioneDellaVoce(int voce)
+std::optional<Azione> AzioneDellaVoce(int voce)
 {
-    return static_cast<Azione>(voce - 1);
+    return vociImpiego.AzioneA(voce);
 }
 
 Azione UltimaAzione()

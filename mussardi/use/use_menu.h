@@ -6,7 +6,8 @@
 
 namespace zelto::mussardi {
 
-Azione AzioneDellaVoce(int voce);
+// Nothing for an item that the menu file has beyond the actions.
+std::optional<Azione> AzioneDellaVoce(int voce);
 
 // The current text's last use, as the item that stands for it.
 Azione UltimaAzione();

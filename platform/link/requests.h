@@ -77,17 +77,29 @@ struct Run : Answered<RunResult> {};     // payload: the name and the arguments 
 struct SetSuccessor : Answered<bool> {}; // payload: the name of the program that starts when this one ends
 struct Stop : Answered<> {};             // payload: the run-time message
 
+// The minute of the day of the previous look at the alarm set for that minute, if this run made one.
+struct LookAtAlarm : Answered<std::optional<int>> {
+    int minute = 0;
+};
+
+// As though the alarm set for that minute was looked at in the minute `from`.
+struct CountAlarmFrom : Answered<> {
+    int minute = 0;
+    int from = 0;
+};
+
+struct ForgetAlarm : Answered<> {};
+
 } // namespace request
 
-using Request =
-    std::variant<request::Wait, request::PollKey, request::PeekKey, request::GiveBackKey,
-                 request::HandOverKeys, request::TakeHandedOverKey, request::FlushKeys,
-                 request::TakePrintScreen, request::TakePause, request::PollMouse, request::LastGlance,
-                 request::Say, request::StopSpeech, request::SpeechPosition, request::Tone,
-                 request::SoundPresent, request::QueueSound, request::SoundQueued, request::StopSound,
-                 request::PauseSound, request::CdDrivePresent, request::ReadCd, request::StopCd,
-                 request::ResumeCd, request::PlayCd, request::StartPrintCommand, request::IsInstalled,
-                 request::Run, request::SetSuccessor, request::Stop>;
+using Request = std::variant<
+    request::Wait, request::PollKey, request::PeekKey, request::GiveBackKey, request::HandOverKeys,
+    request::TakeHandedOverKey, request::FlushKeys, request::TakePrintScreen, request::TakePause,
+    request::PollMouse, request::LastGlance, request::Say, request::StopSpeech, request::SpeechPosition,
+    request::Tone, request::SoundPresent, request::QueueSound, request::SoundQueued, request::StopSound,
+    request::PauseSound, request::CdDrivePresent, request::ReadCd, request::StopCd, request::ResumeCd,
+    request::PlayCd, request::StartPrintCommand, request::IsInstalled, request::Run, request::SetSuccessor,
+    request::Stop, request::LookAtAlarm, request::CountAlarmFrom, request::ForgetAlarm>;
 
 static_assert(std::is_trivially_copyable_v<Request>);
 

@@ -16,27 +16,20 @@ constexpr std::string_view normaleEAcuto = "s s ";
 constexpr Literal interruzione = "15: Interruziòne esercitaziòni"_it;
 constexpr Literal titoloTipi = "caratteristiche del suono"_it;
 
-Menu MenuEffetti(Effetto primo)
+Menu MenuEffetti(const TabellaMenu<Effetto>& effetti, Effetto primo)
 {
     return {.titolo = "scèlta effetto sonoro"_it,
-            .voci = ElencoEffetti(),
-            .scelta = static_cast<int>(primo),
+            .voci = effetti.Voci(),
+            .scelta = effetti.Posto(primo),
             .funzioniLocali = {{"15: Abbandòno esercitazione"_it}}};
-}
-
-// Their stresses differ from one exercise to another.
-std::vector<VoceMenu> VociTipi(std::string_view normale, std::string_view intermittente)
-{
-    return {normale + "␂Suono della durata di circa due secondi, grave, continuo"_it,
-            "Prolungàto␂Suono della durata di circa cinque secondi"_it, "Acùto␂Suono di alta frequenza"_it,
-            std::string(intermittente)};
 }
 
 Effetto AltroEffetto(Effetto precedente)
 {
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
     Effetto estratto = precedente;
     while (estratto == precedente)
-        estratto = static_cast<Effetto>(NumeroACaso(1, static_cast<int>(Effetto::Canzone)));
+        estratto = *effetti.AzioneA(NumeroACaso(1, effetti.Posto(Effetto::Canzone)));
     return estratto;
 }
 
@@ -55,16 +48,18 @@ Tasto MenuSottoCopione(const Copione& copione, const Menu& menu, void (*suona)(c
 
 Tasto EsercizioMenuEffetti(const Copione& copione)
 {
-    const Menu menu{
-        .titolo = "scèlta effètto sonòro"_it, .voci = ElencoEffetti(), .funzioniLocali = {{interruzione}}};
-    return MenuSottoCopione(copione, menu,
-                            [](const EsitoMenu& esito) { SuonaEffetto(static_cast<Effetto>(esito.scelta)); });
+    const Menu menu{.titolo = "scèlta effètto sonòro"_it,
+                    .voci = ElencoEffetti().Voci(),
+                    .funzioniLocali = {{interruzione}}};
+    return MenuSottoCopione(copione, menu, [](const EsitoMenu& esito) {
+        SuonaEffetto(ElencoEffetti().AzioneA(esito.scelta).value_or(Effetto::Proseguire));
+    });
 }
 
 Tasto EsercizioTipiSuono(const Copione& copione)
 {
     const Menu menu{.titolo = titoloTipi,
-                    .voci = VociTipi("Normale", "Intermittente␂Suono discontìnuo"_it),
+                    .voci = VociTipi("Normale", "Intermittente␂Suono discontìnuo"_it).Voci(),
                     .modo = ModoMenu::Multipla,
                     .funzioniLocali = {{"15: Interruziòne esercitazioni"_it}}};
     return MenuSottoCopione(copione, menu, [](const EsitoMenu& esito) { SuonaTipo(esito.marche); });
@@ -73,9 +68,10 @@ Tasto EsercizioTipiSuono(const Copione& copione)
 Tasto EsercizioEffetti(Effetto primo)
 {
     Tono1();
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
     for (Effetto effetto = primo;;) {
-        const EsitoMenu esito = SceltaMenu(MenuEffetti(effetto));
-        effetto = static_cast<Effetto>(esito.scelta);
+        const EsitoMenu esito = SceltaMenu(MenuEffetti(effetti, effetto));
+        effetto = effetti.AzioneA(esito.scelta).value_or(Effetto::Proseguire);
         if (Interrompe(esito.tasto) || effetto == Effetto::Proseguire)
             return esito.tasto;
         SuonaEffetto(effetto);
@@ -85,8 +81,9 @@ Tasto EsercizioEffetti(Effetto primo)
 Tasto QuizEffetti()
 {
     Tono1();
+    const TabellaMenu<Effetto> effetti = ElencoEffetti();
     Effetto richiesto = Effetto::Rimbalzi;
-    Menu menu = MenuEffetti(richiesto);
+    Menu menu = MenuEffetti(effetti, richiesto);
     menu.voci.back() = {};
 
     for (int giuste = 0; giuste < risposteGiusteRichieste;) {
@@ -97,7 +94,7 @@ Tasto QuizEffetti()
             return esito.tasto;
 
         menu.scelta = esito.scelta;
-        if (static_cast<Effetto>(esito.scelta) == richiesto) {
+        if (effetti.AzioneA(esito.scelta) == richiesto) {
             SuonaEffetto(richiesto);
             ++giuste;
         } else {
@@ -113,13 +110,12 @@ Tasto QuizEffetti()
 
 Tasto ProvaTipiSuono()
 {
-    Menu menu{.titolo = titoloTipi,
-              .voci = VociTipi("Normàle"_it, "Intermittènte␂Suono discontinuo"_it),
-              .funzioniLocali = {{interruzione}}};
-    menu.voci.push_back("Proseguìre␂Uscita dal menù e prosecuzione delle esercitazioni"_it);
+    TabellaMenu<TipoSuono> tipi = VociTipi("Normàle"_it, "Intermittènte␂Suono discontinuo"_it);
+    tipi.Aggiungi("Proseguìre␂Uscita dal menù e prosecuzione delle esercitazioni"_it, TipoSuono::Proseguire);
+    Menu menu{.titolo = titoloTipi, .voci = tipi.Voci(), .funzioniLocali = {{interruzione}}};
     for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);
-        if (esito.tasto.Annullato() || static_cast<TipoSuono>(esito.scelta) == TipoSuono::Proseguire)
+        if (esito.tasto.Annullato() || tipi.AzioneA(esito.scelta) == TipoSuono::Proseguire)
             return esito.tasto;
         SuonaTipo(esito.marche);
         menu.scelta = esito.scelta;
@@ -129,7 +125,7 @@ Tasto ProvaTipiSuono()
 Tasto QuizTipiSuono()
 {
     const Menu menu{.titolo = "caratterìstiche del suòno"_it,
-                    .voci = VociTipi("Normale", "Intermittente␂Suono discontinuo"_it),
+                    .voci = VociTipi("Normale", "Intermittente␂Suono discontinuo"_it).Voci(),
                     .modo = ModoMenu::Multipla,
                     .funzioniLocali = {{interruzione}}};
     FinestraParlata(

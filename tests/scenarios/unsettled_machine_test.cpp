@@ -105,5 +105,41 @@ TEST_F(UnsettledMachine, AnAlarmSetBeforeMidnightRingsWhenTheClockReachesIt)
                 HasSubstr("Ore: 23, e 50."));
 }
 
+// What is said from the moment the alarm is set.
+std::string SaidOnceSet(const Transcript& run)
+{
+    const std::string said = run.Said();
+    const std::size_t set = said.find("Ora impostata:");
+    return set == std::string::npos ? std::string() : said.substr(set);
+}
+
+TEST_F(UnsettledMachine, AnAlarmSetSomeMinutesAheadRingsWhenTheClockReachesItAndNotBefore)
+{
+    const struct {
+        const char* clock;
+        const char* keys;
+        int seconds;
+        const char* firstTold;
+    } cases[] = {
+        // 780 minutes from 20:00 come round to 09:00, a time earlier than now.
+        {"2024-03-05 20:00:00", "Shift+F9 7 8 0 Enter Enter", 13 * 3600 + 30, "Ore: 9, e 0."},
+        {"2024-03-05 23:50:00", "Shift+F9 2 0 Enter Enter", 1500, "Ore: 0, e 10."},
+        {"2024-03-05 10:20:00", "Shift+F9 0 Enter Enter", 60, "Ore: 10, e 20."},
+        // Typed, one a little earlier than now is past; one later today waits for its time.
+        {"2024-03-05 10:20:00", "1 0 Enter 1 5 Enter Enter", 60, "Ore: 10, e 20."},
+        {"2024-03-05 10:20:00", "1 2 Enter 3 0 Enter Enter", 3 * 3600, "Ore: 12, e 30."},
+    };
+    for (const auto& [clock, keys, seconds, firstTold] : cases) {
+        machine.Configure({});
+        const Transcript run = machine.Start("key Ctrl+F8\nkey " + std::string(keys) + "\nwait " +
+                                                 std::to_string(seconds) + "\n",
+                                             {"--clock", clock});
+        const std::string said = SaidOnceSet(run);
+        const std::size_t told = said.find("Ore: ");
+        ASSERT_NE(told, std::string::npos) << run;
+        EXPECT_EQ(said.substr(told, std::string_view(firstTold).size()), firstTold) << run;
+    }
+}
+
 } // namespace
 } // namespace zelto::test

@@ -6,6 +6,7 @@
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
 #include "lib/menu/search.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -73,6 +74,11 @@ Soluzione ChiediSoluzione(const Nominativo& nuovo, const Nominativo& presente, c
 {
     const std::string nome = NomeDi(nuovo.record);
     const bool superato = nuovo.record.dataOraInserimento < presente.record.dataOraInserimento;
+    const TabellaMenu<Soluzione> soluzioni{
+        {"Sovrascrivere i dati già presenti"_it, Soluzione::Sovrascrivi},
+        {"Non modificare i dati già presenti"_it, Soluzione::NonModificare},
+        {"Fòndere i dati già presenti, con quelli da copiare"_it, Soluzione::Fondi},
+    };
     Menu menu{
         .titolo =
             "Il nominatìvo: "_it + nome +
@@ -80,9 +86,8 @@ Soluzione ChiediSoluzione(const Nominativo& nuovo, const Nominativo& presente, c
             (superato ? "meno"_it : "più"_it) +
             " recentemènte di quelli già presenti.␀Soluzioni per: nominatìvo: "_it + nome +
             ", già presente"_it,
-        .voci = {"Sovrascrivere i dati già presenti"_it, "Non modificare i dati già presenti"_it,
-                 "Fòndere i dati già presenti, con quelli da copiare"_it},
-        .scelta = static_cast<int>(superato ? Soluzione::NonModificare : Soluzione::Sovrascrivi),
+        .voci = soluzioni.Voci(),
+        .scelta = soluzioni.Posto(superato ? Soluzione::NonModificare : Soluzione::Sovrascrivi),
         .funzioniLocali = {{"5: Lettura dati origine␂Lettura dei dati che saranno sovrapposti agli altri, "
                             "se si effettuerà la copia"_it,
                             "6: Lettura dati destinazione␂Lettura dei dati che saranno sostituiti con gli "
@@ -96,7 +101,7 @@ Soluzione ChiediSoluzione(const Nominativo& nuovo, const Nominativo& presente, c
         const EsitoMenu esito = SceltaMenu(menu);
         menu.scelta = esito.scelta;
         if (esito.tasto.Confermato())
-            return static_cast<Soluzione>(esito.scelta);
+            return soluzioni.AzioneA(esito.scelta).value_or(Soluzione::Interrompi);
         if (esito.tasto == tastoOrigine || esito.tasto == tastoDestinazione)
             DatiNominativo(esito.tasto == tastoOrigine ? nuovo : presente, categorie, ModoVista::Lista);
         else if (consegna.uscitaTotale || PoniDomanda({.testo = "Confermi l' interruzione"}).Si())

@@ -1,6 +1,7 @@
 #include "tolverna/transfer/export.h"
 
 #include "lib/files/spoken_paths.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -13,8 +14,6 @@
 
 namespace zelto::tolverna {
 namespace {
-
-constexpr int voceIntera = 1;
 
 void Rifiuta(std::string_view motivo)
 {
@@ -37,16 +36,20 @@ std::optional<Esportazione> ChiediModo(const std::string& cartella)
 {
     const std::string dove = PercorsoParlato("in", cartella);
     Parla(dove + ", esiste già "_it + DenominazioneArchivio("un") + '.');
-    const EsitoMenu esito = SceltaMenu({
-        .titolo = DenominazioneArchivio() + ' ' + dove + " già esistente"_it,
-        .voci = {"Aggiùngere␂I dati che si stanno esportando saranno aggiunti a quelli già presenti "_it +
-                     DenominazioneArchivio("nel") + " esistente " + dove,
-                 "Sovrascrìvere␂"_it + DenominazioneArchivio("Il") + " attualmente esistente " + dove +
-                     ", sarà cancellata e sostituita con i dati che si stanno esportando"_it},
-    });
-    if (esito.tasto.Annullato())
+    const TabellaMenu<ModoEsportazione> modi{
+        {"Aggiùngere␂I dati che si stanno esportando saranno aggiunti a quelli già presenti "_it +
+             DenominazioneArchivio("nel") + " esistente " + dove,
+         ModoEsportazione::Aggiungi},
+        {"Sovrascrìvere␂"_it + DenominazioneArchivio("Il") + " attualmente esistente " + dove +
+             ", sarà cancellata e sostituita con i dati che si stanno esportando"_it,
+         ModoEsportazione::Sovrascrivi},
+    };
+    const EsitoMenu esito = SceltaMenu(
+        {.titolo = DenominazioneArchivio() + ' ' + dove + " già esistente"_it, .voci = modi.Voci()});
+    const auto modo = modi.AzioneA(esito.scelta);
+    if (esito.tasto.Annullato() || !modo)
         return std::nullopt;
-    return Esportazione{cartella, static_cast<ModoEsportazione>(esito.scelta)};
+    return Esportazione{cartella, *modo};
 }
 
 bool CopiaIntera(const Rubrica& rubrica, const std::string& cartella)
@@ -113,12 +116,13 @@ void EsportaRubrica(const Rubrica& rubrica)
         return;
 
     Parla("Quali dati vuoi esportare:");
-    const EsitoMenu quali = SceltaMenu({.titolo = "Dati della rubrìca da esportàre"_it,
-                                        .voci = {"Intèra rubrica"_it, "Nominatìvi da scègliere"_it}});
+    const TabellaMenu<bool> intere{{"Intèra rubrica"_it, true}, {"Nominatìvi da scègliere"_it, false}};
+    const EsitoMenu quali =
+        SceltaMenu({.titolo = "Dati della rubrìca da esportàre"_it, .voci = intere.Voci()});
     if (quali.tasto.Annullato())
         return;
 
-    const bool intera = quali.scelta == voceIntera;
+    const bool intera = intere.AzioneA(quali.scelta).value_or(false);
     Elenco elenco = ElencoCompleto(rubrica, intera ? Marca::Scelta : Marca::Libera);
     if (!intera && !ElencoNominativi(rubrica, elenco, {.suffisso = "per l'esportazione"}).Confermato())
         return;

@@ -3,6 +3,7 @@
 #include "lib/files/file_helpers.h"
 #include "lib/files/file_messages.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/spoken_values.h"
@@ -16,12 +17,14 @@
 namespace zelto::tolverna {
 namespace {
 
-constexpr int voceTutti = 1;
 constexpr CodiceTasto tastoInformazioni = CodiceTasto::F5;
+
+// Whether all the names are to be imported.
+const TabellaMenu<bool> tutti{{"Tutti", true}, {"Nominatìvi da scègliere"_it, false}};
 
 Menu MenuQualiDati()
 {
-    return {.titolo = "Dati da importare nella rubrica", .voci = {"Tutti", "Nominatìvi da scègliere"_it}};
+    return {.titolo = "Dati da importare nella rubrica", .voci = tutti.Voci()};
 }
 
 EsitoMenu ChiediQualiDati(const Menu& menu)
@@ -63,7 +66,7 @@ std::optional<Elenco> ScegliDati(const Rubrica& origine)
             return std::nullopt;
         if (esito.tasto == tastoInformazioni)
             MostraInformazioni(origine);
-        else if (esito.scelta == voceTutti)
+        else if (tutti.AzioneA(esito.scelta).value_or(false))
             return ElencoCompleto(origine, Marca::Scelta);
         else if (auto elenco = ScegliNominativi(origine))
             return elenco;
@@ -97,7 +100,7 @@ void ImportaTesto(Rubrica& rubrica, std::string_view percorso)
         MessaggioErrore("Attenziòne. Non è possìbile lèggere il "_it + FileCitato(percorso) + '.');
         return;
     }
-    if (quali.scelta == voceTutti) {
+    if (tutti.AzioneA(quali.scelta).value_or(false)) {
         RegistraESalva(rubrica, [&] { return RegistraTesto(rubrica, *testo); });
         return;
     }

@@ -3,6 +3,7 @@
 #include "lib/files/spoken_paths.h"
 #include "lib/menu/menu.h"
 #include "lib/menu/question.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/voice.h"
 #include "lib/text/rewriting.h"
@@ -75,20 +76,26 @@ bool EsportaInAscii()
 void MenuConversione()
 {
     const TestoCaricato& testo = testi.Corrente();
-    Menu menu{.titolo = "conversiòne del tèsto: "_it + NomeFileParlato(testo.nomeFile)};
+    TabellaMenu<TipoTesto> tipi;
+    MarcheMenu marche;
     for (int numero = static_cast<int>(TipoTesto::Ascii); numero <= static_cast<int>(TipoTesto::Html);
          ++numero) {
         const auto tipo = static_cast<TipoTesto>(numero);
         const bool perVocale = tipo == TipoTesto::Ascii || tipo == TipoTesto::Html;
         const bool soloLettura = tipo == TipoTesto::Wordstar6 || tipo == TipoTesto::Wordstar2000;
-        menu.voci.push_back("Da " + NomeTipoTesto(testo.tipoTesto) + (perVocale ? ", ad " : ", a ") +
-                            NomeTipoTesto(tipo));
-        menu.marche.Aggiungi(soloLettura || tipo == testo.tipoTesto ? Marca::Assente : Marca::Libera);
+        tipi.Aggiungi("Da " + NomeTipoTesto(testo.tipoTesto) + (perVocale ? ", ad " : ", a ") +
+                          NomeTipoTesto(tipo),
+                      tipo);
+        marche.Aggiungi(soloLettura || tipo == testo.tipoTesto ? Marca::Assente : Marca::Libera);
     }
 
     Tono1();
-    if (const EsitoMenu esito = SceltaMenu(menu); esito.tasto.Confermato())
-        AvviaCaricamento(static_cast<TipoTesto>(esito.scelta));
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "conversiòne del tèsto: "_it + NomeFileParlato(testo.nomeFile),
+                    .voci = tipi.Voci(),
+                    .marche = marche});
+    if (const auto tipo = tipi.AzioneA(esito.scelta); esito.tasto.Confermato() && tipo)
+        AvviaCaricamento(*tipo);
 }
 
 void ChiediConversione()

@@ -2,6 +2,7 @@
 
 #include "lib/menu/menu_file.h"
 #include "lib/menu/question.h"
+#include "lib/menu/table.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
@@ -15,8 +16,8 @@
 namespace zelto::zavaro {
 namespace {
 
-enum class VoceOpzioni { Lettura = 1, Correzione = 3, Formattazione };
-enum class TipoFormattazione { Documento = 1, NonDocumento };
+enum class VoceOpzioni { Lettura, Correzione, Formattazione };
+enum class TipoFormattazione { Documento, NonDocumento };
 
 constexpr int larghezzaPredefinita = 79;
 
@@ -46,21 +47,25 @@ void ScegliFormattazione()
 {
     using enum TipoFormattazione;
 
+    const TabellaMenu<TipoFormattazione> tipi{
+        {"Documento, senza mantenimento righe␂Il programma può spostare le posizioni dei cambi di riga "
+         "all'interno dei paragrafi. Adatta per la scrittura di testi in prosa"_it,
+         Documento},
+        {"Non documento, con mantenimento righe␂Il programma mantiene ogni riga come a sé stante, "
+         "indipendentemente dalla sua lunghezza. Adatta per la scrittura di poesie, di elenchi o di "
+         "listati di programmi."_it,
+         NonDocumento},
+    };
     int& larghezza = testi.Corrente().larghezzaRiga;
-    const EsitoMenu esito = SceltaMenu(
-        {.titolo = "tipi di formattaziòne"_it,
-         .voci =
-             {"Documento, senza mantenimento righe␂Il programma può spostare le posizioni dei cambi di riga "
-              "all'interno dei paragrafi. Adatta per la scrittura di testi in prosa"_it,
-              "Non documento, con mantenimento righe␂Il programma mantiene ogni riga come a sé stante, "
-              "indipendentemente dalla sua lunghezza. Adatta per la scrittura di poesie, di elenchi o di "
-              "listati di programmi."_it},
-         .scelta = static_cast<int>(larghezza == maiACapo ? NonDocumento : Documento)});
+    const EsitoMenu esito =
+        SceltaMenu({.titolo = "tipi di formattaziòne"_it,
+                    .voci = tipi.Voci(),
+                    .scelta = tipi.Posto(larghezza == maiACapo ? NonDocumento : Documento)});
     if (!esito.tasto.Confermato())
         return;
 
     opzioniEdit.formattazioneAutomatica = 0;
-    if (esito.scelta == static_cast<int>(Documento))
+    if (tipi.AzioneA(esito.scelta) == Documento)
         RendiDocumento(larghezza);
     else if (larghezza != maiACapo)
         larghezzaTolta = std::exchange(larghezza, maiACapo);
@@ -74,15 +79,19 @@ void OpzioniEditazione()
     const CambiaTono tono(Tono::Normale);
     LeggiEditCnf();
     Parla("Scèlta opziòni relatìve a:"_it);
-    const EsitoMenu esito = SceltaMenu(
-        {.titolo = "scèlta opziòni di editaziòne"_it,
-         .voci = {"Lettura durante la scrittura", "",
-                  "Correzione␂Attìva o disattìva il controllo ortogràfico, contemporàneo alla scrittura"_it,
-                  "Formattaziòne durante la scrittura"_it}});
-    if (!esito.tasto.Confermato())
+    const TabellaMenu<VoceOpzioni> opzioni{
+        {"Lettura durante la scrittura", VoceOpzioni::Lettura},
+        PostoVuoto{},
+        {"Correzione␂Attìva o disattìva il controllo ortogràfico, contemporàneo alla scrittura"_it,
+         VoceOpzioni::Correzione},
+        {"Formattaziòne durante la scrittura"_it, VoceOpzioni::Formattazione},
+    };
+    const EsitoMenu esito = SceltaMenu({.titolo = "scèlta opziòni di editaziòne"_it, .voci = opzioni.Voci()});
+    const auto opzione = opzioni.AzioneA(esito.scelta);
+    if (!esito.tasto.Confermato() || !opzione)
         return;
 
-    switch (static_cast<VoceOpzioni>(esito.scelta)) {
+    switch (*opzione) {
     case VoceOpzioni::Lettura:
         Ricorda(opzioniEdit.letturaInScrittura,
                 MenuDaFile("LETSCRIT", {.titolo = "tipi di lettura durante la scrittura",

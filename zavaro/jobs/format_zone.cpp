@@ -100,12 +100,12 @@ void ZonaFormattazione()
         if (esito.tasto.Confermato())
             break;
 
-        const EsitoMenu scelta = ScegliZona({.nome = "di formattaziòne"_it,
-                                             .perParagrafi = true,
-                                             .scelta = static_cast<int>(zona.zona),
-                                             .soloQuestoTesto = true});
-        if (scelta.tasto.Confermato())
-            zona = ZonaTesto(static_cast<Zona>(scelta.scelta));
+        const EsitoMenu sceltaZona = ScegliZona({.nome = "di formattaziòne"_it,
+                                                 .perParagrafi = true,
+                                                 .scelta = VoceDellaZona(zona.zona),
+                                                 .soloQuestoTesto = true});
+        if (const auto scelta = ZonaDellaVoce(sceltaZona.scelta); sceltaZona.tasto.Confermato() && scelta)
+            zona = ZonaTesto(*scelta);
     }
 
     const int opzioni = OpzioniScelte(menu.marche);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/menu/menu.h"
+#include "lib/menu/table.h"
 #include "lib/text/loaded_texts.h"
 #include "lib/text/strings.h"
 
@@ -21,18 +22,20 @@ inline std::string ConTitolo(std::string_view inizio)
     return inizio + testi.Corrente().titoloTesto;
 }
 
-// Sets an enumeration whose values follow the items, starting from prima. False after Esc.
+// Sets a value from the menu of the values, which opens on the current one unless that is absent.
+// False after Esc.
 template <class Scelta>
-bool Scegli(Menu menu, Scelta& valore, Scelta prima)
+bool Scegli(Menu menu, const TabellaMenu<Scelta>& valori, Scelta& valore)
 {
-    const int scarto = 1 - static_cast<int>(prima);
-    const int attuale = static_cast<int>(valore) + scarto;
-    if (attuale <= std::ssize(menu.voci) && menu.marche.DellaVoce(attuale) != Marca::Assente)
+    menu.voci = valori.Voci();
+    const int attuale = valori.Posto(valore);
+    if (attuale > 0 && menu.marche.DellaVoce(attuale) != Marca::Assente)
         menu.scelta = attuale;
 
     const EsitoMenu esito = SceltaMenu(menu);
-    if (esito.tasto.Confermato())
-        valore = static_cast<Scelta>(esito.scelta - scarto);
+    const std::optional<Scelta> scelta = valori.AzioneA(esito.scelta);
+    if (esito.tasto.Confermato() && scelta)
+        valore = *scelta;
     return esito.tasto.Confermato();
 }
 

@@ -23,11 +23,16 @@ bool ChiediCopie(int& copie)
 
 bool ScegliNumerazione(ImpostazioniZavaro& impostazioni)
 {
-    const Menu menu{.titolo = ConTitolo("Numeraziòne delle pàgine, nella stampa, del testo: "_it),
-                    .voci = {"Nessùna␁numeraziòne delle pàgine"_it, "In alto, a dèstra"_it,
-                             "In alto, al cèntro"_it, "In alto, a sinìstra"_it, "In basso, a dèstra"_it,
-                             "In basso, al cèntro"_it, "In basso, a sinìstra"_it}};
-    if (!Scegli(menu, impostazioni.numerazione, Numerazione::Nessuna))
+    using enum Numerazione;
+    if (!Scegli<Numerazione>({.titolo = ConTitolo("Numeraziòne delle pàgine, nella stampa, del testo: "_it)},
+                             {{"Nessùna␁numeraziòne delle pàgine"_it, Nessuna},
+                              {"In alto, a dèstra"_it, AltoDestra},
+                              {"In alto, al cèntro"_it, AltoCentro},
+                              {"In alto, a sinìstra"_it, AltoSinistra},
+                              {"In basso, a dèstra"_it, BassoDestra},
+                              {"In basso, al cèntro"_it, BassoCentro},
+                              {"In basso, a sinìstra"_it, BassoSinistra}},
+                             impostazioni.numerazione))
         return false;
     if (impostazioni.numerazione == Numerazione::Nessuna)
         return true;
@@ -39,16 +44,17 @@ bool ScegliNumerazione(ImpostazioniZavaro& impostazioni)
     return numero.has_value();
 }
 
-MarcheMenu StiliAssenti(Carattere tipo)
+// The styles that a type lacks.
+std::vector<Stile> StiliMancanti(Carattere tipo)
 {
-    using enum Marca;
+    using enum Stile;
     switch (tipo) {
     case Carattere::LetterGothic:
-        return {Libera, Libera, Libera, Assente};
+        return {GrassettoCorsivo};
     case Carattere::Albertus:
-        return {Libera, Assente, Libera, Assente};
+        return {Corsivo, GrassettoCorsivo};
     case Carattere::Coronet:
-        return {Assente, Libera, Assente, Assente};
+        return {Normale, Grassetto, GrassettoCorsivo};
     default:
         return {};
     }
@@ -57,33 +63,48 @@ MarcheMenu StiliAssenti(Carattere tipo)
 bool ScegliTipoEStile(ImpostazioniZavaro& impostazioni)
 {
     Parla("Tipo:");
-    const Menu tipi{.titolo = ConTitolo("Tipo di carattere, nella stampa, del testo: "),
-                    .voci = {"Courier", "Létter Gòthic"_it, "Albertus", "Antìck Olìv"_it, "Coronet",
-                             "CG Tàims"_it, "Iùnivers"_it}};
-    if (!Scegli(tipi, impostazioni.tipoCarattere, Carattere::Courier))
+    using enum Carattere;
+    if (!Scegli<Carattere>({.titolo = ConTitolo("Tipo di carattere, nella stampa, del testo: ")},
+                           {{"Courier", Courier},
+                            {"Létter Gòthic"_it, LetterGothic},
+                            {"Albertus", Albertus},
+                            {"Antìck Olìv"_it, AntiqueOlive},
+                            {"Coronet", Coronet},
+                            {"CG Tàims"_it, CgTimes},
+                            {"Iùnivers"_it, Univers}},
+                           impostazioni.tipoCarattere))
         return false;
 
     Parla("Stile:");
-    Menu stili{.titolo = ConTitolo("Stile carattere, nella stampa, del testo: "),
-               .voci = {"Normale", "Corsivo", "Grassetto", "Grassetto e corsivo"},
-               .marche = StiliAssenti(impostazioni.tipoCarattere)};
-    if (impostazioni.tipoCarattere == Carattere::Univers) {
-        stili.voci.insert(stili.voci.end(), {"Condensato", "Condensato e corsivo", "Condensato e grassetto",
-                                             "Condensato, grassetto e corsivo"});
+    using enum Stile;
+    TabellaMenu<Stile> stili{{"Normale", Normale},
+                             {"Corsivo", Corsivo},
+                             {"Grassetto", Grassetto},
+                             {"Grassetto e corsivo", GrassettoCorsivo}};
+    if (impostazioni.tipoCarattere == Univers) {
+        stili.Aggiungi("Condensato", Condensato);
+        stili.Aggiungi("Condensato e corsivo", CondensatoCorsivo);
+        stili.Aggiungi("Condensato e grassetto", CondensatoGrassetto);
+        stili.Aggiungi("Condensato, grassetto e corsivo", CondensatoGrassettoCorsivo);
     }
-    return Scegli(stili, impostazioni.stileCarattere, Stile::Normale);
+    Menu menu{.titolo = ConTitolo("Stile carattere, nella stampa, del testo: ")};
+    for (const Stile mancante : StiliMancanti(impostazioni.tipoCarattere))
+        menu.marche.Imposta(stili.Posto(mancante), Marca::Assente);
+    return Scegli(menu, stili, impostazioni.stileCarattere);
 }
 
 bool ScegliAlimentazione(Alimentazione& alimentazione)
 {
     Parla("Alimentaziòne carta:"_it);
-    return Scegli(
-        {.titolo = ConTitolo("Alimentaziòne carta, nella stampa, del testo: "_it),
-         .voci = {"Automatica␂I fogli vengono presi automaticamente, da quelli contenuti nel cassetto "
-                  "della stampante"_it,
-                  "Manuale␂I fogli vengono inseriti manualmente, uno alla volta, nella apposita fessura "
-                  "della stampante"_it}},
-        alimentazione, Alimentazione::Automatica);
+    return Scegli<Alimentazione>(
+        {.titolo = ConTitolo("Alimentaziòne carta, nella stampa, del testo: "_it)},
+        {{"Automatica␂I fogli vengono presi automaticamente, da quelli contenuti nel "
+          "cassetto della stampante"_it,
+          Alimentazione::Automatica},
+         {"Manuale␂I fogli vengono inseriti manualmente, uno alla volta, nella "
+          "apposita fessura della stampante"_it,
+          Alimentazione::Manuale}},
+        alimentazione);
 }
 
 // The job reads the port when it opens the printer.
@@ -121,9 +142,10 @@ void ConfiguraZavaro(ImpostazioniZavaro& impostazioni, bool anteprima)
 void ConfiguraBollo(ImpostazioniZavaro& impostazioni)
 {
     Parla("Scègli il modo di inserimènto del fòglio uso bollo:"_it);
-    const Menu menu{.titolo = "modo di inserimento del foglio uso bollo",
-                    .voci = {"Pàgine sempre dritte"_it, "Pàgine pari capovòlte"_it}};
-    if (Scegli(menu, impostazioni.modoBollo, ModoBollo::SempreDritte))
+    if (Scegli<ModoBollo>({.titolo = "modo di inserimento del foglio uso bollo"},
+                          {{"Pàgine sempre dritte"_it, ModoBollo::SempreDritte},
+                           {"Pàgine pari capovòlte"_it, ModoBollo::PariCapovolte}},
+                          impostazioni.modoBollo))
         SalvaConfigZavaro(impostazioni);
 }
 

@@ -14,11 +14,11 @@ namespace {
 bool ScegliOrientamento(ImpostazioniZavaro& impostazioni)
 {
     const Orientamento prima = impostazioni.orientamento;
-    const bool scelto =
-        Scegli({.titolo = ConTitolo("Orientaménto della stampa, del testo: "_it),
-                .voci = {"Verticàle␂Righe, del testo, parallèle al lato corto, del fòglio"_it,
-                         "Orizzontàle␂Righe, del testo, parallèle al lato lungo, del fòglio"_it}},
-               impostazioni.orientamento, Orientamento::Verticale);
+    const bool scelto = Scegli<Orientamento>(
+        {.titolo = ConTitolo("Orientaménto della stampa, del testo: "_it)},
+        {{"Verticàle␂Righe, del testo, parallèle al lato corto, del fòglio"_it, Orientamento::Verticale},
+         {"Orizzontàle␂Righe, del testo, parallèle al lato lungo, del fòglio"_it, Orientamento::Orizzontale}},
+        impostazioni.orientamento);
     if (impostazioni.orientamento != prima)
         impostazioni.righePagina = CalcolaPagina(impostazioni).righeMassime;
     return scelto;
@@ -26,27 +26,37 @@ bool ScegliOrientamento(ImpostazioniZavaro& impostazioni)
 
 bool ScegliCarta(Carta& carta)
 {
-    return Scegli({.titolo = ConTitolo("Formàto carta, nella stampa, del testo: "_it),
-                   .voci = {"A 4␂21 per 29,7 centimetri"_it, "Lettera␂8 e mezzo per 11 pollici"_it,
-                            "Legale␂8 e mezzo per 14 pollici"_it,
-                            "≡Executive␂7 e un quarto per 10 e mezzo pollici"_it, "Busta Monarch",
-                            "Busta com-10␂4 e un ottavo per 9 e mezzo pollici"_it, "Busta DL", "Busta C5"}},
-                  carta, Carta::A4);
+    return Scegli<Carta>({.titolo = ConTitolo("Formàto carta, nella stampa, del testo: "_it)},
+                         {{"A 4␂21 per 29,7 centimetri"_it, Carta::A4},
+                          {"Lettera␂8 e mezzo per 11 pollici"_it, Carta::Lettera},
+                          {"Legale␂8 e mezzo per 14 pollici"_it, Carta::Legale},
+                          {"≡Executive␂7 e un quarto per 10 e mezzo pollici"_it, Carta::Executive},
+                          {"Busta Monarch", Carta::Monarch},
+                          {"Busta com-10␂4 e un ottavo per 9 e mezzo pollici"_it, Carta::Com10},
+                          {"Busta DL", Carta::Dl},
+                          {"Busta C5", Carta::C5}},
+                         carta);
 }
 
 bool ScegliInterlinea(ImpostazioniZavaro& impostazioni)
 {
-    auto posto = std::ranges::find(interlinee, impostazioni.righePollice) - interlinee.begin();
-    const Menu menu{.titolo = ConTitolo("Interlìnea, nella stàmpa del tèsto: "_it),
-                    .voci = {"Una riga per pòllice"_it, "2 righe per pòllice"_it, "3 righe per pòllice"_it,
-                             "4 righe per pòllice"_it, "6 righe per pòllice"_it, "8 righe per pòllice"_it,
-                             "12 righe per pollice", "16 righe per pòllice"_it, "24 righe per pòllice"_it,
-                             "48 righe per pòllice"_it}};
-    if (!Scegli(menu, posto, {}))
+    int righePollice = impostazioni.righePollice;
+    if (!Scegli<int>({.titolo = ConTitolo("Interlìnea, nella stàmpa del tèsto: "_it)},
+                     {{"Una riga per pòllice"_it, 1},
+                      {"2 righe per pòllice"_it, 2},
+                      {"3 righe per pòllice"_it, 3},
+                      {"4 righe per pòllice"_it, 4},
+                      {"6 righe per pòllice"_it, 6},
+                      {"8 righe per pòllice"_it, 8},
+                      {"12 righe per pollice", 12},
+                      {"16 righe per pòllice"_it, 16},
+                      {"24 righe per pòllice"_it, 24},
+                      {"48 righe per pòllice"_it, 48}},
+                     righePollice))
         return false;
 
-    const bool cambiata = impostazioni.righePollice != interlinee[posto];
-    impostazioni.righePollice = interlinee[posto];
+    const bool cambiata = impostazioni.righePollice != righePollice;
+    impostazioni.righePollice = righePollice;
     const int massime = CalcolaPagina(impostazioni).righeMassime;
     impostazioni.righePagina = cambiata ? massime : std::min(impostazioni.righePagina, massime);
     return true;

@@ -1,6 +1,7 @@
 #include "zavaro/print/print_job.h"
 
 #include "lib/frame/scoped_value.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -16,7 +17,7 @@
 namespace zelto::zavaro {
 namespace {
 
-enum class VoceStampa { Configura = 1, Testo, Blocco, Bollo };
+enum class VoceStampa { Configura, Testo, Blocco, Bollo };
 
 struct Stampa {
     PianoPagina piano;
@@ -25,7 +26,7 @@ struct Stampa {
     bool daFormattare = false;
 };
 
-Menu MenuStampa(TipoStampa tipo)
+TabellaMenu<VoceStampa> VociStampa(TipoStampa tipo)
 {
     const std::string stampa = (tipo == TipoStampa::Anteprima ? "anteprìma di "_it : ""_it) + "stàmpa"_it;
     const bool conBlocco = TestoDellaZona() == testi.testoCorrente;
@@ -35,14 +36,24 @@ Menu MenuStampa(TipoStampa tipo)
                     "nel testo, con le caratteristiche definite nell'ultima configuraziòne"_it
                   : ""_it;
     if (tipo == TipoStampa::Blocco)
-        return {.titolo = ConTitolo("Stampa di un blocco, dal testo: "), .voci = {configura, "", blocco}};
+        return {{configura, VoceStampa::Configura}, {"", VoceStampa::Testo}, {blocco, VoceStampa::Blocco}};
 
     const std::string descrizione = "␂Esecuziòne della "_it + stampa + " del testo, ";
+    return {{configura, VoceStampa::Configura},
+            {"Esecuziòne "_it + stampa + (conBlocco ? ", intèro testo"_it : ""_it) + descrizione +
+                 "con le caratterìstiche definite nell'ùltima configuraziòne"_it,
+             VoceStampa::Testo},
+            {blocco, VoceStampa::Blocco},
+            {stampa + " uso bollo" + descrizione + "su carta uso bollo", VoceStampa::Bollo}};
+}
+
+Menu MenuStampa(TipoStampa tipo, const TabellaMenu<VoceStampa>& voci)
+{
+    const std::string stampa = (tipo == TipoStampa::Anteprima ? "anteprìma di "_it : ""_it) + "stàmpa"_it;
+    if (tipo == TipoStampa::Blocco)
+        return {.titolo = ConTitolo("Stampa di un blocco, dal testo: "), .voci = voci.Voci()};
     return {.titolo = ConTitolo(stampa + " del testo: "),
-            .voci = {configura,
-                     "Esecuziòne "_it + stampa + (conBlocco ? ", intèro testo"_it : ""_it) + descrizione +
-                         "con le caratterìstiche definite nell'ùltima configuraziòne"_it,
-                     blocco, stampa + " uso bollo" + descrizione + "su carta uso bollo"},
+            .voci = voci.Voci(),
             .funzioniLocali = {
                 {"5: Configuraziòne uso bollo␂Scèlta del modo di inserimento del foglio, uso bollo, "
                  "nella stampante, per la stampa uso bollo"_it}}};
@@ -53,14 +64,15 @@ std::optional<Stampa> ScegliStampa(TipoStampa tipo)
 {
     const bool anteprima = tipo == TipoStampa::Anteprima;
     ImpostazioniZavaro impostazioni = LeggiConfigZavaro();
-    for (Menu menu = MenuStampa(tipo);;) {
+    const TabellaMenu<VoceStampa> voci = VociStampa(tipo);
+    for (Menu menu = MenuStampa(tipo, voci);;) {
         Tono1();
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato())
             return std::nullopt;
 
         menu.scelta = esito.scelta;
-        const auto voce = static_cast<VoceStampa>(esito.scelta);
+        const auto voce = voci.AzioneA(esito.scelta);
         if (!esito.tasto.Confermato()) {
             ConfiguraBollo(impostazioni);
         } else if (voce == VoceStampa::Configura) {
@@ -75,7 +87,7 @@ std::optional<Stampa> ScegliStampa(TipoStampa tipo)
             return Stampa{.piano = *piano, .soloBlocco = voce == VoceStampa::Blocco, .anteprima = anteprima};
         } else {
             MessaggioErrore("Erròre. I màrgini non làsciano spàzio per il testo."_it);
-            menu.scelta = static_cast<int>(VoceStampa::Configura);
+            menu.scelta = voci.Posto(VoceStampa::Configura);
         }
     }
 }
@@ -83,12 +95,15 @@ std::optional<Stampa> ScegliStampa(TipoStampa tipo)
 std::optional<RigheLunghe> ChiediRigheLunghe()
 {
     SegnaleErrore();
-    RigheLunghe scelta = RigheLunghe::ACapo;
-    const Menu menu{
-        .titolo = "Alcune righe del testo, sono più lunghe della larghezza della stampa␀"
-                  "soluzioni per righe troppo lunghe"_it,
-        .voci = {"Andàre a capo, senza riéntro"_it, "Andàre a capo, con riéntro"_it, "Troncàre le righe"_it}};
-    return Scegli(menu, scelta, RigheLunghe::ACapo) ? std::optional(scelta) : std::nullopt;
+    RigheLunghe righe = RigheLunghe::ACapo;
+    const bool scelta =
+        Scegli<RigheLunghe>({.titolo = "Alcune righe del testo, sono più lunghe della larghezza della "
+                                       "stampa␀soluzioni per righe troppo lunghe"_it},
+                            {{"Andàre a capo, senza riéntro"_it, RigheLunghe::ACapo},
+                             {"Andàre a capo, con riéntro"_it, RigheLunghe::ACapoConRientro},
+                             {"Troncàre le righe"_it, RigheLunghe::Tronca}},
+                            righe);
+    return scelta ? std::optional(righe) : std::nullopt;
 }
 
 std::optional<Paragrafo> ParagrafoDaStampare(Scorrimento& lettura, int numero, const Stampa& stampa)

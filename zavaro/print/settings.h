@@ -7,7 +7,7 @@
 
 namespace zelto::zavaro {
 
-// The choices are in the order of their menus, and stored as these numbers.
+// Stored as these numbers.
 enum class Orientamento { Verticale = 1, Orizzontale };
 enum class Alimentazione { Automatica = 1, Manuale };
 enum class Carta { A4 = 1, Lettera, Legale, Executive, Monarch, Com10, Dl, C5 };

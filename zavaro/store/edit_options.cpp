@@ -4,6 +4,7 @@
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/menu/menu_file.h"
+#include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/text/loaded_texts.h"
@@ -35,14 +36,28 @@ Status Salva()
     return platform::ReplaceFile(FileOpzioni(), file.Contenuto());
 }
 
+// The lines of the menu files MODPARAG and RIENPAR, in their order, by their texts.
+const TabellaMenu<Allineamento> allineamenti{
+    {"Giustificàto"_it, Allineamento::Giustificato},
+    {"Allineàto a sinìstra"_it, Allineamento::Sinistra},
+    {"Allineàto a dèstra"_it, Allineamento::Destra},
+    {"Centràto"_it, Allineamento::Centro},
+};
+const TabellaMenu<Rientro> rientri{
+    {"Nessùn riéntro"_it, Rientro::Nessuno},
+    {"Riéntro della prima riga"_it, Rientro::PrimaRiga},
+    {"Riéntro sporgènte"_it, Rientro::Sporgente},
+};
+
 template <class Scelta>
-bool ScegliESalva(std::string_view menu, std::string_view titolo, Scelta& opzione)
+bool ScegliESalva(std::string_view menu, std::string_view titolo, const TabellaMenu<Scelta>& voci,
+                  Scelta& opzione)
 {
-    const EsitoMenu esito =
-        MenuDaFile(menu, {.titolo = std::string(titolo), .scelta = static_cast<int>(opzione)});
-    if (!esito.tasto.Confermato())
+    const EsitoMenu esito = MenuDaFile(menu, {.titolo = std::string(titolo), .scelta = voci.Posto(opzione)});
+    const std::optional<Scelta> scelta = voci.AzioneA(esito.scelta);
+    if (!esito.tasto.Confermato() || !scelta)
         return false;
-    opzione = static_cast<Scelta>(esito.scelta);
+    opzione = *scelta;
     ScriviEditCnf();
     return true;
 }
@@ -84,11 +99,12 @@ bool ChiediLarghezza(int& larghezza, int massima)
 bool ChiediDisposizione(int larghezza)
 {
     Parla("Modalità paragrafo:"_it);
-    if (!ScegliESalva("MODPARAG", "modalità di formattaziòne paragrafo"_it, opzioniEdit.modoParagrafo))
+    if (!ScegliESalva("MODPARAG", "modalità di formattaziòne paragrafo"_it, allineamenti,
+                      opzioniEdit.modoParagrafo))
         return false;
     if (opzioniEdit.modoParagrafo > Allineamento::Sinistra)
         return true;
-    if (!ScegliESalva("RIENPAR", "rientro paragrafo", opzioniEdit.modoRientro))
+    if (!ScegliESalva("RIENPAR", "rientro paragrafo", rientri, opzioniEdit.modoRientro))
         return false;
     return opzioniEdit.modoRientro == Rientro::Nessuno ||
            ChiediESalva("Numero di caratteri per il rientro", "CARRIEN", opzioniEdit.caratteriRientro,

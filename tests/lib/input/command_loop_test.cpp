@@ -150,6 +150,15 @@ TEST_F(Commands, TheAlarmRingsUntilAKeyStopsIt)
     EXPECT_FALSE(config.effettiSonori);
 }
 
+TEST_F(Commands, AnAlarmThatTheClockPassedUnseenRingsAtTheNextLook)
+{
+    Start({.alarm = "23:55"});
+    SetTime(23, 54);
+    EXPECT_EQ(HeardAfter(""), "");
+    SetTime(0, 2);
+    EXPECT_EQ(HeardAfter("during Ore\nkey Space"), "Ore: 0, e 2.");
+}
+
 TEST_F(Commands, TheTimeIsToldOnScheduleAcrossMidnight)
 {
     Start({.timeInterval = 30});

@@ -78,12 +78,12 @@ TEST_F(LoadedTexts, TheZoneMenuOffersOnlyWhatTheTextHas)
     testi.Corrente().numeroParagrafi = 2;
     testi.Corrente().posizioneLettura = 11;
     machine.Script("key PgDn Enter");
-    EXPECT_EQ(ScegliZona({.nome = "da provare"}).scelta, static_cast<int>(Zona::Paragrafo));
+    EXPECT_EQ(ScegliZona({.nome = "da provare"}).scelta, VoceDellaZona(Zona::Paragrafo));
 
     testi.Corrente().posizioneLettura = 7;
     testi.marcheBlocco = {.inizio = {1, 2}, .fine = {1, 4}};
     machine.Script("key Down\nexpect Blocco\nkey PgDn Enter");
-    EXPECT_EQ(ScegliZona({.nome = "da provare"}).scelta, static_cast<int>(Zona::DalCursore));
+    EXPECT_EQ(ScegliZona({.nome = "da provare"}).scelta, VoceDellaZona(Zona::DalCursore));
     EXPECT_THAT(machine.TakeTranscript().Said(), Not(HasSubstr("Tutti i testi")));
 }
 
