@@ -76,11 +76,12 @@ bool SiScelgonoFile(Genere genere)
 }
 
 void Offri(std::vector<VoceMenu>& voci, AzioneCartella azione, std::string_view testo,
-           std::string_view descrizione = {})
+           std::string_view descrizione = {}, std::optional<Tasto> tasto = std::nullopt)
 {
     const auto posto = static_cast<std::size_t>(PostoCartella(azione));
     voci.resize(std::max(voci.size(), posto));
     voci[posto - 1] = descrizione.empty() ? std::string(testo) : testo + "␂"_it + descrizione;
+    voci[posto - 1].tasto = tasto;
 }
 
 void OffriUnicoFile(std::vector<VoceMenu>& voci, const Elenco& elenco)
@@ -163,11 +164,10 @@ void OffriCartelle(std::vector<VoceMenu>& voci, const Elenco& elenco)
               "Assegna un altro nome, scèlto dall'utente, alla cartèlla: "_it + NomeParlato(cartella));
     }
     Offri(voci, AzioneCartella::Radice, "cartèlla radìce"_it,
-          VoceConTasto("Torna alla cartèlla radice del disco: "_it + cartella.front(), TastoCarattere('\\'))
-              .Testo());
+          "Torna alla cartèlla radice del disco: "_it + cartella.front(), TastoCarattere('\\'));
     if (const std::string superiore = CartellaSuperiore(cartella); !AllaRadice(superiore))
-        Offri(voci, Superiore, "cartèlla precedènte"_it,
-              VoceConTasto("Torna alla cartèlla: "_it + NomeParlato(superiore), TastoCarattere('.')).Testo());
+        Offri(voci, Superiore, "cartèlla precedènte"_it, "Torna alla cartèlla: "_it + NomeParlato(superiore),
+              TastoCarattere('.'));
 }
 
 FunzioniLocali Funzioni(const Elenco& elenco)
