@@ -103,7 +103,7 @@ TabellaMenu<TipoSuono> VociTipi(std::string_view normale, std::string_view inter
 std::string EtichettaEffetto(Effetto effetto)
 {
     const TabellaMenu<Effetto> effetti = ElencoEffetti();
-    return ScomponiVoce(effetti.Voci()[effetti.Posto(effetto) - 1]).testo;
+    return effetti.Voci()[effetti.Posto(effetto) - 1].testo;
 }
 
 void NomeEffetto(Effetto effetto)

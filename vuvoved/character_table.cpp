@@ -33,8 +33,10 @@ std::string CaratteriDelGruppo(int gruppo)
 VoceMenu VocePerNome(char carattere)
 {
     const int codice = Codice(carattere);
-    return InizialeMaiuscola(NomeLetteraCaso(carattere)) + "␂Codice ASCII:"_it + NumeroConSegno(codice) +
-           "␃ASCII"_it + std::to_string(codice) + "␆"_car + carattere;
+    VoceMenu voce = InizialeMaiuscola(NomeLetteraCaso(carattere)) + "␂Codice ASCII:"_it +
+                    NumeroConSegno(codice) + "␃ASCII"_it + std::to_string(codice);
+    voce.seguito = carattere;
+    return voce;
 }
 
 Menu MenuDelGruppo(int gruppo, std::string_view attuale)
@@ -42,7 +44,9 @@ Menu MenuDelGruppo(int gruppo, std::string_view attuale)
     const std::string caratteri = CaratteriDelGruppo(gruppo);
     Menu menu{.scelta = attuale.size() == 1 ? static_cast<int>(caratteri.find(attuale) + 1) : 0};
     for (const char carattere : caratteri)
-        menu.voci.push_back(gruppo == tuttiPerNome ? VocePerNome(carattere) : VoceMenu{carattere});
+        menu.voci.push_back(gruppo == tuttiPerNome
+                                ? VocePerNome(carattere)
+                                : VoceMenu::DaTesto(std::string(1, carattere), TipoLista::Caratteri));
 
     if (gruppo == tuttiPerNome) {
         menu.scelta = OrdinaConSelezione(menu.voci, menu.scelta);
@@ -55,13 +59,12 @@ Menu MenuDelGruppo(int gruppo, std::string_view attuale)
 
 } // namespace
 
-int OrdinaConSelezione(std::vector<std::string>& stringhe, int selezionata)
+int OrdinaConSelezione(std::vector<VoceMenu>& voci, int selezionata)
 {
-    const bool presente = selezionata >= 1 && selezionata <= std::ssize(stringhe);
-    const std::string scelta = presente ? stringhe[selezionata - 1] : std::string();
-    std::ranges::sort(stringhe);
-    return presente ? static_cast<int>(std::ranges::find(stringhe, scelta) - stringhe.begin()) + 1
-                    : selezionata;
+    const bool presente = selezionata >= 1 && selezionata <= std::ssize(voci);
+    const VoceMenu scelta = presente ? voci[selezionata - 1] : VoceMenu();
+    std::ranges::sort(voci, {}, [](const VoceMenu& voce) { return voce.Testo(); });
+    return presente ? static_cast<int>(std::ranges::find(voci, scelta) - voci.begin()) + 1 : selezionata;
 }
 
 std::string TabellaCaratteri(std::string_view attuale)
@@ -73,9 +76,12 @@ std::string TabellaCaratteri(std::string_view attuale)
         return {};
 
     Menu menu = MenuDelGruppo(gruppo.scelta, attuale);
-    menu.titolo = gruppo.voce;
+    menu.titolo = gruppo.voce.testo;
     const EsitoMenu esito = SceltaMenu(menu);
-    return esito.tasto.Confermato() ? TreCifre(Codice(esito.voce.back())) : std::string();
+    if (!esito.tasto.Confermato())
+        return {};
+    const VoceMenu& voce = esito.voce;
+    return TreCifre(Codice((voce.seguito.empty() ? voce.testo : voce.seguito).back()));
 }
 
 } // namespace zelto::vuvoved

@@ -35,13 +35,13 @@ Ramo DopoIstruzione(Ramo ramo, std::string_view istruzione, std::span<const int>
 }
 
 // The item, if there is one, on a line from its level's column on.
-std::optional<VoceMenu> VoceDellaRiga(std::string_view riga, Ramo ramo, std::span<const int> condizioni)
+std::optional<std::string> VoceDellaRiga(std::string_view riga, Ramo ramo, std::span<const int> condizioni)
 {
     if (riga.starts_with('&') || riga.starts_with('%')) {
         const bool uguale =
             Condizione(ValoreNumerico(Tratto(riga, 2, 3)), condizioni) == ValoreNumerico(Tratto(riga, 4, 5));
         if (uguale == riga.starts_with('&'))
-            return VoceMenu(Tratto(riga, 6, Lunghezza(riga)));
+            return std::string(Tratto(riga, 6, Lunghezza(riga)));
     } else if (ramo == Ramo::Preso || (ramo == Ramo::Fuori && !riga.starts_with(' '))) {
         return RifilaSinistra(riga);
     }

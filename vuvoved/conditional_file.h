@@ -13,7 +13,7 @@ namespace zelto::vuvoved {
 bool ValutaCondizione(std::string_view espressione, std::span<const int> condizioni);
 
 struct Livello {
-    std::vector<VoceMenu> voci;
+    std::vector<std::string> voci;    // as the file writes them
     std::vector<std::size_t> seguiti; // for each item, the line after it, where its sub-items begin
     bool conSottovoci = false;
 };

@@ -11,6 +11,14 @@ namespace {
 
 constexpr Literal tuttoInsieme = "Tutto insieme␂Consultazione di insieme di tutte le voci precedenti"_it;
 
+std::vector<VoceMenu> VociDelLivello(const Livello& livello, TipoLista tipo)
+{
+    std::vector<VoceMenu> voci;
+    for (const std::string& riga : livello.voci)
+        voci.push_back(VoceMenu::DaTesto(riga, tipo));
+    return voci;
+}
+
 EsitoMenu MostraLivello(const Livello& livello, const RichiestaMenu& richiesta, const std::string& titolo)
 {
     if (!livello.conSottovoci && richiesta.daScegliere && richiesta.tipo == TipoLista::Tasti)
@@ -18,7 +26,7 @@ EsitoMenu MostraLivello(const Livello& livello, const RichiestaMenu& richiesta, 
             MenuFunzioniLocali({livello.voci}, ContestoFunzioni::SoloTitolo, titolo, CodiceTasto::MaiuscF3)};
 
     Menu menu{.titolo = titolo,
-              .voci = livello.voci,
+              .voci = VociDelLivello(livello, richiesta.tipo),
               .modo = richiesta.daScegliere ? ModoMenu::Scelta : ModoMenu::Lista,
               .tipo = richiesta.tipo,
               .funzioniLocali = richiesta.funzioniLocali};
@@ -41,7 +49,8 @@ RispostaMenu PercorriLivelli(std::span<const std::string> righe, const Richiesta
             return risposta;
 
         const EsitoMenu esito = MostraLivello(livello, richiesta, titolo);
-        risposta = {esito.tasto, richiesta.daScegliere ? esito.voce : esito.marche.Testo()};
+        risposta = {esito.tasto,
+                    richiesta.daScegliere ? esito.voce.Testo(richiesta.tipo) : esito.marche.Testo()};
         if (!esito.tasto.Confermato() || !livello.conSottovoci)
             return risposta;
 
@@ -55,8 +64,8 @@ RispostaMenu PercorriLivelli(std::span<const std::string> righe, const Richiesta
         if (tutte)
             titolo = richiesta.titolo;
         else
-            titolo +=
-                (titolo.empty() ? "" : "; ") + TestiScelti(livello.voci, esito.marche, richiesta.tipo, ", ");
+            titolo += (titolo.empty() ? "" : "; ") + TestiScelti(VociDelLivello(livello, richiesta.tipo),
+                                                                 esito.marche, richiesta.tipo, ", ");
     }
 }
 

@@ -164,7 +164,7 @@ void AiutoGenerale()
         else if (voce == Voce::Ricerca)
             CercaNegliAiuti();
         else
-            AiutoLocale(ScomponiVoce(esito.voce).guida);
+            AiutoLocale(esito.voce.guida);
     }
 }
 

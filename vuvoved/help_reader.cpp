@@ -93,7 +93,7 @@ Seguito ChiediSeguito(const ParteAiuto& parte, bool ultima, int livello)
     };
 
     Tono1();
-    const int proposta = seguiti.Posto(avanti.empty() ? Seguito::Termine : Seguito::Avanti);
+    const int proposta = seguiti.Posto(avanti.Vuota() ? Seguito::Termine : Seguito::Avanti);
     const EsitoMenu esito =
         SceltaMenu({.titolo = "Lettura della guida", .voci = seguiti.Voci(), .scelta = proposta});
     return esito.tasto.Confermato() ? seguiti.AzioneA(esito.scelta).value_or(Seguito::Termine)
@@ -107,7 +107,7 @@ bool LeggiArgomento(std::string_view percorso, const ParteAiuto& parte, int live
                                        {.titolo = "Argomento successivo della guida"});
     if (!esito.tasto.Confermato())
         return false;
-    if (const auto argomento = CercaAiuto(ScomponiVoce(esito.voce).guida))
+    if (const auto argomento = CercaAiuto(esito.voce.guida))
         LeggiAiuto(*argomento, livello + 1);
     return true;
 }

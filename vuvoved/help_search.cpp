@@ -83,7 +83,7 @@ void OffriGuide(const ScrittoreRighe& trovate, std::string_view cercato)
         const EsitoMenu esito = MenuDaFile(elenco, {.titolo = "Guide contenenti: " + cercato});
         if (!esito.tasto.Confermato())
             break;
-        if (const auto percorso = CercaAiuto(ScomponiVoce(esito.voce).guida))
+        if (const auto percorso = CercaAiuto(esito.voce.guida))
             LeggiAiuto(*percorso);
     }
     std::ignore = platform::DeleteFile(elenco);

@@ -48,7 +48,7 @@ std::optional<DiscoScelto> MenuDisco(std::string_view percorso, std::string_view
     };
     std::string lettere;
     for (const VoceMenu& voce : menu.voci)
-        lettere += voce.front();
+        lettere += voce.testo.front();
     menu.scelta = static_cast<int>(lettere.find(UnitaDi(percorso)) + 1);
     if (nuovoDisco) {
         EtichettaDisco(*nuovoDisco); // waits for the disk that is to be replaced

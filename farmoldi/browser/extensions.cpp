@@ -45,7 +45,7 @@ std::optional<EstensioniScelte> MenuEstensioni(const Elenco& elenco)
 {
     Parla("Estensioni disponìbili:"_it);
     std::map<std::string, std::vector<std::string>> nomiPerEstensione;
-    for (const VoceMenu& voce : elenco.file)
+    for (const std::string& voce : elenco.file)
         nomiPerEstensione[EstensioneDi(voce)].push_back(NomeDaIncolonnato(voce));
 
     Menu menu = {.titolo = "estensioni di ≡file disponìbili in "_it + PercorsoParlato({}, elenco.cartella),

@@ -60,7 +60,7 @@ private:
     bool DiCartelle() const { return richiesta_.modo == SceltaTra::Cartelle; }
     bool Multipla() const { return richiesta_.modo == SceltaTra::PiuFile; }
     char Unita() const { return elenco_.cartella.front(); }
-    std::vector<VoceMenu>& Voci() const { return DiCartelle() ? elenco_.cartelle : elenco_.file; }
+    farmoldi::Voci& Voci() const { return DiCartelle() ? elenco_.cartelle : elenco_.file; }
     std::string PercorsoCorrente() const
     {
         return PercorsoCompleto(elenco_.cartella, ElementoElenco(Voci(), scelta_));
@@ -70,7 +70,7 @@ private:
     bool Prepara()
     {
         marche_ = {};
-        for (const VoceMenu& voce : Voci())
+        for (const std::string& voce : Voci())
             marche_.Aggiungi(!richiesta_.elencata || richiesta_.elencata(voce) ? Marca::Libera
                                                                                : Marca::Assente);
         byteContati_ = false;
@@ -91,7 +91,7 @@ private:
     {
         if (DiCartelle() && ordinamento == Ordinamento::Lunghezza && !std::exchange(byteContati_, true)) {
             AvvisoAttendere();
-            for (VoceMenu& voce : Voci())
+            for (std::string& voce : Voci())
                 ImpostaDimensione(voce, ContaByte(PercorsoCompleto(elenco_.cartella, voce)));
         }
         const bool ordinate = OrdinaLista(ordinamento, Voci(), marche_);
@@ -107,7 +107,7 @@ private:
             return marche_.Prima(Marca::Scelta);
         const std::string nome = NomeIncolonnato(richiesta_.nome);
         const auto voce =
-            std::ranges::find_if(Voci(), [&](const VoceMenu& v) { return v.starts_with(nome); });
+            std::ranges::find_if(Voci(), [&](const std::string& v) { return v.starts_with(nome); });
         return voce == Voci().end() ? 0 : static_cast<int>(voce - Voci().begin()) + 1;
     }
 

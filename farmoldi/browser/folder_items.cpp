@@ -75,14 +75,16 @@ bool SiScelgonoFile(Genere genere)
     return genere != Genere::Cartella && genere != Genere::Importazione;
 }
 
-void Offri(Voci& voci, AzioneCartella azione, std::string_view testo, std::string_view descrizione = {})
+void Offri(std::vector<VoceMenu>& voci, AzioneCartella azione, std::string_view testo,
+           std::string_view descrizione = {}, std::optional<Tasto> tasto = std::nullopt)
 {
-    const int posto = PostoCartella(azione);
-    RidimensionaElenco(voci, posto);
+    const auto posto = static_cast<std::size_t>(PostoCartella(azione));
+    voci.resize(std::max(voci.size(), posto));
     voci[posto - 1] = descrizione.empty() ? std::string(testo) : testo + "␂"_it + descrizione;
+    voci[posto - 1].tasto = tasto;
 }
 
-void OffriUnicoFile(Voci& voci, const Elenco& elenco)
+void OffriUnicoFile(std::vector<VoceMenu>& voci, const Elenco& elenco)
 {
     if (elenco.filtro != Genere::Importazione) {
         Offri(voci, UnicoFile,
@@ -98,7 +100,7 @@ void OffriUnicoFile(Voci& voci, const Elenco& elenco)
               "all'importazione dei dati."_it);
 }
 
-void OffriPiuFile(Voci& voci, const Elenco& elenco, bool multipla)
+void OffriPiuFile(std::vector<VoceMenu>& voci, const Elenco& elenco, bool multipla)
 {
     const Genere genere = elenco.filtro;
     const std::string qui = PercorsoParlato("in", elenco.cartella);
@@ -114,7 +116,7 @@ void OffriPiuFile(Voci& voci, const Elenco& elenco, bool multipla)
         Offri(voci, Tutti, "Tutti " + Plurale(genere, "i"), "Carica tutti " + tutti);
 }
 
-void OffriFile(Voci& voci, const Elenco& elenco, bool multipla)
+void OffriFile(std::vector<VoceMenu>& voci, const Elenco& elenco, bool multipla)
 {
     const Genere genere = elenco.filtro;
     if (elenco.file.size() == 1)
@@ -140,7 +142,7 @@ void OffriFile(Voci& voci, const Elenco& elenco, bool multipla)
     }
 }
 
-void OffriCartelle(Voci& voci, const Elenco& elenco)
+void OffriCartelle(std::vector<VoceMenu>& voci, const Elenco& elenco)
 {
     const std::string& cartella = elenco.cartella;
     const std::string sotto = ParolaSottocartella(cartella, false);
@@ -162,10 +164,10 @@ void OffriCartelle(Voci& voci, const Elenco& elenco)
               "Assegna un altro nome, scèlto dall'utente, alla cartèlla: "_it + NomeParlato(cartella));
     }
     Offri(voci, AzioneCartella::Radice, "cartèlla radìce"_it,
-          VoceConTasto("Torna alla cartèlla radice del disco: "_it + cartella.front(), TastoCarattere('\\')));
+          "Torna alla cartèlla radice del disco: "_it + cartella.front(), TastoCarattere('\\'));
     if (const std::string superiore = CartellaSuperiore(cartella); !AllaRadice(superiore))
-        Offri(voci, Superiore, "cartèlla precedènte"_it,
-              VoceConTasto("Torna alla cartèlla: "_it + NomeParlato(superiore), TastoCarattere('.')));
+        Offri(voci, Superiore, "cartèlla precedènte"_it, "Torna alla cartèlla: "_it + NomeParlato(superiore),
+              TastoCarattere('.'));
 }
 
 FunzioniLocali Funzioni(const Elenco& elenco)

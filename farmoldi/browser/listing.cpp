@@ -18,7 +18,7 @@ namespace {
 
 using platform::FolderEntry;
 
-VoceMenu VoceDi(const FolderEntry& voce)
+std::string VoceDi(const FolderEntry& voce)
 {
     return NomeIncolonnato(voce.name) + CodificaDettaglio(voce);
 }
@@ -96,13 +96,13 @@ bool DentroUnCompresso(std::string_view cartella)
     return CarattereA(cartella, 2) == '<';
 }
 
-std::string_view ElementoElenco(std::span<const VoceMenu> voci, int indice)
+std::string_view ElementoElenco(std::span<const std::string> voci, int indice)
 {
     return indice >= 1 && indice <= std::ssize(voci) ? std::string_view(voci[indice - 1])
                                                      : std::string_view();
 }
 
-std::string VoceCorrente(std::span<const VoceMenu> voci, int indice)
+std::string VoceCorrente(std::span<const std::string> voci, int indice)
 {
     return NomeDaIncolonnato(ElementoElenco(voci, indice));
 }
@@ -129,7 +129,7 @@ MarcheMenu SostituisciCarattere(MarcheMenu marche)
     return marche;
 }
 
-std::optional<VoceMenu> VoceDiFile(std::string_view percorso)
+std::optional<std::string> VoceDiFile(std::string_view percorso)
 {
     const auto voce = platform::Find(percorso);
     return voce ? std::optional(VoceDi(*voce)) : std::nullopt;
@@ -140,7 +140,7 @@ int DimensioneVoce(std::string_view voce)
     return DecodificaDettaglio(voce.substr(voce.size() - lunghezzaDettaglio)).size;
 }
 
-void ImpostaDimensione(VoceMenu& voce, std::int64_t byte)
+void ImpostaDimensione(std::string& voce, std::int64_t byte)
 {
     const std::string campo =
         ScrittoreRecord()

@@ -14,7 +14,7 @@
 
 namespace zelto::farmoldi {
 
-using Voci = std::vector<VoceMenu>;
+using Voci = std::vector<std::string>; // entries as the menu reads them from its source
 
 struct Elenco {
     std::string cartella;
@@ -33,10 +33,10 @@ Elenco LeggiCompresso(std::string_view percorso, Genere filtro);
 bool DentroUnCompresso(std::string_view cartella);
 
 // Counted from 1; empty outside the list.
-std::string_view ElementoElenco(std::span<const VoceMenu> voci, int indice);
+std::string_view ElementoElenco(std::span<const std::string> voci, int indice);
 
 // The entry's name as it is written in a path.
-std::string VoceCorrente(std::span<const VoceMenu> voci, int indice);
+std::string VoceCorrente(std::span<const std::string> voci, int indice);
 
 // Grows a list, keeping what it holds.
 void RidimensionaElenco(Voci& voci, int quante);
@@ -47,11 +47,11 @@ std::string ElencoSelezionati(const Elenco& elenco, const MarcheMenu& marche);
 // The absent marks become free ones.
 MarcheMenu SostituisciCarattere(MarcheMenu marche);
 
-std::optional<VoceMenu> VoceDiFile(std::string_view percorso);
+std::optional<std::string> VoceDiFile(std::string_view percorso);
 
 // The size field saturates.
 int DimensioneVoce(std::string_view voce);
-void ImpostaDimensione(VoceMenu& voce, std::int64_t byte);
+void ImpostaDimensione(std::string& voce, std::int64_t byte);
 
 // The time word and the date word, as an entry holds them, from dd/mm/yy and hh:mm:ss.
 std::string ImpaccaDataOra(std::string_view data, std::string_view ora);

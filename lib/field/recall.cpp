@@ -50,12 +50,14 @@ MarcheMenu VociPossibili(bool campoVuoto, bool appuntiVuoti)
 
 void InserisciAppunto(Stato& stato, int piuRecente)
 {
-    const EsitoMenu esito =
-        MenuDaFile(FileStorico(storicoAppunti), {.titolo = "Appunti", .scelta = piuRecente});
-    if (!esito.tasto.Confermato())
+    const std::string storico = FileStorico(storicoAppunti);
+    const EsitoMenu esito = MenuDaFile(storico, {.titolo = "Appunti", .scelta = piuRecente});
+    const std::vector<std::string> appunti = RigheDelMenu(storico);
+    if (!esito.tasto.Confermato() || esito.scelta > std::ssize(appunti))
         return;
 
-    stato.valore.insert(stato.posizione - 1, esito.voce);
+    // The text as it was kept, not as a menu shows it.
+    stato.valore.insert(stato.posizione - 1, appunti[esito.scelta - 1]);
     if (Lunghezza(stato.valore) > stato.massimo) {
         MessaggioErrore("Troncamento, per lunghezza campo superata.");
         stato.valore.resize(stato.massimo);

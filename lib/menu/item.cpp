@@ -43,21 +43,30 @@ std::string StaccaCampo(std::string_view& voce, char introduzione)
     return campo;
 }
 
-Voce VoceConDettaglio(std::string_view voce, TipoLista tipo)
+VoceMenu VoceConDettaglio(std::string_view voce)
 {
     const int lunghezzaTesto = std::max(0, Lunghezza(voce) - lunghezzaDettaglio);
-    return {.testo = RifilaDestra(voce.substr(0, lunghezzaTesto)),
-            .descrizione = std::string(voce.substr(lunghezzaTesto)),
-            .tipo = tipo};
+    VoceMenu campi;
+    campi.testo = RifilaDestra(voce.substr(0, lunghezzaTesto));
+    campi.descrizione = std::string(voce.substr(lunghezzaTesto));
+    return campi;
 }
 
-Voce VoceDiCarattere(const VoceMenu& voce)
+VoceMenu VoceDiCarattere(std::string_view voce)
 {
     const int codice = Codice(CarattereA(voce, 1));
-    return {.testo = voce,
-            .descrizione = "Codice ASCII" + NumeroConSegno(codice),
-            .guida = "ASCII" + std::to_string(codice),
-            .tipo = TipoLista::Caratteri};
+    VoceMenu campi;
+    campi.testo = std::string(voce);
+    campi.descrizione = "Codice ASCII" + NumeroConSegno(codice);
+    campi.guida = "ASCII" + std::to_string(codice);
+    return campi;
+}
+
+// A field of the text form, which an empty one does not have.
+void AggiungiCampo(std::string& testo, char introduzione, std::string_view campo)
+{
+    if (!campo.empty())
+        testo.append(1, introduzione).append(campo);
 }
 
 } // namespace
@@ -77,14 +86,16 @@ std::string EspandiRiferimenti(std::string_view testo)
     return Espandi(testo, annidamentoMassimo);
 }
 
-Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista)
+VoceMenu ScomponiVoce(std::string_view voce)
 {
     const std::string espansa = EspandiRiferimenti(voce);
-    std::string_view resto = PrimaDi(espansa, campoVoce::fine);
+    std::string_view resto = espansa;
 
-    Voce campi;
-    const std::string tipo = StaccaCampo(resto, campoVoce::tipo);
-    campi.tipo = tipo.empty() ? tipoLista : static_cast<TipoLista>(ValoreNumerico(tipo));
+    VoceMenu campi;
+    campi.seguito = std::string(Dopo(resto, campoVoce::fine));
+    resto = PrimaDi(resto, campoVoce::fine);
+    if (const std::string tipo = StaccaCampo(resto, campoVoce::tipo); !tipo.empty())
+        campi.tipo = static_cast<TipoLista>(ValoreNumerico(tipo));
     if (const std::string tasto = StaccaCampo(resto, campoVoce::tasto); !tasto.empty())
         campi.tasto = CodiceDaNomeTasto(tasto);
     campi.guida = StaccaCampo(resto, campoVoce::guida);
@@ -96,40 +107,67 @@ Voce ScomponiVoce(std::string_view voce, TipoLista tipoLista)
     return campi;
 }
 
-VoceMenu VoceDiTipo(std::string_view voce, TipoLista tipo)
+VoceMenu::VoceMenu(std::string_view testo) : VoceMenu(ScomponiVoce(testo)) {}
+
+VoceMenu VoceMenu::DaTesto(std::string_view testo, TipoLista tipoLista)
 {
-    return voce + campoVoce::tipo + std::to_string(static_cast<int>(tipo));
+    switch (tipoLista) {
+    case TipoLista::File:
+    case TipoLista::ConDettagli:
+        return VoceConDettaglio(testo);
+    case TipoLista::Caratteri:
+        return VoceDiCarattere(testo);
+    default:
+        return ScomponiVoce(testo);
+    }
 }
 
-VoceMenu VoceConTasto(std::string_view voce, const Tasto& tasto)
+std::string VoceMenu::Testo(TipoLista tipoLista) const
 {
-    return voce + campoVoce::tasto + NomeDelTasto(tasto);
+    if (tipoLista == TipoLista::File || tipoLista == TipoLista::ConDettagli)
+        return testo + descrizione;
+    if (tipoLista == TipoLista::Caratteri)
+        return testo;
+    std::string voce = testo;
+    AggiungiCampo(voce, campoVoce::extra, extra);
+    AggiungiCampo(voce, campoVoce::descrizione, descrizione);
+    AggiungiCampo(voce, campoVoce::guida, guida);
+    AggiungiCampo(voce, campoVoce::tasto, tasto ? NomeDelTasto(*tasto) : "");
+    AggiungiCampo(voce, campoVoce::tipo, tipo ? std::to_string(static_cast<int>(*tipo)) : "");
+    AggiungiCampo(voce, campoVoce::fine, seguito);
+    return voce;
 }
 
-std::string TestoVoce(const Voce& voce)
+VoceMenu VoceDiTipo(VoceMenu voce, TipoLista tipo)
+{
+    voce.tipo = tipo;
+    return voce;
+}
+
+VoceMenu VoceConTasto(VoceMenu voce, const Tasto& tasto)
+{
+    voce.tasto = tasto;
+    return voce;
+}
+
+std::string TestoVoce(const VoceMenu& voce)
 {
     if (voce.tipo != TipoLista::Tasti || !voce.tasto)
         return voce.testo;
     return NomeTasto(*voce.tasto, NomeLettere::Semplice) + ": " + voce.testo;
 }
 
-std::string TestoConTasto(const Voce& voce)
+std::string TestoConTasto(const VoceMenu& voce)
 {
     return (voce.tasto ? NomeDelTasto(*voce.tasto) : "") + ": " + voce.testo;
 }
 
-Voce CampiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo)
+VoceMenu CampiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo)
 {
-    const VoceMenu voce = agganci.LeggiVoce(voci, indice, tipo);
-    switch (tipo) {
-    case TipoLista::File:
-    case TipoLista::ConDettagli:
-        return VoceConDettaglio(voce, tipo);
-    case TipoLista::Caratteri:
-        return VoceDiCarattere(voce);
-    default:
-        return ScomponiVoce(voce, tipo);
-    }
+    VoceMenu voce = agganci.LeggiVoce(voci, indice, tipo);
+    if (!voce.tipo)
+        voce.tipo = tipo;
+    return voce;
 }
 
 TestoEAiuto ScomponiCampo(std::string_view definizione)

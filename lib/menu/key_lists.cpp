@@ -83,7 +83,7 @@ std::optional<Tasto> MenuTasti(std::string_view titolo, const FunzioniLocali& fu
     if (!esito.tasto.Confermato())
         return std::nullopt;
     // Shift+F2 replayed would only open this menu again.
-    const Tasto scelto = ScomponiVoce(esito.voce).tasto.value_or(Tasto{});
+    const Tasto scelto = esito.voce.tasto.value_or(Tasto{});
     return scelto == CodiceTasto::MaiuscF2 ? std::nullopt : std::optional(scelto);
 }
 

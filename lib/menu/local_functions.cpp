@@ -69,8 +69,8 @@ Tasto ElencoFunzioni(Menu menu)
     menu.tipo = TipoLista::Tasti;
     const Tasto tasto = SceltaMenu(menu).tasto;
 
-    const bool elencato = std::ranges::any_of(
-        menu.voci, [&](const VoceMenu& voce) { return ScomponiVoce(voce).tasto == tasto; });
+    const bool elencato =
+        std::ranges::any_of(menu.voci, [&](const VoceMenu& voce) { return voce.tasto == tasto; });
     if (!elencato || tasto == Invio || tasto == Sotto || tasto == AltF2 || tasto == AltF3)
         return {Esc};
     return SenzaMaiusc(tasto);
@@ -81,7 +81,7 @@ Tasto ScegliFunzione(const Menu& menu, bool delDialogo)
     const EsitoMenu esito = SceltaMenu(menu);
     if (!esito.tasto.Confermato())
         return {delDialogo ? MaiuscF2 : Esc};
-    const Tasto tasto = ScomponiVoce(esito.voce).tasto.value_or(Tasto{});
+    const Tasto tasto = esito.voce.tasto.value_or(Tasto{});
     return delDialogo ? SenzaMaiusc(tasto) : tasto;
 }
 
@@ -102,7 +102,7 @@ Tasto ComePremuto(CodiceTasto ricevuto)
     return {Tra(ricevuto, F3, F12) ? Maiusc(ricevuto) : ricevuto};
 }
 
-std::vector<std::string> VociDelleFunzioni(const FunzioniLocali& funzioni)
+std::vector<VoceMenu> VociDelleFunzioni(const FunzioniLocali& funzioni)
 {
     std::vector<VoceMenu> voci;
     for (const std::string& funzione : funzioni.voci) {

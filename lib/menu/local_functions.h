@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/input/key_code.h"
+#include "lib/menu/item.h"
 
 #include <optional>
 #include <vector>
@@ -23,7 +24,7 @@ std::optional<Tasto> TastoLocale(const Tasto& tasto, const FunzioniLocali& funzi
 Tasto ComePremuto(CodiceTasto ricevuto);
 
 // The entries as menu items with a key field; those that name no key are left out.
-std::vector<std::string> VociDelleFunzioni(const FunzioniLocali& funzioni);
+std::vector<VoceMenu> VociDelleFunzioni(const FunzioniLocali& funzioni);
 
 // Whether MenuFunzioniLocali ended on a function.
 bool FunzioneScelta(const Tasto& tasto);

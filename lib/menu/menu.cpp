@@ -83,7 +83,7 @@ void MisuraVoci(MenuAperto& aperto)
     for (int indice = 1; indice <= aperto.NumeroVoci(); ++indice) {
         if (aperto.Assente(indice))
             continue;
-        Voce voce = aperto.VoceA(indice);
+        VoceMenu voce = aperto.VoceA(indice);
         if (voce.testo.empty()) {
             aperto.marche.Imposta(indice, Marca::Assente);
             continue;
@@ -237,7 +237,7 @@ Tasto ConfermaScelta(MenuAperto& aperto)
     if (selezionate > 0 || aperto.menu.modo == ModoMenu::MultiplaLibera)
         return {CodiceTasto::Invio};
 
-    const Voce voce = aperto.Corrente();
+    const VoceMenu voce = aperto.Corrente();
     if (!voce.guida.empty())
         ImpostaContesto(voce.guida);
     if (aperto.scelta <= aperto.marche.Numero())

@@ -47,7 +47,7 @@ void DisegnaFrecce(const MenuAperto& aperto)
 
 } // namespace
 
-int ScriviVoce(const Voce& voce, Punto dove, int larghezza, Colore colore)
+int ScriviVoce(const VoceMenu& voce, Punto dove, int larghezza, Colore colore)
 {
     const std::string testo = SenzaMarcatori(TestoVoce(voce));
     if (colore != Colore::Invisibile)

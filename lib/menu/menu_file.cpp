@@ -16,7 +16,7 @@ constexpr int lunghezzaRigaScelta = 4;
 // At the start of a title it stands for Menu::esceConTab.
 constexpr char segnoTab = "␒"_car;
 
-std::span<const VoceMenu> sorgente;
+std::span<const std::string> sorgente;
 
 std::string RigaScelta(int scelta)
 {
@@ -44,11 +44,11 @@ void RicordaScelta(const FileMenu& file, int scelta)
         std::ignore = aperto->Write(file.inizio - 1, RigaScelta(scelta));
 }
 
-std::vector<VoceMenu> VociDelFile(const FileMenu& file)
+std::vector<std::string> RigheDelFile(const FileMenu& file)
 {
     const std::string_view contenuto = file.contenuto;
     const int primaVoce = file.inizio + (SceltaRicordata(file) ? lunghezzaRigaScelta : 0);
-    std::vector<VoceMenu> voci;
+    std::vector<std::string> voci;
     if (primaVoce <= Lunghezza(contenuto)) {
         for (const int inizio : cercarighe1(contenuto, primaVoce))
             voci.emplace_back(PrimaDi(contenuto.substr(inizio - 1), '\r'));
@@ -91,7 +91,7 @@ EsitoMenu MenuDaFile(std::string_view nome, Menu menu)
     if (ricordata && menu.scelta == 0 && !lista && menu.marche.DellaVoce(*ricordata) != Marca::Assente)
         menu.scelta = *ricordata;
 
-    const std::vector<VoceMenu> voci = VociDelFile(*file);
+    const std::vector<std::string> voci = RigheDelFile(*file);
     const SorgenteVoci sorgenteVoci(voci);
     menu.voci.clear();
     menu.numeroVoci = static_cast<int>(voci.size());
@@ -102,13 +102,19 @@ EsitoMenu MenuDaFile(std::string_view nome, Menu menu)
     return esito;
 }
 
-std::vector<VoceMenu> VociDelMenu(std::string_view nome)
+std::vector<std::string> RigheDelMenu(std::string_view nome)
 {
     const auto file = ApriFileMenu(nome);
-    return file ? VociDelFile(*file) : std::vector<VoceMenu>();
+    return file ? RigheDelFile(*file) : std::vector<std::string>();
 }
 
-SorgenteVoci::SorgenteVoci(std::span<const VoceMenu> voci) : precedenti_(std::exchange(sorgente, voci)) {}
+std::vector<VoceMenu> VociDelMenu(std::string_view nome)
+{
+    const std::vector<std::string> righe = RigheDelMenu(nome);
+    return {righe.begin(), righe.end()};
+}
+
+SorgenteVoci::SorgenteVoci(std::span<const std::string> voci) : precedenti_(std::exchange(sorgente, voci)) {}
 
 SorgenteVoci::~SorgenteVoci()
 {
@@ -120,9 +126,10 @@ VoceMenu LeggiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo)
     return indice >= 1 && indice <= std::ssize(voci) ? voci[indice - 1] : agganci.VoceDaFile(indice, tipo);
 }
 
-VoceMenu VoceDaFile(int indice, TipoLista)
+VoceMenu VoceDaFile(int indice, TipoLista tipo)
 {
-    return indice >= 1 && indice <= std::ssize(sorgente) ? sorgente[indice - 1] : VoceMenu();
+    return indice >= 1 && indice <= std::ssize(sorgente) ? VoceMenu::DaTesto(sorgente[indice - 1], tipo)
+                                                         : VoceMenu();
 }
 
 } // namespace zelto

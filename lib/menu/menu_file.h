@@ -18,18 +18,20 @@ std::optional<FileMenu> ApriFileMenu(std::string_view nome);
 // The file supplies the items and, when the menu gives none, the choice to open on.
 EsitoMenu MenuDaFile(std::string_view nome, Menu menu);
 
-// The items of a menu file, for a caller that needs them after the menu.
+// The items of a menu file, for a caller that needs them after the menu: as lines and taken apart.
+std::vector<std::string> RigheDelMenu(std::string_view nome);
 std::vector<VoceMenu> VociDelMenu(std::string_view nome);
 
-// Makes these the items that VoceDaFile gives, until the end of the scope.
+// Makes these lines the items that VoceDaFile gives, taken apart as the list's kind asks, until the end of
+// the scope.
 class [[nodiscard]] SorgenteVoci {
 public:
-    explicit SorgenteVoci(std::span<const VoceMenu> voci);
+    explicit SorgenteVoci(std::span<const std::string> voci);
     ~SorgenteVoci();
     SorgenteVoci(const SorgenteVoci&) = delete;
 
 private:
-    std::span<const VoceMenu> precedenti_;
+    std::span<const std::string> precedenti_;
 };
 
 // The default bodies of the two hooks. An item that is not there is empty.

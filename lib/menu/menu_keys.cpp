@@ -71,7 +71,7 @@ void CopiaVoce(const MenuAperto& aperto)
     Messaggio("Copiàto"_it);
 }
 
-bool HaIlTasto(const Voce& voce, const Tasto& tasto)
+bool HaIlTasto(const VoceMenu& voce, const Tasto& tasto)
 {
     if (!voce.tasto)
         return false;
@@ -84,14 +84,14 @@ std::optional<Tasto> TastoDiUnaVoce(MenuAperto& aperto, const Tasto& tasto)
     for (int indice = 1; indice <= aperto.NumeroVoci(); ++indice) {
         if (aperto.Assente(indice))
             continue;
-        const Voce voce = aperto.VoceA(indice);
+        const VoceMenu voce = aperto.VoceA(indice);
         if (!HaIlTasto(voce, tasto))
             continue;
         if (aperto.Lista() && aperto.menu.tipo == TipoLista::Tasti)
             return Esci(tasto);
         aperto.scelta = indice;
         DisegnaVoci(aperto);
-        ParlaPerTipo(voce.tipo == TipoLista::Tasti ? TestoConTasto(voce) : voce.testo, voce.tipo);
+        ParlaPerTipo(voce.tipo == TipoLista::Tasti ? TestoConTasto(voce) : voce.testo, *voce.tipo);
         return Esci({Invio});
     }
     return std::nullopt;

@@ -38,18 +38,16 @@ int NumeroModo(const MenuAperto& aperto)
 
 void DiciVoce(const MenuAperto& aperto, int indice)
 {
-    const Voce voce = aperto.VoceA(indice);
+    VoceMenu voce = aperto.VoceA(indice);
     if (config.caratteriGrandi)
         ScriviIngrandito(TestoVoce(voce));
     if (aperto.Multipla() && aperto.marche.DellaVoce(indice) == Marca::Scelta)
         Segnale(hertzSelezionata);
 
-    std::string testo = voce.testo;
     if (Principiante() && !voce.extra.empty())
-        testo += " " + voce.extra;
-    if (voce.tipo == TipoLista::Tasti)
-        testo = TestoConTasto({.testo = testo, .tasto = voce.tasto});
-    ParlaPerTipo(testo, voce.tipo, Principiante() && !aperto.Lista() ? indice : 0);
+        voce.testo += " " + voce.extra;
+    const std::string testo = voce.tipo == TipoLista::Tasti ? TestoConTasto(voce) : voce.testo;
+    ParlaPerTipo(testo, *voce.tipo, Principiante() && !aperto.Lista() ? indice : 0);
 }
 
 void DiciDescrizione(MenuAperto& aperto)
@@ -86,7 +84,7 @@ void ElencaTastiMovimento(const MenuAperto& aperto)
                               .condizioni = {NumeroModo(aperto)}});
 }
 
-void GuidaAllaVoce(const Voce& voce)
+void GuidaAllaVoce(const VoceMenu& voce)
 {
     if (FileNonVuoto(FileGuida(voce.guida)))
         EseguiProgramma(programma::vuvoved, codice::vuvoved::guidaContesto, voce.guida);

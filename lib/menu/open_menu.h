@@ -46,14 +46,14 @@ struct MenuAperto {
     bool ConDettagli() const { return menu.tipo == TipoLista::File || menu.tipo == TipoLista::ConDettagli; }
 
     bool Assente(int indice) const { return marche.DellaVoce(indice) == Marca::Assente; }
-    Voce VoceA(int indice) const { return CampiVoce(menu.voci, indice, menu.tipo); }
-    Voce Corrente() const { return VoceA(scelta); }
+    VoceMenu VoceA(int indice) const { return CampiVoce(menu.voci, indice, menu.tipo); }
+    VoceMenu Corrente() const { return VoceA(scelta); }
 };
 
 // The screen: menu_box.cpp.
 
 // Gives the width of the item's text; Colore::Invisibile only measures it.
-int ScriviVoce(const Voce& voce, Punto dove, int larghezza, Colore colore);
+int ScriviVoce(const VoceMenu& voce, Punto dove, int larghezza, Colore colore);
 
 // The title from that row on, and under it the empty frame.
 void DisegnaMenu(MenuAperto& aperto, int riga);

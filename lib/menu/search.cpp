@@ -98,7 +98,7 @@ std::string ChiaveMaiuscola(std::string_view testo, bool conservaCaso)
 
 std::string TestoRicerca(std::span<const VoceMenu> voci, int indice, TipoLista tipo, bool conNumero)
 {
-    std::string testo = EspandiRiferimenti(agganci.LeggiVoce(voci, indice, tipo));
+    std::string testo = agganci.LeggiVoce(voci, indice, tipo).Testo(tipo);
     // In the character table the speech mark is an item like any other.
     if (tipo != TipoLista::Caratteri)
         std::erase(testo, marcatore);

@@ -12,11 +12,11 @@ namespace zelto {
 namespace {
 
 // The entries that have a line in the box.
-std::vector<Voce> VociMostrate(std::span<const std::string> voci)
+std::vector<VoceMenu> VociMostrate(std::span<const std::string> voci)
 {
-    std::vector<Voce> mostrate;
-    for (int indice = 1; indice <= std::ssize(voci); ++indice) {
-        if (Voce voce = CampiVoce(voci, indice, TipoLista::Semplice); !voce.testo.empty())
+    std::vector<VoceMenu> mostrate;
+    for (const std::string& testo : voci) {
+        if (VoceMenu voce = ScomponiVoce(testo); !voce.testo.empty())
             mostrate.push_back(std::move(voce));
     }
     return mostrate;
@@ -51,7 +51,7 @@ void RiquadroTasti(std::span<const std::string> voci)
 
     std::vector<std::string> righe;
     int larghezza = 0;
-    for (const Voce& voce : VociMostrate(voci)) {
+    for (const VoceMenu& voce : VociMostrate(voci)) {
         righe.push_back(
             DescrizioneTasto(voce.testo, voce.tasto, NomeLettere::Semplice).substr(0, colonne - 2));
         larghezza = std::max(larghezza, Lunghezza(righe.back()));
@@ -70,14 +70,14 @@ Tasto TastoDaMouse(std::span<const std::string> voci, CodiceTasto predefinito)
 {
     constexpr std::size_t tastoPiuLungo = 4;
 
-    const std::vector<Voce> mostrate = VociMostrate(voci);
+    const std::vector<VoceMenu> mostrate = VociMostrate(voci);
     const int riga = rigaMouse - corniceTasti.riga;
     const int colonna = colonnaMouse - corniceTasti.colonna;
     const int righe = std::min(corniceTasti.altezza - 2, static_cast<int>(mostrate.size()));
     if (riga < 1 || riga > righe || colonna < 0 || colonna > corniceTasti.larghezza - 2)
         return {predefinito};
 
-    const Voce& voce = mostrate[riga - 1];
+    const VoceMenu& voce = mostrate[riga - 1];
     if (voce.tasto)
         return *voce.tasto;
     const std::size_t fine = voce.testo.find(':', 1);

@@ -134,7 +134,7 @@ EsitoMenu MenuImpiego(bool conRipresa)
     const TestoCaricato& testo = testi.Corrente();
     Tono1();
     Parla("Testo: " + testo.titoloTesto + '.');
-    CopiaLista({NomeMarcato(testo.nomeFile), VoceConTasto(VoceUscita(), {CodiceTasto::Esc})});
+    CopiaLista({NomeMarcato(testo.nomeFile), VoceConTasto(VoceUscita(), {CodiceTasto::Esc}).Testo()});
     return MenuDaFile(programma::mussardi, {.titolo = "Impiego del testo: " + testo.titoloTesto,
                                             .scelta = VoceDi(AzioneProposta(conRipresa)),
                                             .marche = VociAssenti(conRipresa),

@@ -35,7 +35,7 @@ EsitoPasso CercaIlNome()
 {
     SuggerisciSequenza();
     const EsitoMenu esito = EsercizioNomi();
-    if (esito.tasto.Annullato() || SenzaAccenti(esito.voce) == nomeDaCercare)
+    if (esito.tasto.Annullato() || SenzaAccenti(esito.voce.testo) == nomeDaCercare)
         return {esito.tasto};
     Parla("Il nome che hai scèlto non è "_it + nomeDaCercare +
           ". Forse non hai capìto bene, te lo rispiego."_it);

@@ -84,7 +84,7 @@ Tasto QuizEffetti()
     const TabellaMenu<Effetto> effetti = ElencoEffetti();
     Effetto richiesto = Effetto::Rimbalzi;
     Menu menu = MenuEffetti(effetti, richiesto);
-    menu.voci.back().clear();
+    menu.voci.back() = {};
 
     for (int giuste = 0; giuste < risposteGiusteRichieste;) {
         richiesto = AltroEffetto(richiesto);

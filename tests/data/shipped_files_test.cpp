@@ -100,8 +100,9 @@ TEST(ShippedFiles, NameOnlyRealKeysInTheKeyLists)
          {"MENU/TASTFIX.MNU", "MENU/SELEXTMN.MNU", "MENU/TASTMEN2.MNU", "MENU/TASTMEN3.MNU",
           "MENU/TASTCAMP.MNU", "MENU/TASTCAM3.MNU", "GUIDA/LUNGLET2.HLP"}) {
         for (const std::string& line : Dividi(Shipped(list), '\n')) {
-            const Voce item = ScomponiVoce(PrimaDi(line, '\r'), TipoLista::Tasti);
-            if (line.starts_with('|') || line.starts_with('\0') || item.tipo != TipoLista::Tasti)
+            const VoceMenu item = ScomponiVoce(PrimaDi(line, '\r'));
+            if (line.starts_with('|') || line.starts_with('\0') ||
+                item.tipo.value_or(TipoLista::Tasti) != TipoLista::Tasti)
                 continue;
             const Tasto key = item.tasto.value_or(Tasto{});
             const bool real =

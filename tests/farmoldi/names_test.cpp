@@ -113,7 +113,7 @@ TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
 
     EXPECT_TRUE(OrdinaLista(Ordinamento::Lunghezza, entries, marks));
     EXPECT_TRUE(std::ranges::is_sorted(
-        entries, {}, [](const VoceMenu& entry) { return std::pair(DimensioneVoce(entry), entry); }));
+        entries, {}, [](const std::string& entry) { return std::pair(DimensioneVoce(entry), entry); }));
     EXPECT_EQ(entries.at(marks.Prima(Marca::Scelta) - 1), unsorted.front());
 }
 

@@ -61,7 +61,7 @@ TEST_F(Dialogs, TheListChangesItsOrderAndSelectsByCategory)
     Riordina(withHidden, book, OrdineElenco::Alfabetico, OrdineElenco::PerNome);
     EXPECT_EQ(withHidden.marche.Testo(), " sa");
 
-    const std::vector<VoceMenu> items{"Rossi Mario␆6"_it};
+    const std::vector<std::string> items{"Rossi Mario␆6"_it};
     const SorgenteVoci file(items);
     EXPECT_EQ(tolverna::LeggiVoce({}, 1, listaInvertita), "Mario Rossi");
 }

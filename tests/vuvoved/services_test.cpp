@@ -28,6 +28,18 @@ TEST_F(Services, TellTheLockKeys)
     EXPECT_THAT(said, EndsWith("Blocco scorrimento:| non attivo."));
 }
 
+TEST_F(Services, GiveTheCodeOfACharacterChosenByItselfOrByItsName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"key Enter Down Enter", "138"},          // è, among the accented vowels
+        {"key PgDn Up Enter Space Enter", "032"}, // among all, by code
+        {"key PgDn Enter Enter", "048"},          // among all, by name: "0" comes first
+        {"key Enter Esc", ""},
+    };
+    for (const auto& [script, code] : cases)
+        EXPECT_EQ(Ask(codice::vuvoved::tabellaCaratteri, "", script), code) << script;
+}
+
 TEST_F(Services, ChangeTheAssistanceLevel)
 {
     Ask(service::livelloAssistenza, "", "key Up Esc");

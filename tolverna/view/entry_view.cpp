@@ -85,7 +85,7 @@ bool Visibile(const Riga& riga)
 bool StampaRighe(Zavaronte& stampante, const Righe& righe)
 {
     return std::ranges::all_of(righe, [&](const Riga& riga) {
-        const std::string testo = ScomponiVoce(riga.voce).testo;
+        const std::string& testo = riga.voce.testo;
         return testo.empty() || ZavaroRiga(stampante, testo);
     });
 }

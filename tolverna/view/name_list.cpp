@@ -57,11 +57,10 @@ struct ElencoAperto {
 // Where the hook finds the items.
 const ElencoAperto* inVista = nullptr;
 
-VoceMenu VoceInvertita(std::string_view voce)
+VoceMenu VoceInvertita(const VoceMenu& voce)
 {
-    constexpr char fineVoce = "␆"_car;
-    const std::string_view testo = PrimaDi(voce, fineVoce);
-    const int stacco = ValoreNumerico(Dopo(voce, fineVoce));
+    const std::string_view testo = voce.testo;
+    const int stacco = ValoreNumerico(voce.seguito);
     return Tratto(testo, stacco + 1, Lunghezza(testo)) + ' ' + Tratto(testo, 1, stacco - 1);
 }
 
@@ -118,12 +117,12 @@ void MostraTelefoni(const Nominativo& nominativo)
     if (nominativo.telefoni.empty())
         return Manca("Telèfono non registrato"_it);
     const EsitoMenu esito = SceltaMenu({.titolo = "telèfoni di: "_it + NomeDi(nominativo.record),
-                                        .voci = nominativo.telefoni,
+                                        .voci = {nominativo.telefoni.begin(), nominativo.telefoni.end()},
                                         .modo = ModoMenu::Lista,
                                         .tipo = TipoLista::Cifre,
                                         .funzioniLocali = {{"5: Chiamàta con mòdem"_it}}});
     if (esito.tasto == tastoModem)
-        ChiamataModem(esito.voce);
+        ChiamataModem(esito.voce.testo);
 }
 
 void MostraIndirizzi(const Nominativo& nominativo)
@@ -131,7 +130,7 @@ void MostraIndirizzi(const Nominativo& nominativo)
     if (nominativo.indirizzi.empty())
         return Manca("Indirizzo non registrato");
     SceltaMenu({.titolo = "indirizzi di: " + NomeDi(nominativo.record),
-                .voci = nominativo.indirizzi,
+                .voci = {nominativo.indirizzi.begin(), nominativo.indirizzi.end()},
                 .modo = ModoMenu::Lista});
 }
 

@@ -12,7 +12,7 @@ void MenuImpostazioni(std::string_view titolo, const std::function<std::vector<I
         for (const Impostazione& impostazione : impostazioni)
             menu.voci.push_back(impostazione.voce);
         menu.voci.push_back(VoceRitorno());
-        while (menu.voci[menu.scelta - 1].empty())
+        while (menu.voci[menu.scelta - 1].Vuota())
             ++menu.scelta;
 
         Tono1();

@@ -78,7 +78,7 @@ std::optional<Stampa> ScegliStampa(TipoStampa tipo)
         } else if (voce == VoceStampa::Configura) {
             ConfiguraZavaro(impostazioni, anteprima);
             const auto seguente =
-                std::find_if(menu.voci.begin() + 1, menu.voci.end(), std::not_fn(&VoceMenu::empty));
+                std::find_if(menu.voci.begin() + 1, menu.voci.end(), std::not_fn(&VoceMenu::Vuota));
             menu.scelta = seguente == menu.voci.end() ? menu.scelta
                                                       : static_cast<int>(seguente - menu.voci.begin()) + 1;
         } else if (voce == VoceStampa::Bollo) {

@@ -34,7 +34,7 @@ std::optional<Segno> ScegliSegnalibro()
             return scelto;
         if (esito.tasto == CodiceTasto::Canc) {
             scelto.slot = 0;
-            menu.voci[esito.scelta - 1].clear();
+            menu.voci[esito.scelta - 1] = {};
             Messaggio("Elimitato");
         }
     }

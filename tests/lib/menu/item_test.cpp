@@ -9,15 +9,25 @@ namespace {
 
 using testing::FieldsAre;
 
+auto Fields(const VoceMenu& voce)
+{
+    return std::tuple(voce.testo, voce.extra, voce.descrizione, voce.guida, voce.tasto, voce.tipo,
+                      voce.seguito);
+}
+
 TEST(Item, SplitsIntoItsFields)
 {
-    EXPECT_THAT(
-        ScomponiVoce("apri  ␁subito ␂apre il file␃APRI␄15␅10␆resto␂no"_it),
-        FieldsAre("Apri", "subito", "Apre il file.", "APRI", Tasto{CodiceTasto::Esc}, TipoLista::Tasti));
-    EXPECT_THAT(ScomponiVoce(" uno␂Finita."_it, TipoLista::Cifre),
-                FieldsAre(" uno", "", "Finita.", "", std::nullopt, TipoLista::Cifre));
+    const VoceMenu full = ScomponiVoce("apri  ␁subito ␂apre il file␃APRI␄15␅10␆ resto␂no"_it);
+    EXPECT_THAT(Fields(full), FieldsAre("Apri", "subito", "Apre il file.", "APRI", Tasto{CodiceTasto::Esc},
+                                        TipoLista::Tasti, std::string(" resto␂no"_it)));
+    EXPECT_THAT(Fields(" uno␂Finita."_it),
+                FieldsAre(" uno", "", "Finita.", "", std::nullopt, std::nullopt, ""));
     EXPECT_EQ(ScomponiVoce("uno␄^B␂due"_it).tasto, CodiceDaNomeTasto("^B␂due"_it))
         << "a field out of order swallows the rest";
+
+    EXPECT_EQ(full.Testo(), "Apri␁subito␂Apre il file.␃APRI␄15␅10␆ resto␂no"_it);
+    EXPECT_EQ(VoceMenu::DaTesto(full.Testo()), full) << "its text form gives it back";
+    EXPECT_EQ(VoceMenu("Esci").Testo(), "Esci");
 
     EXPECT_THAT(ScomponiCampo("Salvo ␂  il testo"_it), FieldsAre("Salvo", " il testo"));
     EXPECT_THAT(ScomponiCampo("Salvo "), FieldsAre("Salvo ", ""));
@@ -27,19 +37,24 @@ TEST(Item, CarriesTheKeyItWasGiven)
 {
     for (const Tasto& key : {Tasto{CodiceTasto::Esc}, Tasto{CodiceTasto::CtrlSotto}, TastoCarattere('.'),
                              TastoCtrl('B'), TastoAlt('Q')})
-        EXPECT_EQ(ScomponiVoce(VoceConTasto("Esci␂esce"_it, key)).tasto, key) << NomeDelTasto(key);
-    EXPECT_TRUE(ScomponiVoce(VoceConTasto("Conferma", {CodiceTasto::Invio})).tasto->Confermato());
-    EXPECT_EQ(VoceConTasto("Esci", {CodiceTasto::Esc}), "Esci␄15"_it);
+        EXPECT_EQ(ScomponiVoce(VoceConTasto("Esci␂esce"_it, key).Testo()).tasto, key) << NomeDelTasto(key);
+    EXPECT_TRUE(ScomponiVoce(VoceConTasto("Conferma", {CodiceTasto::Invio}).Testo()).tasto->Confermato());
+    EXPECT_EQ(VoceConTasto("Esci", {CodiceTasto::Esc}).Testo(), "Esci␄15"_it);
 }
 
 TEST(Item, OfACharacterOrAFileIsNotSplitAtControlBytes)
 {
-    const std::vector<VoceMenu> items{"␂"_it, "A.TXT  ␁␂␃␄␅␆␀␀␀"_it};
-    EXPECT_THAT(CampiVoce(items, 1, TipoLista::Caratteri),
-                FieldsAre("\2", "", "Codice ASCII 2", "ASCII2", std::nullopt, TipoLista::Caratteri));
-    EXPECT_THAT(CampiVoce(items, 2, TipoLista::File),
-                FieldsAre("A.TXT", "", std::string("␁␂␃␄␅␆␀␀␀"_it), "", std::nullopt, TipoLista::File));
+    const std::string character = "␂"_it;
+    const std::string file = "A.TXT  ␁␂␃␄␅␆␀␀␀"_it;
+    const std::vector<VoceMenu> items{VoceMenu::DaTesto(character, TipoLista::Caratteri),
+                                      VoceMenu::DaTesto(file, TipoLista::File)};
+    EXPECT_THAT(Fields(CampiVoce(items, 1, TipoLista::Caratteri)),
+                FieldsAre("\2", "", "Codice ASCII 2", "ASCII2", std::nullopt, TipoLista::Caratteri, ""));
+    EXPECT_THAT(Fields(CampiVoce(items, 2, TipoLista::File)),
+                FieldsAre("A.TXT", "", std::string("␁␂␃␄␅␆␀␀␀"_it), "", std::nullopt, TipoLista::File, ""));
     EXPECT_EQ(CampiVoce(items, 3, TipoLista::File).testo, "");
+    EXPECT_EQ(items[0].Testo(TipoLista::Caratteri), character);
+    EXPECT_EQ(items[1].Testo(TipoLista::File), "A.TXT␁␂␃␄␅␆␀␀␀"_it);
 }
 
 TEST(Item, RefersToTheStringList)

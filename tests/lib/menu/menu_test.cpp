@@ -75,7 +75,7 @@ TEST_F(Menus, GiveBackTheToneThatTheirLabelsChange)
     for (const Menu& menu : {keys, plain}) {
         Tono3();
         Show(menu, "key Down Up Down Esc");
-        EXPECT_EQ(TonoAttuale(), Tono::Avviso) << menu.voci.front();
+        EXPECT_EQ(TonoAttuale(), Tono::Avviso) << menu.voci.front().testo;
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(Menus, FetchOnlyWhatTheyNeedWhenTheMeasureIsGiven)
     static std::set<int> fetched;
     agganci.LeggiVoce = [](std::span<const VoceMenu>, int index, TipoLista) {
         fetched.insert(index);
-        return static_cast<char>('A' + (index - 1) / 2000) + std::to_string(100'000 + index);
+        return VoceMenu(static_cast<char>('A' + (index - 1) / 2000) + std::to_string(100'000 + index));
     };
     const Menu menu{.numeroVoci = 50'000, .tipo = TipoLista::DelProgramma, .misura = {7, true}};
     EXPECT_EQ(Show(menu, "key m Ctrl+k Enter").scelta, 24'001);

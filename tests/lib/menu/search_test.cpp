@@ -6,6 +6,14 @@ namespace {
 
 using Search = MenuFixture;
 
+std::vector<VoceMenu> Characters(std::string_view characters)
+{
+    std::vector<VoceMenu> items;
+    for (const char character : characters)
+        items.push_back(VoceMenu::DaTesto(std::string(1, character), TipoLista::Caratteri));
+    return items;
+}
+
 TEST_F(Search, FindsItemsByTheirFirstLetters)
 {
     struct Case {
@@ -27,7 +35,7 @@ TEST_F(Search, FindsItemsByTheirFirstLetters)
         {sorted, true, "aaa", "!", {6, 4}},
         {{"Pera", "èrba"_it, "≡Excel"_it, "Elce", "è"_it}, false, "   a", "e", {1, 2, 3, 2}},
         {{"Pera", "Uva"}, false, "", "z", {2, 2}},
-        {{"a", "A", "+"}, false, "", "A", {3, 2, 2}, TipoLista::Caratteri},
+        {Characters("aA+"), false, "", "A", {3, 2, 2}, TipoLista::Caratteri},
         {{"1 - Zeta", "2 - Alfa", "3 - Beta"}, true, "", "z", {2, 1}, TipoLista::TestoNumerato},
         {{"1 - Zeta", "2 - Alfa", "3 - Beta"}, true, "", "3", {1, 3}, TipoLista::TestoNumerato},
     };
@@ -58,7 +66,7 @@ TEST_F(Search, ComposesTheNumberOfAnItem)
 
 TEST_F(Search, TakesTheMarksKeysInTheCharacterTable)
 {
-    const Menu menu{.voci = {"a", "+", " "}, .modo = ModoMenu::Multipla, .tipo = TipoLista::Caratteri};
+    const Menu menu{.voci = Characters("a+ "), .modo = ModoMenu::Multipla, .tipo = TipoLista::Caratteri};
     EXPECT_EQ(Show(menu, "key KpPlus Enter").marche.Testo(), " s ");
 }
 
