@@ -1,12 +1,16 @@
 // The window console. The screen is stretched over the whole window, so enlarging one enlarges the other.
 
+#include "launcher/bell.h"
 #include "launcher/console/raster.h"
+#include "launcher/console/window_connection.h"
 #include "launcher/console/window_keys.h"
 #include "platform/code_page.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <poll.h>
 
 namespace zelto::launcher {
 
@@ -74,6 +78,7 @@ public:
 
 private:
     void Paint();
+    bool Sleep(SDL_Event& event);
     void Handle(const SDL_Event& event, std::vector<ConsoleEvent>& events);
     void HandleKey(const SDL_KeyboardEvent& key, std::vector<ConsoleEvent>& events);
     void HandleText(std::string_view text, std::vector<ConsoleEvent>& events);
@@ -86,6 +91,8 @@ private:
     bool blinkedOff_ = false;
     bool stale_ = true;
     HostKeyboard keyboard_;
+    int connection_ = -1;
+    Bell woken_;
 };
 
 Window::Window()
@@ -99,6 +106,7 @@ Window::Window()
     if (!window_)
         FailToOpen(SDL_GetError());
     SDL_StartTextInput();
+    connection_ = ConnectionOf(window_);
 }
 
 void Window::Draw(Frame frame)
@@ -127,7 +135,7 @@ std::vector<ConsoleEvent> Window::Wait()
     if (SDL_PollEvent(&event) == 0) {
         if (stale_)
             Paint();
-        if (SDL_WaitEventTimeout(&event, blinks_ ? blinkMilliseconds : -1) == 0) {
+        if (!Sleep(event)) {
             blinkedOff_ = !blinkedOff_;
             stale_ = true;
             return {};
@@ -138,8 +146,33 @@ std::vector<ConsoleEvent> Window::Wait()
     return events;
 }
 
+// False when the blinking's turn came first. SDL wakes a waiting thread by sending its window a message,
+// which fails the whole run when the window is closed before the display has it; so where the connection can
+// be watched, a wake never goes through the display.
+bool Window::Sleep(SDL_Event& event)
+{
+    const int limit = blinks_ ? blinkMilliseconds : -1;
+    if (connection_ < 0)
+        return SDL_WaitEventTimeout(&event, limit) == 1;
+
+    // Painting may have read events off the connection, where poll would not see them.
+    if (SDL_PollEvent(&event) == 1)
+        return true;
+    std::array<pollfd, 2> sources{{{connection_, POLLIN}, {woken_.Descriptor(), POLLIN}}};
+    if (poll(sources.data(), sources.size(), limit) == 0)
+        return false;
+    woken_.Silence();
+    if (SDL_PollEvent(&event) == 0)
+        event = {.type = SDL_USEREVENT};
+    return true;
+}
+
 void Window::Wake()
 {
+    if (connection_ >= 0) {
+        woken_.Ring();
+        return;
+    }
     SDL_Event event{.type = SDL_USEREVENT};
     SDL_PushEvent(&event);
 }

@@ -113,7 +113,7 @@ TEST_F(Window, RealKeysReachTheProgram)
     ExpectRead("type --delay 0 assassina", "1E61 1F73 1F73 1E61 1F73 1F73 1769 316E 1E61");
 
     Run("xdotool key F10");
-    EXPECT_EQ(run_->Launcher().Finish(), 0);
+    EXPECT_EQ(run_->Launcher().Finish(), 0) << run_->Launcher().Errors();
 }
 
 TEST_F(Window, TheCourseCanBeDoneInIt)
@@ -125,7 +125,7 @@ TEST_F(Window, TheCourseCanBeDoneInIt)
             ExpectRead(Chord(key.window), ReadFromScript(scripted, key.name));
     }
     Run("xdotool " + Chord(last.window));
-    EXPECT_EQ(run_->Launcher().Finish(), 0);
+    EXPECT_EQ(run_->Launcher().Finish(), 0) << run_->Launcher().Errors();
 }
 
 TEST_F(Window, ThePictureAndTheMouseFollowItsSize)
@@ -143,7 +143,7 @@ TEST_F(Window, ThePictureAndTheMouseFollowItsSize)
     ExpectRead("mousemove 490 300 click 1", "down:37,30 up:37,30");
 
     Run("xdotool key ctrl+alt+End");
-    EXPECT_EQ(run_->Launcher().Finish(), 0);
+    EXPECT_EQ(run_->Launcher().Finish(), 0) << run_->Launcher().Errors();
 }
 
 TEST(NoWindow, WithoutADisplayTheLauncherRefusesToStart)
