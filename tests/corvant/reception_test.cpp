@@ -1,6 +1,7 @@
 #include "corvant/reception/reception_screen.h"
 #include "lib/frame/start_up.h"
 #include "tests/corvant/fixture.h"
+#include "tests/support/eventually.h"
 #include "tests/support/pty.h"
 
 #include <thread>
@@ -32,6 +33,14 @@ protected:
         return machine.Read(target);
     }
 
+    // The new file beside the old one shows that the reception has begun.
+    bool Begun() const
+    {
+        std::error_code notYet;
+        return std::distance(std::filesystem::directory_iterator(machine.HostPath("C:\\DOC"), notYet), {}) >=
+               2;
+    }
+
     test::Pty line;
 };
 
@@ -53,6 +62,7 @@ TEST_F(Reception, AppendsAcrossAPauseOfTheSender)
 {
     line.Send(" nuo");
     const std::jthread sender([&] {
+        test::Eventually([&] { return Begun(); });
         std::this_thread::sleep_for(std::chrono::seconds(2));
         line.Send("vo");
     });
@@ -90,12 +100,7 @@ TEST_F(Reception, ABrokenLineIsNotRetriedForEver)
 {
     line.Send("nuovo");
     const std::jthread breaker([&] {
-        // The new file beside the old one shows that the reception has begun.
-        const std::filesystem::path folder = machine.HostPath("C:\\DOC");
-        std::error_code notYet;
-        for (int i = 0;
-             i < 3000 && std::distance(std::filesystem::directory_iterator(folder, notYet), {}) < 2; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        test::Eventually([&] { return Begun(); });
         line.HangUp();
     });
     EXPECT_EQ(Receive(3, silence + "expect Il codice dell'errore è: 57"), "vecchio");
