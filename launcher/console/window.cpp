@@ -2,7 +2,6 @@
 
 #include "launcher/bell.h"
 #include "launcher/console/raster.h"
-#include "launcher/console/window_connection.h"
 #include "launcher/console/window_keys.h"
 #include "platform/code_page.h"
 
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <poll.h>
 
 namespace zelto::launcher {
@@ -55,6 +55,18 @@ struct VideoCleanup {
         SDL_TLSCleanup();
     }
 };
+
+// The descriptor that the window's events arrive on, or -1 where the host gives none.
+int ConnectionOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        return ConnectionNumber(info.info.x11.display);
+#endif
+    return -1;
+}
 
 // The text that a key press has typed comes right behind it.
 std::string TakeTypedText()
