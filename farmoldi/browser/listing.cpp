@@ -2,6 +2,7 @@
 
 #include "farmoldi/disk/disk_errors.h"
 #include "farmoldi/names/paths.h"
+#include "lib/files/record.h"
 #include "lib/files/spoken_paths.h"
 #include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
@@ -153,16 +154,18 @@ void ImpostaDimensione(VoceCartella& voce, std::int64_t byte)
         static_cast<int>(std::min<std::int64_t>(byte, std::numeric_limits<std::int32_t>::max()));
 }
 
-platform::FileStamp ImpaccaDataOra(std::string_view data, std::string_view ora)
+std::string ImpaccaDataOra(std::string_view data, std::string_view ora)
 {
     const auto parte = [](std::string_view testo, int numero) {
         return ValoreNumerico(Tratto(testo, 3 * numero - 2, 3 * numero - 1));
     };
     const auto campo = [](int valore, int bit, int posto) { return (valore & ((1 << bit) - 1)) << posto; };
-    return {.date = static_cast<std::uint16_t>(campo(parte(data, 3) - 80, 7, 9) |
-                                               campo(parte(data, 2), 4, 5) | campo(parte(data, 1), 5, 0)),
-            .time = static_cast<std::uint16_t>(campo(parte(ora, 1), 5, 11) | campo(parte(ora, 2), 6, 5) |
-                                               campo(parte(ora, 3) / 2, 5, 0))};
+    return ScrittoreRecord()
+        .Intero<std::uint16_t>(campo(parte(ora, 1), 5, 11) | campo(parte(ora, 2), 6, 5) |
+                               campo(parte(ora, 3) / 2, 5, 0))
+        .Intero<std::uint16_t>(campo(parte(data, 3) - 80, 7, 9) | campo(parte(data, 2), 4, 5) |
+                               campo(parte(data, 1), 5, 0))
+        .Contenuto();
 }
 
 std::int64_t ContaByte(std::string_view cartella)

@@ -72,8 +72,8 @@ std::optional<VoceCartella> VoceDiFile(std::string_view percorso);
 int DimensioneVoce(const VoceCartella& voce);
 void ImpostaDimensione(VoceCartella& voce, std::int64_t byte);
 
-// The time and the date, as an entry holds them, from dd/mm/yy and hh:mm:ss.
-platform::FileStamp ImpaccaDataOra(std::string_view data, std::string_view ora);
+// The time word and the date word, as the details of an entry hold them, from dd/mm/yy and hh:mm:ss.
+std::string ImpaccaDataOra(std::string_view data, std::string_view ora);
 
 // Of all the files in a folder and below it.
 std::int64_t ContaByte(std::string_view cartella);

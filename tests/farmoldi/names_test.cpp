@@ -30,7 +30,7 @@ TEST(FarmoldiNames, SmallConversions)
     EXPECT_EQ(Plurale(Genere::Archivi, "dei"), "degli archivi");
     EXPECT_EQ(Singolare(Genere::Archivi, "Il"), "L'archivio");
     EXPECT_EQ(CambiaEstensione(R"(C:\A.B\NOME)", "IND"), R"(C:\A.B\NOME.IND)");
-    EXPECT_EQ(ImpaccaDataOra("31/12/99", "23:59:58"), (platform::FileStamp{.date = 0x279F, .time = 0xBF7D}));
+    EXPECT_EQ(ImpaccaDataOra("31/12/99", "23:59:58"), "\x7D\xBF\x9F\x27");
     EXPECT_EQ(FormatoDischetto('2'), " da 5 pollici e un quarto,");
     EXPECT_EQ(FormatoDischetto('A'), "");
 }
