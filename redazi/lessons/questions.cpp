@@ -18,7 +18,7 @@ using enum CodiceTasto;
 constexpr std::string_view haiCapito = "Hai capìto come funziònano le domande?"_it;
 constexpr std::string_view provaAltF2 = "Proviamo. Premi: Alt, F 2.";
 
-EsitoDomanda Chiedi(std::string_view testo, std::vector<std::string> funzioni)
+EsitoDomanda Chiedi(std::string_view testo, std::vector<FunzioneLocale> funzioni)
 {
     Tono1();
     EsitoDomanda esito =
