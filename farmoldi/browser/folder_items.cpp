@@ -89,7 +89,7 @@ void OffriUnicoFile(std::vector<VoceMenu>& voci, const Elenco& elenco)
     if (elenco.filtro != Genere::Importazione) {
         Offri(voci, UnicoFile,
               "Unico " + Singolare(elenco.filtro) + ": ≡≡"_it + VoceCorrente(elenco.file, 1) + marcatore,
-              DettaglioFile(elenco.file.front().substr(larghezzaNome)));
+              DettaglioFile(elenco.file.front().Dettaglio()));
         return;
     }
     const std::string qui = PercorsoParlato("in", elenco.cartella);
