@@ -160,10 +160,10 @@ Tasto FarsiElencareITasti()
     }
 }
 
-EsitoDomanda ChiediConFunzioni(std::string ultima)
+EsitoDomanda ChiediConFunzioni(std::string_view ultima)
 {
     return Chiedi(haiCapito, {"5: spièga cos'è una domanda"_it, "6: spièga come si risponde a una domanda"_it,
-                              "7: spièga come si ùsano i tasti durante una domanda"_it, std::move(ultima)});
+                              "7: spièga come si ùsano i tasti durante una domanda"_it, ultima});
 }
 
 Tasto ElencareLeFunzioni()
