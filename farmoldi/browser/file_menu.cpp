@@ -120,7 +120,7 @@ private:
 
     FunzioniLocali Funzioni() const
     {
-        std::vector<std::string> voci;
+        std::vector<FunzioneLocale> voci;
         if (DiCartelle()) {
             voci.push_back(
                 "4: ≡byte totàli␂Legge il numero totale di ≡byte occupati dai ≡file contenuti della "
@@ -128,7 +128,7 @@ private:
         }
         if (Voci().size() > 1) {
             for (const Ordinamento ordinamento : ordinamenti)
-                voci.push_back(std::to_string(Numero(TastoDi(ordinamento))) + ':' + Descrivi(ordinamento));
+                voci.emplace_back(Tasto{TastoDi(ordinamento)}, Descrivi(ordinamento));
         }
         if (!DiCartelle() && !DentroUnCompresso(elenco_.cartella) && GestioneFileAmmessa())
             voci.push_back("9: gestione ≡file"_it);
