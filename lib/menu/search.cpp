@@ -35,9 +35,8 @@ public:
 private:
     std::string Inizio(int indice) const
     {
-        const VoceMenu voce = agganci.LeggiVoce(elenco_.voci, indice, elenco_.tipo);
-        return ChiaveMaiuscola(TestoRicerca(voce, elenco_.tipo, Lunghezza(chiave_), conNumero_),
-                               conservaCaso_);
+        const std::string testo = TestoRicerca(elenco_.voci, indice, elenco_.tipo, conNumero_);
+        return ChiaveMaiuscola(Tratto(testo, 1, Lunghezza(chiave_)), conservaCaso_);
     }
 
     const ElencoVoci& elenco_;
@@ -97,26 +96,15 @@ std::string ChiaveMaiuscola(std::string_view testo, bool conservaCaso)
     return conservaCaso ? std::string(testo) : Maiuscole(testo);
 }
 
-std::string TestoRicerca(const VoceMenu& voce, TipoLista tipo, int lunghezza, bool conNumero)
+std::string TestoRicerca(std::span<const VoceMenu> voci, int indice, TipoLista tipo, bool conNumero)
 {
-    const bool dopoIlNumero = tipo == TipoLista::TestoNumerato && !conNumero;
-    const auto ricercabile = [&](std::string testo) {
-        // In the character table the speech mark is an item like any other.
-        if (tipo != TipoLista::Caratteri)
-            std::erase(testo, marcatore);
-        if (dopoIlNumero && Contiene(testo, '-'))
-            testo = RifilaSinistra(Dopo(testo, '-'));
-        return testo;
-    };
-
-    // The fields that follow the text in its text form count only where the text is no longer than what is
-    // compared, since the last character of all keeps its accent, or where a "-" may lie in them.
-    std::string testo = ricercabile(voce.testo);
-    if (Lunghezza(testo) <= lunghezza || (dopoIlNumero && !Contiene(voce.testo, '-')))
-        testo = ricercabile(voce.Testo(tipo));
-    // One character more, so that the last one compared loses its accent as it would in the whole.
-    testo = SenzaAccenti(std::string(Tratto(testo, 1, lunghezza + 1)));
-    return std::string(Tratto(testo, 1, lunghezza));
+    std::string testo = agganci.LeggiVoce(voci, indice, tipo).Testo(tipo);
+    // In the character table the speech mark is an item like any other.
+    if (tipo != TipoLista::Caratteri)
+        std::erase(testo, marcatore);
+    if (tipo == TipoLista::TestoNumerato && !conNumero && Contiene(testo, '-'))
+        testo = RifilaSinistra(Dopo(testo, '-'));
+    return SenzaAccenti(std::move(testo));
 }
 
 int CercaVoce(std::string_view chiave, const ElencoVoci& elenco, int corrente)

@@ -10,9 +10,8 @@ namespace zelto {
 
 std::string ChiaveMaiuscola(std::string_view testo, bool conservaCaso);
 
-// What a search compares, as long as the key: the beginning of the item's text form, without speech marks
-// or stress accents. Of a numbered text it is the part after the "-", unless conNumero is set.
-std::string TestoRicerca(const VoceMenu& voce, TipoLista tipo, int lunghezza, bool conNumero = false);
+// What a search compares. Of a numbered text it is the part after the "-", unless conNumero is set.
+std::string TestoRicerca(std::span<const VoceMenu> voci, int indice, TipoLista tipo, bool conNumero = false);
 
 struct ElencoVoci {
     std::span<const VoceMenu> voci;
