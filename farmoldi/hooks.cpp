@@ -1,5 +1,6 @@
 #include "farmoldi/hooks.h"
 
+#include "farmoldi/browser/listing.h"
 #include "farmoldi/names/name_check.h"
 #include "farmoldi/names/paths.h"
 #include "lib/field/field.h"
@@ -129,6 +130,14 @@ void SelezionaVoci(const Selezione& selezione, MarcheMenu& marche)
     Parla(diFile ? resoconto.DeiFile() : resoconto.DelleVoci());
 }
 
+// A list of entries is fetched from the one in view, in its text form; every other list from its menu file.
+VoceMenu VoceDaFile(int indice, TipoLista tipo)
+{
+    if (tipo != TipoLista::ConDettagli)
+        return zelto::VoceDaFile(indice, tipo);
+    return VoceMenu::DaTesto(ElementoElenco(vociInVista, indice).Testo(), tipo);
+}
+
 } // namespace
 
 Agganci AgganciPropri()
@@ -136,7 +145,8 @@ Agganci AgganciPropri()
     return {.PronunciaParola = PronunciaParola,
             .CorreggiTesto = [](std::string_view testo) { return std::string(testo); },
             .ValidaCampo = ValidaCampo,
-            .SelezionaVoci = SelezionaVoci};
+            .SelezionaVoci = SelezionaVoci,
+            .VoceDaFile = VoceDaFile};
 }
 
 } // namespace zelto::farmoldi

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int oreDelGiorno = 24;
 constexpr int minutiDellOra = 60;
+constexpr int minutiDelGiorno = oreDelGiorno * minutiDellOra;
 
 struct CampoOrario {
     std::string_view etichetta;
@@ -111,6 +112,23 @@ Tasto ChiediConvalida(Orario orario)
     }
 }
 
+// Whether the clock went from one time to the other by turning back less than half a day.
+bool Indietro(Orario prima, Orario dopo)
+{
+    const int minuti = (MinutoDelGiorno(prima) - MinutoDelGiorno(dopo) + minutiDelGiorno) % minutiDelGiorno;
+    return minuti > 0 && minuti < minutiDelGiorno / 2;
+}
+
+// A clock put back has not passed what lay ahead of it. The alarm is counted from the new time, or the turn
+// back would pass for most of a day gone by and it would ring at once; the spoken time is scheduled afresh,
+// or it would keep silent until the time it was due at before. Put forward past them, the clock has passed.
+void ContaDaCapo(Orario adesso)
+{
+    if (!config.oraSveglia.empty())
+        platform::CountAlarmFrom(MinutoDelGiorno(ScomponiOra(config.oraSveglia)), MinutoDelGiorno(adesso));
+    ProssimoAnnuncio();
+}
+
 } // namespace
 
 std::optional<OraImmessa> ImmettiOra(std::optional<Orario> proposta)
@@ -140,6 +158,8 @@ void ImpostaOrologio()
         const platform::DateTime oggi = platform::LocalTime();
         platform::SetLocalTime(
             {oggi.year, oggi.month, oggi.day, immessa->orario.ore, immessa->orario.minuti});
+        if (Indietro({oggi.hour, oggi.minute}, immessa->orario))
+            ContaDaCapo(immessa->orario);
     }
 }
 

@@ -22,8 +22,8 @@ std::vector<VoceMenu> VociDelLivello(const Livello& livello, TipoLista tipo)
 EsitoMenu MostraLivello(const Livello& livello, const RichiestaMenu& richiesta, const std::string& titolo)
 {
     if (!livello.conSottovoci && richiesta.daScegliere && richiesta.tipo == TipoLista::Tasti)
-        return {
-            MenuFunzioniLocali({livello.voci}, ContestoFunzioni::SoloTitolo, titolo, CodiceTasto::MaiuscF3)};
+        return {MenuFunzioniLocali({{livello.voci.begin(), livello.voci.end()}}, ContestoFunzioni::SoloTitolo,
+                                   titolo, CodiceTasto::MaiuscF3)};
 
     Menu menu{.titolo = titolo,
               .voci = VociDelLivello(livello, richiesta.tipo),

@@ -65,7 +65,7 @@ Scelto DalMenuDeiFile(Navigazione& navigazione, const std::string& nome,
         .nome = nome,
     };
     if (estensioni)
-        richiesta.elencata = [&](std::string_view voce) { return estensioni->Comprende(voce); };
+        richiesta.elencata = [&](std::string_view nome) { return estensioni->Comprende(nome); };
 
     const EsitoElenco esito = MenuFile(navigazione.elenco, richiesta, navigazione.ordinamento);
     if (esito.cartella)
@@ -80,7 +80,7 @@ Scelto EseguiAzione(Navigazione& navigazione, const std::string& nome)
     case AzioneCartella::Conferma:
         return ConBarra(navigazione.cartella);
     case AzioneCartella::UnicoFile:
-        return PercorsoCompleto(elenco.cartella, elenco.file.front());
+        return PercorsoCompleto(elenco.cartella, elenco.file.front().nome);
     case AzioneCartella::IndicaNome:
         return IndicaNome(navigazione, nome);
     case AzioneCartella::MenuCompleto:

@@ -12,9 +12,9 @@ namespace zelto::farmoldi {
 
 namespace {
 
-std::string EstensioneDi(std::string_view voce)
+std::string EstensioneDi(std::string_view nome)
 {
-    const std::string estensione(Estensione(NomeDaIncolonnato(voce)));
+    const std::string estensione(Estensione(NomeDaIncolonnato(nome)));
     return estensione.empty() ? "Vuota" : estensione;
 }
 
@@ -28,9 +28,9 @@ std::string Descrivi(const std::vector<std::string>& nomi)
 
 } // namespace
 
-bool EstensioniScelte::Comprende(std::string_view voce) const
+bool EstensioniScelte::Comprende(std::string_view nome) const
 {
-    return estensioni.contains(EstensioneDi(voce));
+    return estensioni.contains(EstensioneDi(nome));
 }
 
 std::string EstensioniScelte::Frase() const
@@ -45,8 +45,8 @@ std::optional<EstensioniScelte> MenuEstensioni(const Elenco& elenco)
 {
     Parla("Estensioni disponìbili:"_it);
     std::map<std::string, std::vector<std::string>> nomiPerEstensione;
-    for (const std::string& voce : elenco.file)
-        nomiPerEstensione[EstensioneDi(voce)].push_back(NomeDaIncolonnato(voce));
+    for (const VoceCartella& voce : elenco.file)
+        nomiPerEstensione[EstensioneDi(voce.nome)].push_back(NomeDaIncolonnato(voce.nome));
 
     Menu menu = {.titolo = "estensioni di ≡file disponìbili in "_it + PercorsoParlato({}, elenco.cartella),
                  .modo = ModoMenu::Multipla};

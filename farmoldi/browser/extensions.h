@@ -12,7 +12,8 @@ namespace zelto::farmoldi {
 struct EstensioniScelte {
     std::set<std::string> estensioni;
 
-    bool Comprende(std::string_view voce) const;
+    // Of an entry's name in columns.
+    bool Comprende(std::string_view nome) const;
 
     // "estensioni: DOC;TXT"
     std::string Frase() const;

@@ -5,8 +5,8 @@
 #include "farmoldi/names/paths.h"
 #include "lib/files/file_helpers.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/frame/scoped_value.h"
 #include "lib/menu/menu.h"
-#include "lib/menu/menu_file.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/spoken_values.h"
 #include "lib/text/strings.h"
@@ -63,16 +63,16 @@ private:
     farmoldi::Voci& Voci() const { return DiCartelle() ? elenco_.cartelle : elenco_.file; }
     std::string PercorsoCorrente() const
     {
-        return PercorsoCompleto(elenco_.cartella, ElementoElenco(Voci(), scelta_));
+        return PercorsoCompleto(elenco_.cartella, ElementoElenco(Voci(), scelta_).nome);
     }
 
     // Whether there is anything to show.
     bool Prepara()
     {
         marche_ = {};
-        for (const std::string& voce : Voci())
-            marche_.Aggiungi(!richiesta_.elencata || richiesta_.elencata(voce) ? Marca::Libera
-                                                                               : Marca::Assente);
+        for (const VoceCartella& voce : Voci())
+            marche_.Aggiungi(!richiesta_.elencata || richiesta_.elencata(voce.nome) ? Marca::Libera
+                                                                                    : Marca::Assente);
         byteContati_ = false;
         Ordina(ordinamento_);
         return marche_.Contiene(Marca::Libera);
@@ -91,8 +91,8 @@ private:
     {
         if (DiCartelle() && ordinamento == Ordinamento::Lunghezza && !std::exchange(byteContati_, true)) {
             AvvisoAttendere();
-            for (std::string& voce : Voci())
-                ImpostaDimensione(voce, ContaByte(PercorsoCompleto(elenco_.cartella, voce)));
+            for (VoceCartella& voce : Voci())
+                ImpostaDimensione(voce, ContaByte(PercorsoCompleto(elenco_.cartella, voce.nome)));
         }
         const bool ordinate = OrdinaLista(ordinamento, Voci(), marche_);
         if (ordinate)
@@ -107,7 +107,7 @@ private:
             return marche_.Prima(Marca::Scelta);
         const std::string nome = NomeIncolonnato(richiesta_.nome);
         const auto voce =
-            std::ranges::find_if(Voci(), [&](const std::string& v) { return v.starts_with(nome); });
+            std::ranges::find_if(Voci(), [&](const VoceCartella& v) { return v.nome.starts_with(nome); });
         return voce == Voci().end() ? 0 : static_cast<int>(voce - Voci().begin()) + 1;
     }
 
@@ -120,7 +120,7 @@ private:
 
     FunzioniLocali Funzioni() const
     {
-        std::vector<std::string> voci;
+        std::vector<FunzioneLocale> voci;
         if (DiCartelle()) {
             voci.push_back(
                 "4: ≡byte totàli␂Legge il numero totale di ≡byte occupati dai ≡file contenuti della "
@@ -128,7 +128,7 @@ private:
         }
         if (Voci().size() > 1) {
             for (const Ordinamento ordinamento : ordinamenti)
-                voci.push_back(std::to_string(Numero(TastoDi(ordinamento))) + ':' + Descrivi(ordinamento));
+                voci.emplace_back(Tasto{TastoDi(ordinamento)}, Descrivi(ordinamento));
         }
         if (!DiCartelle() && !DentroUnCompresso(elenco_.cartella) && GestioneFileAmmessa())
             voci.push_back("9: gestione ≡file"_it);
@@ -148,7 +148,7 @@ private:
 
     Tasto Mostra()
     {
-        const SorgenteVoci sorgente(Voci());
+        const ValoreTemporaneo vista(vociInVista, std::span<const VoceCartella>(Voci()));
         EsitoMenu esito = SceltaMenu({
             .titolo = richiesta_.titolo + (Voci().size() > 1 ? Descrivi(ordinamento_) : ""),
             .numeroVoci = static_cast<int>(Voci().size()),
@@ -230,13 +230,11 @@ EsitoElenco MenuFile(Elenco& elenco, const RichiestaElenco& richiesta, Ordinamen
 std::optional<std::string> ListaJolly(std::string_view cartella, std::string_view modello, bool multipla)
 {
     const std::string jolly = NormalizzaJolly(modello);
-    const auto corrisponde = [&](std::string_view voce) {
-        return ConfrontaJolly(voce.substr(0, larghezzaNome), jolly);
-    };
+    const auto corrisponde = [&](std::string_view nome) { return ConfrontaJolly(nome, jolly); };
     auto elenco = LeggiCartella(cartella);
     if (!elenco)
         return std::nullopt;
-    if (std::ranges::none_of(elenco->file, corrisponde)) {
+    if (std::ranges::none_of(elenco->file, corrisponde, &VoceCartella::nome)) {
         MessaggioErrore("Nessun ≡file corrisponde a: ≡≡"_it + NomeVisualizzato(cartella, jolly) + marcatore);
         return std::nullopt;
     }

@@ -16,7 +16,7 @@ struct RichiestaElenco {
     std::string titolo;
     SceltaTra modo = SceltaTra::UnFile;
     std::string nome;                                    // the file to open on
-    std::function<bool(std::string_view voce)> elencata; // without it, every entry is listed
+    std::function<bool(std::string_view nome)> elencata; // by the name in columns; without it, all are listed
     bool cartellaFissa = false;                          // the caller has no way to go to another folder
 };
 

@@ -89,7 +89,7 @@ void OffriUnicoFile(std::vector<VoceMenu>& voci, const Elenco& elenco)
     if (elenco.filtro != Genere::Importazione) {
         Offri(voci, UnicoFile,
               "Unico " + Singolare(elenco.filtro) + ": ≡≡"_it + VoceCorrente(elenco.file, 1) + marcatore,
-              DettaglioFile(elenco.file.front().substr(larghezzaNome)));
+              DettaglioFile(elenco.file.front().Dettaglio()));
         return;
     }
     const std::string qui = PercorsoParlato("in", elenco.cartella);
@@ -173,9 +173,9 @@ void OffriCartelle(std::vector<VoceMenu>& voci, const Elenco& elenco)
 FunzioniLocali Funzioni(const Elenco& elenco)
 {
     const char unita = elenco.cartella.front();
-    std::vector<std::string> voci = {"4: Spazio occupato sul disco: "_it + unita,
-                                     "5: Spazio disponìbile sul disco: "_it + unita,
-                                     "6: Etichetta del disco: "_it + unita};
+    std::vector<FunzioneLocale> voci = {"4: Spazio occupato sul disco: "_it + unita,
+                                        "5: Spazio disponìbile sul disco: "_it + unita,
+                                        "6: Etichetta del disco: "_it + unita};
     if (elenco.filtro == Genere::Cartella && (!elenco.file.empty() || !elenco.cartelle.empty())) {
         voci.push_back("9: Svuotamento " + PercorsoParlato("di", elenco.cartella));
         voci.push_back("8: Esame contenuto cartèlla"_it);

@@ -28,7 +28,7 @@ Seguito ScegliSottocartella(Navigazione& navigazione)
 {
     Elenco& elenco = navigazione.elenco;
     if (elenco.cartelle.size() == 1)
-        return Vai(navigazione, PercorsoCompleto(elenco.cartella, elenco.cartelle.front()));
+        return Vai(navigazione, PercorsoCompleto(elenco.cartella, elenco.cartelle.front().nome));
 
     const std::string titolo =
         ParolaSottocartella(elenco.cartella, true) + ' ' + PercorsoParlato("di", elenco.cartella) + '.';

@@ -18,11 +18,6 @@ namespace {
 
 using platform::FolderEntry;
 
-std::string VoceDi(const FolderEntry& voce)
-{
-    return NomeIncolonnato(voce.name) + CodificaDettaglio(voce);
-}
-
 bool PassaIlFiltro(std::string_view nome, Genere filtro)
 {
     const std::string_view estensione = Dopo(nome, '.');
@@ -61,6 +56,19 @@ bool SpiegaLetturaFallita(std::string_view cartella, DosError errore)
 
 } // namespace
 
+VoceCartella VoceCartella::Di(const FolderEntry& trovata)
+{
+    return {.nome = NomeIncolonnato(trovata.name),
+            .attributi = trovata.attributes,
+            .dataOra = trovata.stamp,
+            .dimensione = trovata.size};
+}
+
+std::string VoceCartella::Dettaglio() const
+{
+    return CodificaDettaglio({.attributes = attributi, .stamp = dataOra, .size = dimensione});
+}
+
 std::optional<Elenco> LeggiCartella(std::string_view cartella, Genere filtro)
 {
     if (DentroUnCompresso(cartella))
@@ -79,9 +87,9 @@ std::optional<Elenco> LeggiCartella(std::string_view cartella, Genere filtro)
     Elenco elenco{.cartella = GrafiaUnica(cartella), .filtro = filtro};
     for (const FolderEntry& voce : *trovate) {
         if (voce.attributes.folder)
-            elenco.cartelle.push_back(VoceDi(voce));
+            elenco.cartelle.push_back(VoceCartella::Di(voce));
         else if (PassaIlFiltro(voce.name, filtro))
-            elenco.file.push_back(VoceDi(voce));
+            elenco.file.push_back(VoceCartella::Di(voce));
     }
     return elenco;
 }
@@ -96,15 +104,15 @@ bool DentroUnCompresso(std::string_view cartella)
     return CarattereA(cartella, 2) == '<';
 }
 
-std::string_view ElementoElenco(std::span<const std::string> voci, int indice)
+const VoceCartella& ElementoElenco(std::span<const VoceCartella> voci, int indice)
 {
-    return indice >= 1 && indice <= std::ssize(voci) ? std::string_view(voci[indice - 1])
-                                                     : std::string_view();
+    static const VoceCartella nessuna;
+    return indice >= 1 && indice <= std::ssize(voci) ? voci[indice - 1] : nessuna;
 }
 
-std::string VoceCorrente(std::span<const std::string> voci, int indice)
+std::string VoceCorrente(std::span<const VoceCartella> voci, int indice)
 {
-    return NomeDaIncolonnato(ElementoElenco(voci, indice));
+    return NomeDaIncolonnato(ElementoElenco(voci, indice).nome);
 }
 
 void RidimensionaElenco(Voci& voci, int quante)
@@ -118,7 +126,7 @@ std::string ElencoSelezionati(const Elenco& elenco, const MarcheMenu& marche)
     std::string percorsi;
     for (int indice = 1; indice <= std::ssize(elenco.file); ++indice) {
         if (marche.DellaVoce(indice) == Marca::Scelta)
-            percorsi += PercorsoCompleto(elenco.cartella, ElementoElenco(elenco.file, indice)) + ';';
+            percorsi += PercorsoCompleto(elenco.cartella, ElementoElenco(elenco.file, indice).nome) + ';';
     }
     return percorsi;
 }
@@ -129,24 +137,21 @@ MarcheMenu SostituisciCarattere(MarcheMenu marche)
     return marche;
 }
 
-std::optional<std::string> VoceDiFile(std::string_view percorso)
+std::optional<VoceCartella> VoceDiFile(std::string_view percorso)
 {
     const auto voce = platform::Find(percorso);
-    return voce ? std::optional(VoceDi(*voce)) : std::nullopt;
+    return voce ? std::optional(VoceCartella::Di(*voce)) : std::nullopt;
 }
 
-int DimensioneVoce(std::string_view voce)
+int DimensioneVoce(const VoceCartella& voce)
 {
-    return DecodificaDettaglio(voce.substr(voce.size() - lunghezzaDettaglio)).size;
+    return voce.dimensione;
 }
 
-void ImpostaDimensione(std::string& voce, std::int64_t byte)
+void ImpostaDimensione(VoceCartella& voce, std::int64_t byte)
 {
-    const std::string campo =
-        ScrittoreRecord()
-            .Intero<std::int32_t>(std::min<std::int64_t>(byte, std::numeric_limits<std::int32_t>::max()))
-            .Contenuto();
-    voce.replace(voce.size() - campo.size(), campo.size(), campo);
+    voce.dimensione =
+        static_cast<int>(std::min<std::int64_t>(byte, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string ImpaccaDataOra(std::string_view data, std::string_view ora)

@@ -1,10 +1,12 @@
-// Reading a folder into lists that a menu can show. An entry is a name in columns followed by its details.
+// Reading a folder into lists that a menu can show. An entry is taken apart once, when the folder is read; a
+// menu fetches it in its text form, the name in columns followed by the bytes of its details.
 #pragma once
 
 #include "farmoldi/names/nouns.h"
 #include "lib/menu/item.h"
 #include "lib/menu/marks.h"
 #include "platform/clock.h"
+#include "platform/folder.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +16,24 @@
 
 namespace zelto::farmoldi {
 
-using Voci = std::vector<std::string>; // entries as the menu reads them from its source
+struct VoceCartella {
+    std::string nome; // in columns, as NomeIncolonnato writes it
+    platform::Attributes attributi;
+    platform::FileStamp dataOra;
+    int dimensione = 0; // in bytes; for a folder, once counted, those of all it holds
+
+    static VoceCartella Di(const platform::FolderEntry& trovata);
+
+    // The bytes of its details, as the file-detail routine reads them.
+    std::string Dettaglio() const;
+    // As a menu fetches it, with the list kind ConDettagli.
+    std::string Testo() const { return nome + Dettaglio(); }
+};
+
+using Voci = std::vector<VoceCartella>;
+
+// The entries of the list that a menu is showing, which the item source gives in their text form.
+inline std::span<const VoceCartella> vociInVista;
 
 struct Elenco {
     std::string cartella;
@@ -33,10 +52,10 @@ Elenco LeggiCompresso(std::string_view percorso, Genere filtro);
 bool DentroUnCompresso(std::string_view cartella);
 
 // Counted from 1; empty outside the list.
-std::string_view ElementoElenco(std::span<const std::string> voci, int indice);
+const VoceCartella& ElementoElenco(std::span<const VoceCartella> voci, int indice);
 
 // The entry's name as it is written in a path.
-std::string VoceCorrente(std::span<const std::string> voci, int indice);
+std::string VoceCorrente(std::span<const VoceCartella> voci, int indice);
 
 // Grows a list, keeping what it holds.
 void RidimensionaElenco(Voci& voci, int quante);
@@ -47,13 +66,13 @@ std::string ElencoSelezionati(const Elenco& elenco, const MarcheMenu& marche);
 // The absent marks become free ones.
 MarcheMenu SostituisciCarattere(MarcheMenu marche);
 
-std::optional<std::string> VoceDiFile(std::string_view percorso);
+std::optional<VoceCartella> VoceDiFile(std::string_view percorso);
 
-// The size field saturates.
-int DimensioneVoce(std::string_view voce);
-void ImpostaDimensione(std::string& voce, std::int64_t byte);
+// The size saturates at what its 32 bits hold.
+int DimensioneVoce(const VoceCartella& voce);
+void ImpostaDimensione(VoceCartella& voce, std::int64_t byte);
 
-// The time word and the date word, as an entry holds them, from dd/mm/yy and hh:mm:ss.
+// The time word and the date word, as the details of an entry hold them, from dd/mm/yy and hh:mm:ss.
 std::string ImpaccaDataOra(std::string_view data, std::string_view ora);
 
 // Of all the files in a folder and below it.

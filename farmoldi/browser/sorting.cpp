@@ -1,7 +1,6 @@
 #include "farmoldi/browser/sorting.h"
 
 #include "farmoldi/names/paths.h"
-#include "lib/files/spoken_paths.h"
 #include "lib/input/long_job.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
@@ -15,27 +14,24 @@ namespace {
 struct Chiave {
     std::int64_t numero = 0;
     std::string_view testo;
-    std::string_view voce;
+    std::string_view nome;
     std::size_t posto = 0;
 
     auto operator<=>(const Chiave&) const = default;
 };
 
-Chiave ChiaveDi(Ordinamento ordinamento, std::string_view voce)
+Chiave ChiaveDi(Ordinamento ordinamento, const VoceCartella& voce)
 {
-    const std::string_view nome = voce.substr(0, voce.size() - lunghezzaDettaglio);
-    const auto dettaglio = [&] { return DecodificaDettaglio(voce.substr(nome.size())); };
+    const std::string_view nome = voce.nome;
     switch (ordinamento) {
     case Ordinamento::Lunghezza:
-        return {.numero = dettaglio().size};
-    case Ordinamento::DataOra: {
-        const platform::FileStamp quando = dettaglio().stamp;
-        return {.numero = std::int64_t{quando.date} << 16 | quando.time};
-    }
+        return {.numero = voce.dimensione};
+    case Ordinamento::DataOra:
+        return {.numero = std::int64_t{voce.dataOra.date} << 16 | voce.dataOra.time};
     case Ordinamento::Estensione:
         return {.testo = nome.substr(nome.size() - larghezzaEstensione)};
     case Ordinamento::Attributi:
-        return {.numero = dettaglio().attributes.ToByte()};
+        return {.numero = voce.attributi.ToByte()};
     case Ordinamento::NomeNelPercorso:
         return {.testo = nome.substr(nome.find_last_of(":\\") + 1)};
     default:
@@ -80,7 +76,7 @@ bool OrdinaLista(Ordinamento ordinamento, Voci& voci, MarcheMenu& marche)
     chiavi.reserve(voci.size());
     for (std::size_t posto = 0; posto < voci.size(); ++posto) {
         Chiave& chiave = chiavi.emplace_back(ChiaveDi(ordinamento, voci[posto]));
-        chiave.voce = voci[posto];
+        chiave.nome = voci[posto].nome;
         chiave.posto = posto;
     }
     if (std::ranges::is_sorted(chiavi))

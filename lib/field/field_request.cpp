@@ -29,8 +29,8 @@ bool ScriviRichiesta(const Campo& campo)
         righe.Numero(ogniTasto);
     } else {
         righe.Numero(static_cast<int>(campo.funzioniLocali.voci.size()));
-        for (const std::string& voce : campo.funzioniLocali.voci)
-            righe.Riga(voce);
+        for (const FunzioneLocale& voce : campo.funzioniLocali.voci)
+            righe.Riga(voce.Testo());
     }
     return Salva(righe.Riga(campo.storico));
 }

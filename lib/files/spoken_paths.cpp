@@ -13,6 +13,17 @@ bool InArchivio(std::string_view percorso)
     return CarattereA(percorso, 2) == '<';
 }
 
+platform::FolderEntry DecodificaDettaglio(std::string_view dettaglio)
+{
+    LettoreRecord record(dettaglio);
+    platform::FolderEntry voce;
+    voce.attributes = platform::Attributes::FromByte(record.Intero<std::uint8_t>());
+    voce.stamp.time = record.Intero<std::uint16_t>();
+    voce.stamp.date = record.Intero<std::uint16_t>();
+    voce.size = record.Intero<std::int32_t>();
+    return voce;
+}
+
 // A drive or an archive, with the preposition joined to its article.
 std::string FraseDisco(std::string_view preposizione, std::string_view percorso)
 {
@@ -103,17 +114,6 @@ std::string CodificaDettaglio(const platform::FolderEntry& voce)
         .Intero<std::uint16_t>(voce.stamp.date)
         .Intero<std::int32_t>(voce.size)
         .Contenuto();
-}
-
-platform::FolderEntry DecodificaDettaglio(std::string_view dettaglio)
-{
-    LettoreRecord record(dettaglio);
-    platform::FolderEntry voce;
-    voce.attributes = platform::Attributes::FromByte(record.Intero<std::uint8_t>());
-    voce.stamp.time = record.Intero<std::uint16_t>();
-    voce.stamp.date = record.Intero<std::uint16_t>();
-    voce.size = record.Intero<std::int32_t>();
-    return voce;
 }
 
 std::string DettaglioFile(std::string_view dettaglio)

@@ -24,7 +24,6 @@ DataOra DecodificaDataOra(platform::FileStamp dataOra);
 // The bytes at the end of an item of a file list: attributes, time, date and size.
 inline constexpr int lunghezzaDettaglio = 9;
 std::string CodificaDettaglio(const platform::FolderEntry& voce);
-platform::FolderEntry DecodificaDettaglio(std::string_view dettaglio);
 
 // Size, date and time.
 std::string DettaglioFile(std::string_view dettaglio);

@@ -29,6 +29,9 @@ Tasto CodiceDaNomeTasto(std::string_view nome, bool accettaMaiuscolo)
 
 std::string NomeDelTasto(const Tasto& tasto)
 {
+    // Alone, "^" and "*" are the characters themselves.
+    if (tasto == Tasto{CodiceTasto::CtrlCarattere, "^"} || tasto == AltDaSolo())
+        return std::to_string(Numero(tasto.codice));
     if (tasto.codice < CodiceTasto::Invio)
         return tasto.testo;
     return tasto.Confermato() ? "00" : std::to_string(Numero(tasto.codice));

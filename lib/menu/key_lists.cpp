@@ -33,8 +33,8 @@ platform::Status ScriviRichiestaMenu(const RichiestaMenu& richiesta)
         righe.Riga(stringa);
     for (const int condizione : richiesta.condizioni)
         righe.Numero(condizione);
-    for (const std::string& funzione : funzioni.voci)
-        righe.Riga(funzione);
+    for (const FunzioneLocale& funzione : funzioni.voci)
+        righe.Riga(funzione.Testo());
     return righe.Salva(FileRichiesta());
 }
 
@@ -116,7 +116,8 @@ std::optional<RichiestaMenu> LeggiRichiestaMenu()
     CopiaLista(ProssimeRighe(righe, testa[Stringhe]));
     for (const std::string& condizione : ProssimeRighe(righe, testa[Condizioni]))
         richiesta.condizioni.push_back(ValoreNumerico(condizione));
-    richiesta.funzioniLocali = {ProssimeRighe(righe, testa[Funzioni]), testa[Funzioni] == tuttiITasti};
+    const std::vector<std::string> funzioni = ProssimeRighe(righe, testa[Funzioni]);
+    richiesta.funzioniLocali = {{funzioni.begin(), funzioni.end()}, testa[Funzioni] == tuttiITasti};
 
     if (righe.Incompleto())
         return std::nullopt;

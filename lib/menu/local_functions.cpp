@@ -15,7 +15,9 @@ namespace {
 using enum CodiceTasto;
 
 constexpr char campoTasto = "␄"_car;
-constexpr std::size_t lunghezzaMassimaTasto = 4;
+
+// The colon that ends the key stands at most this far in; the key itself may be a colon.
+constexpr std::size_t fineTastoMassima = 4;
 
 bool Tra(CodiceTasto codice, CodiceTasto primo, CodiceTasto ultimo)
 {
@@ -25,23 +27,23 @@ bool Tra(CodiceTasto codice, CodiceTasto primo, CodiceTasto ultimo)
 // A numbered function is pressed with Shift, and its caller gets it without.
 Tasto SenzaMaiusc(const Tasto& tasto)
 {
-    if (!Tra(tasto.codice, MaiuscF1, MaiuscF12))
-        return tasto;
-    return {static_cast<CodiceTasto>(Numero(tasto.codice) - Numero(MaiuscInvio))};
+    return Tra(tasto.codice, MaiuscF1, MaiuscF12) ? Tasto{SenzaModificatore(tasto.codice)} : tasto;
 }
 
-// The search starts at the second character, because the key may itself be a colon.
-std::string_view TastoDellaFunzione(std::string_view voce)
+// The key that reaches the function.
+Tasto Premuto(const FunzioneLocale& funzione)
 {
-    return voce.substr(0, voce.find(':', 1));
+    return FunzioneNumerata(funzione) ? Tasto{Maiusc(funzione.tasto->codice)} : *funzione.tasto;
 }
 
-bool Raggiunge(const Tasto& tasto, std::string_view voce)
+// A typed character reaches the function whose key is written as it is, so a digit reaches a numbered one.
+bool Raggiunge(const Tasto& tasto, const FunzioneLocale& funzione)
 {
+    if (!funzione.tasto)
+        return false;
     if (tasto.codice < Invio)
-        return TastoDellaFunzione(voce) == tasto.testo;
-    const int numero = ValoreNumerico(voce);
-    return numero == Numero(tasto.codice) || numero == Numero(SenzaMaiusc(tasto).codice);
+        return NomeDelTasto(*funzione.tasto) == tasto.testo;
+    return Premuto(funzione).codice == tasto.codice;
 }
 
 std::string TitoloFunzioni(ContestoFunzioni contesto, bool elenco, std::string_view titolo)
@@ -87,12 +89,43 @@ Tasto ScegliFunzione(const Menu& menu, bool delDialogo)
 
 } // namespace
 
+FunzioneLocale::FunzioneLocale(std::string_view testo)
+{
+    if (Contiene(testo, campoTasto)) {
+        voce = testo;
+        return;
+    }
+    if (const std::size_t fineTasto = testo.find(':', 1); fineTasto <= fineTastoMassima)
+        *this = {CodiceDaNomeTasto(Rifila(testo.substr(0, fineTasto))), testo.substr(fineTasto + 1)};
+}
+
+FunzioneLocale::FunzioneLocale(const Tasto& tasto, std::string_view testo)
+    : tasto(tasto), voce(RifilaSinistra(testo))
+{
+}
+
+std::string FunzioneLocale::Testo() const
+{
+    return tasto ? NomeDelTasto(*tasto) + ": " + voce.Testo() : voce.Testo();
+}
+
+std::optional<Tasto> TastoDellaFunzione(const FunzioneLocale& funzione)
+{
+    return funzione.tasto ? funzione.tasto : funzione.voce.tasto;
+}
+
+bool FunzioneNumerata(const FunzioneLocale& funzione)
+{
+    return funzione.tasto && Tra(funzione.tasto->codice, F1, F12);
+}
+
 std::optional<Tasto> TastoLocale(const Tasto& tasto, const FunzioniLocali& funzioni)
 {
     if (Tra(tasto.codice, F1, F12) || Tra(tasto.codice, MaiuscF1, MaiuscF2))
         return std::nullopt;
     if (tasto == Invio || funzioni.ogniTasto ||
-        std::ranges::any_of(funzioni.voci, [&](const std::string& voce) { return Raggiunge(tasto, voce); }))
+        std::ranges::any_of(funzioni.voci,
+                            [&](const FunzioneLocale& voce) { return Raggiunge(tasto, voce); }))
         return SenzaMaiusc(tasto);
     return std::nullopt;
 }
@@ -105,16 +138,11 @@ Tasto ComePremuto(CodiceTasto ricevuto)
 std::vector<VoceMenu> VociDelleFunzioni(const FunzioniLocali& funzioni)
 {
     std::vector<VoceMenu> voci;
-    for (const std::string& funzione : funzioni.voci) {
-        const std::string_view nome = TastoDellaFunzione(funzione);
-        if (Contiene(funzione, campoTasto)) {
-            voci.push_back(funzione);
-        } else if (nome.size() < funzione.size() && nome.size() <= lunghezzaMassimaTasto) {
-            const auto codice = static_cast<CodiceTasto>(ValoreNumerico(nome));
-            const std::string tasto =
-                Tra(codice, F1, F12) ? std::to_string(Numero(Maiusc(codice))) : Rifila(nome);
-            voci.push_back(RifilaSinistra(funzione.substr(nome.size() + 1)) + campoTasto + tasto);
-        }
+    for (const FunzioneLocale& funzione : funzioni.voci) {
+        if (funzione.tasto)
+            voci.push_back(VoceConTasto(funzione.voce, Premuto(funzione)));
+        else if (!funzione.voce.Vuota())
+            voci.push_back(funzione.voce);
     }
     return voci;
 }

@@ -9,9 +9,32 @@
 
 namespace zelto {
 
+// One function, taken apart when it is made. Its text form, in which code and hand-overs write it, is
+// "5: Text" for the one reached with Shift+F5 and handed to its caller as F5, "215: Text" or "^B: Text"
+// for one reached with that key, or a menu item with a key field, which only the menu of functions offers.
+struct FunzioneLocale {
+    std::optional<Tasto> tasto; // as written before the colon; an item keeps its key in its own field
+    VoceMenu voce;              // the text after the colon, or the whole item
+
+    FunzioneLocale() = default;
+    FunzioneLocale(const char* testo) : FunzioneLocale(std::string_view(testo)) {}
+    FunzioneLocale(const std::string& testo) : FunzioneLocale(std::string_view(testo)) {}
+    FunzioneLocale(std::string_view testo);
+    // The function written with that key before its colon, and this text after it.
+    FunzioneLocale(const Tasto& tasto, std::string_view testo);
+
+    std::string Testo() const;
+    bool operator==(const FunzioneLocale&) const = default;
+};
+
+// The key that a click on its line gives, if it names one.
+std::optional<Tasto> TastoDellaFunzione(const FunzioneLocale& funzione);
+
+// A numbered function, reached with Shift and the F key of its number.
+bool FunzioneNumerata(const FunzioneLocale& funzione);
+
 struct FunzioniLocali {
-    // "5: Text" is Shift+F5, handed to the caller as F5; "215: Text" and "^B: Text" name their key.
-    std::vector<std::string> voci;
+    std::vector<FunzioneLocale> voci;
 
     // Every key that the dialog does not use ends it.
     bool ogniTasto = false;

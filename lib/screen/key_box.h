@@ -1,19 +1,19 @@
 // The box in the lower right corner that lists a dialog's own keys, for the eye and for the mouse.
 #pragma once
 
+#include "lib/menu/local_functions.h"
 #include "lib/speech/names.h"
 
-#include <optional>
 #include <span>
 
 namespace zelto {
 
-void RiquadroTasti(std::span<const std::string> voci);
+void RiquadroTasti(std::span<const FunzioneLocale> voci);
 
 // The key on the line under the last click.
-Tasto TastoDaMouse(std::span<const std::string> voci, CodiceTasto predefinito = CodiceTasto::Esc);
+Tasto TastoDaMouse(std::span<const FunzioneLocale> voci, CodiceTasto predefinito = CodiceTasto::Esc);
 
-// "Maiùscolo F 5: Text", from an entry and the key of its key field, if it has one.
-std::string DescrizioneTasto(std::string_view voce, const std::optional<Tasto>& tasto, NomeLettere lettere);
+// "Maiùscolo F 5: Text": the name of the key that reaches the function, and its text.
+std::string DescrizioneTasto(const FunzioneLocale& voce, NomeLettere lettere);
 
 } // namespace zelto

@@ -233,9 +233,9 @@ void InserimentoInLista()
 
 FunzioniLocali VociMenuTesti()
 {
-    std::vector<std::string> voci{"4: Informazioni " + FormeArticolo("sul"), "5: Ricerca",
-                                  "6: Ripetizione ricerca", "7: Posizionamento",
-                                  "9: Informazioni sulla posizione " + FormeArticolo("nel")};
+    std::vector<FunzioneLocale> voci{"4: Informazioni " + FormeArticolo("sul"), "5: Ricerca",
+                                     "6: Ripetizione ricerca", "7: Posizionamento",
+                                     "9: Informazioni sulla posizione " + FormeArticolo("nel")};
     if (testi.NumeroTesti() > 1) {
         voci.emplace_back("31: Successivo testo caricato");
         voci.emplace_back("21: Precedente testo caricato");

@@ -18,7 +18,7 @@ using enum CodiceTasto;
 constexpr std::string_view haiCapito = "Hai capìto come funziònano le domande?"_it;
 constexpr std::string_view provaAltF2 = "Proviamo. Premi: Alt, F 2.";
 
-EsitoDomanda Chiedi(std::string_view testo, std::vector<std::string> funzioni)
+EsitoDomanda Chiedi(std::string_view testo, std::vector<FunzioneLocale> funzioni)
 {
     Tono1();
     EsitoDomanda esito =
@@ -160,10 +160,10 @@ Tasto FarsiElencareITasti()
     }
 }
 
-EsitoDomanda ChiediConFunzioni(std::string ultima)
+EsitoDomanda ChiediConFunzioni(std::string_view ultima)
 {
     return Chiedi(haiCapito, {"5: spièga cos'è una domanda"_it, "6: spièga come si risponde a una domanda"_it,
-                              "7: spièga come si ùsano i tasti durante una domanda"_it, std::move(ultima)});
+                              "7: spièga come si ùsano i tasti durante una domanda"_it, ultima});
 }
 
 Tasto ElencareLeFunzioni()

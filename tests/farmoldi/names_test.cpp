@@ -6,6 +6,7 @@
 #include "farmoldi/names/name_check.h"
 #include "farmoldi/names/paths.h"
 #include "lib/files/spoken_paths.h"
+#include "lib/frame/scoped_value.h"
 #include "tests/farmoldi/fixture.h"
 
 namespace zelto::farmoldi {
@@ -98,23 +99,38 @@ TEST_F(Farmoldi, FiltersByWholeExtensions)
     EXPECT_EQ(names(Genere::Archivi), R"(C:\F\DATI.DBF;)");
 }
 
+TEST_F(Farmoldi, TheListInViewIsFetchedAsNamesInColumnsWithTheirDetails)
+{
+    machine.Write(R"(C:\F\LETTERA.TXT)", "12345");
+    machine.Write(R"(C:\F\NUDO)", "x");
+    Attach();
+    const Elenco elenco = *LeggiCartella(R"(C:\F)");
+    const ValoreTemporaneo vista(vociInVista, std::span<const VoceCartella>(elenco.file));
+
+    const VoceMenu lettera = CampiVoce({}, 1, TipoLista::ConDettagli);
+    EXPECT_EQ(lettera.testo, "LETTERA  TXT");
+    EXPECT_THAT(platform::ToUtf8(DettaglioFile(lettera.descrizione)), testing::StartsWith("≡5≡ ≡byte, "));
+    EXPECT_EQ(CampiVoce({}, 2, TipoLista::ConDettagli).testo, "NUDO");
+    EXPECT_EQ(CampiVoce({}, 3, TipoLista::ConDettagli).testo, "");
+}
+
 TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
 {
     Voci entries;
     for (int i = 0; i < 3000; ++i)
-        entries.push_back(NomeIncolonnato(std::to_string(10'000 + i)) +
-                          CodificaDettaglio({.size = (3000 - i) / 2}));
+        entries.push_back(
+            {.nome = NomeIncolonnato(std::to_string(10'000 + i)), .dimensione = (3000 - i) / 2});
     const Voci unsorted = entries;
     MarcheMenu marks = MarcheMenu::DaTesto("s");
 
     Attach("busy 2\nkey Esc\n");
     EXPECT_FALSE(OrdinaLista(Ordinamento::Lunghezza, entries, marks));
-    EXPECT_EQ(entries, unsorted);
+    EXPECT_TRUE(std::ranges::equal(entries, unsorted, {}, &VoceCartella::nome, &VoceCartella::nome));
 
     EXPECT_TRUE(OrdinaLista(Ordinamento::Lunghezza, entries, marks));
     EXPECT_TRUE(std::ranges::is_sorted(
-        entries, {}, [](const std::string& entry) { return std::pair(DimensioneVoce(entry), entry); }));
-    EXPECT_EQ(entries.at(marks.Prima(Marca::Scelta) - 1), unsorted.front());
+        entries, {}, [](const VoceCartella& entry) { return std::pair(DimensioneVoce(entry), entry.nome); }));
+    EXPECT_EQ(entries.at(marks.Prima(Marca::Scelta) - 1).nome, unsorted.front().nome);
 }
 
 TEST_F(Farmoldi, ProgressAnswersKeysAndStopsAtEsc)

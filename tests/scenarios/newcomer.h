@@ -5,7 +5,7 @@
 
 namespace zelto::test {
 
-inline constexpr Settings firstStartSettings{.assistance = 1, .effects = 1};
+inline const Settings firstStartSettings{.assistance = 1, .effects = 1};
 
 inline constexpr std::string_view tripPage =
     "<html><head><title>Gita</title></head><body>\r\n"

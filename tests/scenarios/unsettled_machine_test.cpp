@@ -141,5 +141,37 @@ TEST_F(UnsettledMachine, AnAlarmSetSomeMinutesAheadRingsWhenTheClockReachesItAnd
     }
 }
 
+// From the main menu to the clock, which is put to that hour and minute.
+std::string SetTheClock(std::string_view hour, std::string_view minute)
+{
+    return "wait 60\nkey Up\nkey Up\nkey Enter\nkey Del Del " + std::string(hour) + " Enter Del Del " +
+           std::string(minute) + " Enter Enter\n";
+}
+
+TEST_F(UnsettledMachine, AClockPutBackLeavesTheAlarmAndTheSpokenTimeAhead)
+{
+    const struct {
+        Settings settings;
+        const char* hour;
+        int seconds;
+        const char* firstTold;
+    } cases[] = {
+        {{.alarm = "11:00"}, "8", 3 * 3600 + 30, "Ore: 11, e 0."},
+        {{.timeInterval = 15}, "8", 16 * 60, "Ore: 8, e 15."},
+        // Put forward past it, the alarm has come.
+        {{.alarm = "11:00"}, "1 2", 30, "Ore: 12, e 0."},
+    };
+    for (const auto& [settings, hour, seconds, firstTold] : cases) {
+        machine.Configure(settings);
+        const Transcript run =
+            machine.Start(SetTheClock(hour, "0") + "wait " + std::to_string(seconds) + "\n",
+                          {"--clock", "2024-03-05 10:20:00"});
+        const std::string said = SaidOnceSet(run);
+        const std::size_t told = said.find("Ore: ");
+        ASSERT_NE(told, std::string::npos) << run;
+        EXPECT_EQ(said.substr(told, std::string_view(firstTold).size()), firstTold) << run;
+    }
+}
+
 } // namespace
 } // namespace zelto::test

@@ -36,7 +36,7 @@ ModoMenu ModoDelMenu(ModoCategorie modo)
 
 FunzioniLocali FunzioniDelMenu(const RichiestaCategorie& richiesta)
 {
-    std::vector<std::string> voci;
+    std::vector<FunzioneLocale> voci;
     if (ConNuova(richiesta.modo))
         voci.push_back("5: Definizione nuova categorìa"_it);
     if (ModoDelMenu(richiesta.modo) == ModoMenu::Multipla &&

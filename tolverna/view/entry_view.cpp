@@ -105,7 +105,7 @@ bool TelefonoRichiesto()
 
 FunzioniLocali FunzioniDellaVista(const std::string& nome, bool conNascoste)
 {
-    std::vector<std::string> voci;
+    std::vector<FunzioneLocale> voci;
     if (TelefonoRichiesto())
         voci.push_back("0: Ripòrta il nùmero di telèfono scèlto"_it);
     if (conNascoste) {

@@ -67,7 +67,8 @@ VoceMenu VoceInvertita(const VoceMenu& voce)
 FunzioniLocali FunzioniDellElenco(const ElencoAperto& aperto)
 {
     const bool conCategorie = aperto.rubrica.categorie.Numero() > 0;
-    std::vector<std::string> voci{"5: telèfoni"_it, "6: indirizzi", "7: data nàscita"_it, "8: annotazioni"};
+    std::vector<FunzioneLocale> voci{"5: telèfoni"_it, "6: indirizzi", "7: data nàscita"_it,
+                                     "8: annotazioni"};
     if (conCategorie)
         voci.push_back("9: categorìe"_it);
     if (aperto.richiesta.modifiche != Modifiche::Nessuna)
@@ -83,8 +84,8 @@ FunzioniLocali FunzioniDellElenco(const ElencoAperto& aperto)
     }
     if (aperto.elenco.Numero() > 1) {
         for (const TastoOrdine& tasto : tastiOrdine) {
-            voci.push_back(TastoCtrl(tasto.lettera).testo + ": " +
-                           (tasto.ordine == aperto.ordine ? tasto.ritorno : tasto.funzione));
+            voci.emplace_back(TastoCtrl(tasto.lettera),
+                              tasto.ordine == aperto.ordine ? tasto.ritorno : tasto.funzione);
         }
     }
     return {voci};

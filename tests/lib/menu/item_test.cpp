@@ -35,8 +35,10 @@ TEST(Item, SplitsIntoItsFields)
 
 TEST(Item, CarriesTheKeyItWasGiven)
 {
-    for (const Tasto& key : {Tasto{CodiceTasto::Esc}, Tasto{CodiceTasto::CtrlSotto}, TastoCarattere('.'),
-                             TastoCtrl('B'), TastoAlt('Q')})
+    for (const Tasto& key :
+         {Tasto{CodiceTasto::Esc}, Tasto{CodiceTasto::CtrlSotto}, TastoCarattere('.'), TastoCtrl('B'),
+          TastoAlt('Q'), AltDaSolo(), Tasto{CodiceTasto::CtrlCarattere, "^"}, TastoCarattere('*'),
+          TastoCarattere('^')})
         EXPECT_EQ(ScomponiVoce(VoceConTasto("Esci␂esce"_it, key).Testo()).tasto, key) << NomeDelTasto(key);
     EXPECT_TRUE(ScomponiVoce(VoceConTasto("Conferma", {CodiceTasto::Invio}).Testo()).tasto->Confermato());
     EXPECT_EQ(VoceConTasto("Esci", {CodiceTasto::Esc}).Testo(), "Esci␄15"_it);

@@ -38,6 +38,9 @@ TEST_F(Search, FindsItemsByTheirFirstLetters)
         {Characters("aA+"), false, "", "A", {3, 2, 2}, TipoLista::Caratteri},
         {{"1 - Zeta", "2 - Alfa", "3 - Beta"}, true, "", "z", {2, 1}, TipoLista::TestoNumerato},
         {{"1 - Zeta", "2 - Alfa", "3 - Beta"}, true, "", "3", {1, 3}, TipoLista::TestoNumerato},
+        // The fields after the text count: its last character is not the last of all, or holds the "-".
+        {{"Pera", "Città"_it, "Città␂in Italia"_it}, false, "", "citta", {1, 3, 3}},
+        {{"Alfa␂1 - Zeta"_it, "Beta"}, false, "", "z", {2, 1}, TipoLista::TestoNumerato},
     };
     for (const Case& each : cases) {
         const MarcheMenu marks = MarcheMenu::DaTesto(each.marks);

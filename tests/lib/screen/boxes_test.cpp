@@ -66,21 +66,26 @@ TEST_F(Boxes, WrapAtBlanksAndKeepEveryLetter)
 
 TEST_F(Boxes, ClosingOneBringsBackTheOneUnderIt)
 {
-    const std::vector<std::string> keys = {"5: cinque", "", "^B: blocco"};
+    const std::vector<FunzioneLocale> keys = {"5: cinque", "", "^B: blocco", "215:  esci", "Copia␄^C"_it};
     {
         const LivelloSchermo outer;
         RiquadroTasti(keys);
         DisegnaFinestra("Fuori", {});
         const auto before = Screen();
-        EXPECT_THAT(Row(21), EndsWith("│Maiuscolo F 5: Cinque│"));
+        EXPECT_THAT(Row(19), EndsWith("│Maiuscolo F 5: Cinque│"));
+        EXPECT_THAT(Row(20), EndsWith("│Control, B: Blocco   │"));
+        EXPECT_THAT(Row(21), EndsWith("│Control, Esc: Esci   │"));
+        EXPECT_THAT(Row(22), EndsWith("│Control, C: Copia    │"));
 
         FinestraParlata(std::string(3000, 'x'));
         EXPECT_TRUE(Screen() == before);
-        rigaMouse = 22;
         colonnaMouse = 70;
-        EXPECT_EQ(TastoDaMouse(keys), TastoCtrl('B'));
-        rigaMouse = 20;
-        EXPECT_TRUE(TastoDaMouse(keys).Annullato());
+        const std::pair<int, Tasto> clicks[] = {
+            {19, {CodiceTasto::F5}}, {20, TastoCtrl('B')}, {22, TastoCtrl('C')}, {18, {CodiceTasto::Esc}}};
+        for (const auto& [row, key] : clicks) {
+            rigaMouse = row;
+            EXPECT_EQ(TastoDaMouse(keys), key) << row;
+        }
     }
     EXPECT_TRUE(Screen() == std::vector<Cell>(80 * 25));
 }
