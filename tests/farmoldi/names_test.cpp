@@ -111,7 +111,8 @@ TEST_F(Farmoldi, TheListInViewIsFetchedAsNamesInColumnsWithTheirDetails)
     EXPECT_EQ(lettera.testo, "LETTERA  TXT");
     EXPECT_THAT(platform::ToUtf8(DettaglioFile(lettera.descrizione)), testing::StartsWith("≡5≡ ≡byte, "));
     EXPECT_EQ(CampiVoce({}, 2, TipoLista::ConDettagli).testo, "NUDO");
-    EXPECT_EQ(CampiVoce({}, 3, TipoLista::ConDettagli).testo, "");
+    EXPECT_EQ(CampiVoce({}, 3, TipoLista::ConDettagli), VoceDiTipo({}, TipoLista::ConDettagli))
+        << "outside the list an item is empty, without details";
 }
 
 TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
