@@ -130,7 +130,7 @@ TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
 
     EXPECT_TRUE(OrdinaLista(Ordinamento::Lunghezza, entries, marks));
     EXPECT_TRUE(std::ranges::is_sorted(
-        entries, {}, [](const VoceCartella& entry) { return std::pair(DimensioneVoce(entry), entry.nome); }));
+        entries, {}, [](const VoceCartella& entry) { return std::pair(entry.dimensione, entry.nome); }));
     EXPECT_EQ(entries.at(marks.Prima(Marca::Scelta) - 1).nome, unsorted.front().nome);
 }
 
