@@ -131,11 +131,14 @@ void SelezionaVoci(const Selezione& selezione, MarcheMenu& marche)
 }
 
 // A list of entries is fetched from the one in view, in its text form; every other list from its menu file.
+// As there, an item that is not there is empty, without even the bytes of details.
 VoceMenu VoceDaFile(int indice, TipoLista tipo)
 {
     if (tipo != TipoLista::ConDettagli)
         return zelto::VoceDaFile(indice, tipo);
-    return VoceMenu::DaTesto(ElementoElenco(vociInVista, indice).Testo(), tipo);
+    if (indice < 1 || indice > std::ssize(vociInVista))
+        return {};
+    return VoceMenu::DaTesto(vociInVista[indice - 1].Testo(), tipo);
 }
 
 } // namespace

@@ -177,14 +177,14 @@ private:
         std::int64_t totale = 0;
         for (int indice = 1; indice <= std::ssize(Voci()); ++indice) {
             if (std::ranges::count(marche, marche_.DellaVoce(indice)) > 0)
-                totale += DimensioneVoce(ElementoElenco(Voci(), indice));
+                totale += ElementoElenco(Voci(), indice).dimensione;
         }
         return totale;
     }
 
     std::int64_t ByteDellaCartella() const
     {
-        const int noti = DimensioneVoce(ElementoElenco(Voci(), scelta_));
+        const int noti = ElementoElenco(Voci(), scelta_).dimensione;
         return noti > 0 && noti < std::numeric_limits<int>::max() ? noti : ContaByte(PercorsoCorrente());
     }
 

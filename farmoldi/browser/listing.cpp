@@ -143,11 +143,6 @@ std::optional<VoceCartella> VoceDiFile(std::string_view percorso)
     return voce ? std::optional(VoceCartella::Di(*voce)) : std::nullopt;
 }
 
-int DimensioneVoce(const VoceCartella& voce)
-{
-    return voce.dimensione;
-}
-
 void ImpostaDimensione(VoceCartella& voce, std::int64_t byte)
 {
     voce.dimensione =

@@ -69,7 +69,6 @@ MarcheMenu SostituisciCarattere(MarcheMenu marche);
 std::optional<VoceCartella> VoceDiFile(std::string_view percorso);
 
 // The size saturates at what its 32 bits hold.
-int DimensioneVoce(const VoceCartella& voce);
 void ImpostaDimensione(VoceCartella& voce, std::int64_t byte);
 
 // The time word and the date word, as the details of an entry hold them, from dd/mm/yy and hh:mm:ss.

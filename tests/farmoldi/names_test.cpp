@@ -111,7 +111,8 @@ TEST_F(Farmoldi, TheListInViewIsFetchedAsNamesInColumnsWithTheirDetails)
     EXPECT_EQ(lettera.testo, "LETTERA  TXT");
     EXPECT_THAT(platform::ToUtf8(DettaglioFile(lettera.descrizione)), testing::StartsWith("≡5≡ ≡byte, "));
     EXPECT_EQ(CampiVoce({}, 2, TipoLista::ConDettagli).testo, "NUDO");
-    EXPECT_EQ(CampiVoce({}, 3, TipoLista::ConDettagli).testo, "");
+    EXPECT_EQ(CampiVoce({}, 3, TipoLista::ConDettagli), VoceDiTipo({}, TipoLista::ConDettagli))
+        << "outside the list an item is empty, without details";
 }
 
 TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
@@ -129,7 +130,7 @@ TEST_F(Farmoldi, SortsLongListsWithTheirMarksAndStopsAtEsc)
 
     EXPECT_TRUE(OrdinaLista(Ordinamento::Lunghezza, entries, marks));
     EXPECT_TRUE(std::ranges::is_sorted(
-        entries, {}, [](const VoceCartella& entry) { return std::pair(DimensioneVoce(entry), entry.nome); }));
+        entries, {}, [](const VoceCartella& entry) { return std::pair(entry.dimensione, entry.nome); }));
     EXPECT_EQ(entries.at(marks.Prima(Marca::Scelta) - 1).nome, unsorted.front().nome);
 }
 
