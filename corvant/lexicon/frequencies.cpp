@@ -15,6 +15,29 @@ FrequenzeParole::FrequenzeParole(std::string contenuto)
     custode_ = std::move(proprio);
 }
 
+namespace {
+
+int ContoDi(std::string_view record)
+{
+    const std::string cifre =
+        Rifila(record.substr(FrequenzeParole::larghezzaParola, FrequenzeParole::larghezzaConto));
+    int conto = 0;
+    std::from_chars(cifre.data(), cifre.data() + cifre.size(), conto);
+    return conto;
+}
+
+} // namespace
+
+int FrequenzeParole::Massimo() const
+{
+    if (!massimo_) {
+        massimo_ = 0;
+        for (std::size_t inizio = 0; inizio + dimensione <= contenuto_.size(); inizio += dimensione)
+            massimo_ = std::max(*massimo_, ContoDi(contenuto_.substr(inizio, dimensione)));
+    }
+    return *massimo_;
+}
+
 int FrequenzeParole::Conto(std::string_view parola) const
 {
     if (Lunghezza(parola) > larghezzaParola)
@@ -28,11 +51,7 @@ int FrequenzeParole::Conto(std::string_view parola) const
     const auto trovato = std::ranges::lower_bound(tutti, std::string_view(chiave), {}, forma);
     if (trovato == tutti.end() || forma(*trovato) != chiave)
         return 0;
-    const std::string cifre = Rifila(
-        contenuto_.substr(static_cast<std::size_t>(*trovato) * dimensione + larghezzaParola, larghezzaConto));
-    int conto = 0;
-    std::from_chars(cifre.data(), cifre.data() + cifre.size(), conto);
-    return conto;
+    return ContoDi(contenuto_.substr(static_cast<std::size_t>(*trovato) * dimensione, dimensione));
 }
 
 std::string FrequenzeParole::Codifica(const std::map<std::string, int>& conti)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,16 @@ public:
     // Of a form in lower case; 0 for one that the prose never used, or that is longer than a record holds.
     int Conto(std::string_view parola) const;
 
+    // The count of the commonest word.
+    int Massimo() const;
+
     // The records of these counts, each cut to what its field holds.
     static std::string Codifica(const std::map<std::string, int>& conti);
 
 private:
     std::string_view contenuto_;
     std::shared_ptr<const void> custode_;
+    mutable std::optional<int> massimo_; // read only when a suggestion is asked for
 };
 
 } // namespace zelto::corvant

@@ -221,11 +221,15 @@ private:
 // cost weighs as much as a word being that many times rarer.
 class Scelta {
 public:
-    Scelta(const Lessico& lessico, std::string_view parola) : lessico_(lessico), parola_(parola) {}
+    Scelta(const Lessico& lessico, std::string_view parola)
+        : lessico_(lessico), parola_(parola), premioMassimo_(std::log1p(lessico.frequenze.Massimo()))
+    {
+    }
 
     const std::string& Migliore() const { return migliore_; }
     bool Interrotta() const { return interrotta_; }
 
+    // The cheaper slips are looked up first, so that the dearer seldom need to be.
     void ProvaTutte(bool conDivisione)
     {
         ProvaAccenti();
@@ -233,9 +237,17 @@ public:
         ProvaScambi();
         ProvaLettere();
         ProvaTabella();
-        if (conDivisione && !interrotta_) {
+        std::ranges::stable_sort(candidati_, {}, &Candidato::costo);
+        for (const auto& [candidato, costo] : candidati_) {
+            if (interrotta_ || !Promettente(costo))
+                break;
+            // Of a candidate that several slips make, the cheapest comes first.
+            if (provati_.insert(candidato).second)
+                Valuta(candidato, costo);
+        }
+        if (conDivisione && !interrotta_ && Promettente(costoSpazio)) {
             const std::string divisa = DividiParole(lessico_.dizionario, parola_);
-            Prova(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
+            Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
         }
     }
 
@@ -354,12 +366,21 @@ private:
         return std::string(parola_).replace(posto, quanti, con);
     }
 
-    void Prova(const std::string& candidato, double costo)
+    // Whether a candidate of that cost could still win, were it the commonest word of all.
+    bool Promettente(double costo) const { return pesoUnita * costo - premioMassimo_ < punteggio_; }
+
+    void Prova(std::string candidato, double costo)
+    {
+        if (!candidato.empty() && candidato != parola_)
+            candidati_.push_back({std::move(candidato), costo});
+    }
+
+    void Valuta(std::string_view candidato, double costo)
     {
         constexpr int tastoOgni = 16;
-        if (candidato.empty() || candidato == parola_ || interrotta_ || !provati_.insert(candidato).second)
+        if (candidato.empty())
             return;
-        if (provati_.size() % tastoOgni == 0 && TastoPremuto()) {
+        if (++valutati_ % tastoOgni == 0 && TastoPremuto()) {
             interrotta_ = true;
             return;
         }
@@ -369,7 +390,7 @@ private:
         const double punteggio = pesoUnita * costo - std::log1p(*conto);
         if (punteggio < punteggio_) {
             punteggio_ = punteggio;
-            migliore_ = candidato;
+            migliore_ = std::string(candidato);
         }
     }
 
@@ -404,9 +425,17 @@ private:
                (Contiene("aeiouh", iniziale) || SenzaAccento(iniziale));
     }
 
+    struct Candidato {
+        std::string parola;
+        double costo = 0;
+    };
+
     const Lessico& lessico_;
     std::string parola_;
-    std::unordered_set<std::string> provati_;
+    std::vector<Candidato> candidati_;
+    std::unordered_set<std::string_view> provati_; // of candidati_, which no longer grows
+    int valutati_ = 0;
+    double premioMassimo_;
     std::string migliore_;
     double punteggio_ = std::numeric_limits<double>::infinity();
     bool interrotta_ = false;
