@@ -8,8 +8,10 @@
 namespace zelto::test {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char otherPath[] = "A:\\UNO.TXT";
 constexpr char dictionaryPath[] = "C:\\ZELTO\\PAROLE.DAT";
@@ -103,6 +105,40 @@ TEST_P(Interrupted, LeavesTheOldFileOrTheNewAndTheNextStartWorks)
         },
         {.failures = {"full"}});
     EXPECT_GT(writes, 2);
+}
+
+// The converted text replaces the original, which waits aside for the user's answer: a start after a cut at
+// any write finds the original in place, or offers it back.
+TEST(InterruptedConversion, LeavesTheOriginalOrOffersItBack)
+{
+    const std::string text = "C:\\TESTI\\A.TXT";
+    const std::string original = "Primo documento.\r\nRiga due.\r\n";
+    const Launch conversion{.program = "FARMOLDI",
+                            .code = codice::farmoldi::testiIndicati,
+                            .argument = text,
+                            .chain = "ZELTOMEN,",
+                            .script = "key Down Down Down Down Down Down\nkey Enter\nkey Enter"};
+    const Launch start{.program = "ZELTOMEN", .chain = ""};
+    const std::string question = "Salvàre le modìfiche al testo";
+
+    const int writes = AtEveryWrite([&](const std::string& faults) {
+        Machine machine;
+        machine.Write(text, original);
+        Launch launch = conversion;
+        launch.faults = faults;
+        const Transcript broken = machine.Run(launch);
+        if (machine.Read(text) == original)
+            return broken;
+
+        Launch answer = start;
+        answer.script = "expect " + question + "\nkey n";
+        const Transcript next = machine.Run(answer);
+        EXPECT_EQ(machine.Read(text), original) << broken << next;
+        EXPECT_THAT(broken.Said(), Not(AllOf(HasSubstr("Non è stato possìbile"), HasSubstr("effettuàta"))));
+        EXPECT_THAT(machine.Run(start).Said(), Not(HasSubstr(question)));
+        return broken;
+    });
+    EXPECT_GT(writes, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Job, Interrupted, testing::ValuesIn(jobs),
