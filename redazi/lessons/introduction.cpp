@@ -1,5 +1,5 @@
-#include "corvant/display/file_display.h"
 #include "lib/frame/hand_over.h"
+#include "lib/menu/file_display.h"
 #include "lib/speech/speak.h"
 #include "redazi/lessons/lessons.h"
 #include "redazi/lessons/welcome.h"

@@ -216,6 +216,15 @@ TEST_F(Saving, SortingCanBeDiscarded)
     EXPECT_EQ(machine.Read(letter), original);
 }
 
+TEST(ShortList, IsNeverWrappedAndSoCanBeSorted)
+{
+    Desk desk;
+    desk.Load(letter, "pera\r\nmela\r\n");
+    EXPECT_EQ(desk.Text().larghezzaRiga, maiACapo);
+    desk.Menu(sortKeys + "\nexpect Ordinamento effettuàto");
+    EXPECT_EQ(desk.machine.Read(letter), "mela\r\npera\r\n");
+}
+
 TEST(UnwrittenIndex, IsNamedWithWhatWasNotDone)
 {
     const auto told = AllOf(HasSubstr("PARAG1"), HasSubstr("non è stato indicizzàto"));
