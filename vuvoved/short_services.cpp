@@ -88,7 +88,7 @@ void ImpostaLivelloAssistenza()
         return;
 
     config.livelloAssistenza = *livello;
-    Parla("E' stato impostato il livello" + NumeroConSegno(static_cast<int>(*livello)) + ".");
+    Parla("È stato impostato il livello"_it + NumeroConSegno(static_cast<int>(*livello)) + ".");
     SalvaConfig();
 }
 

@@ -132,7 +132,7 @@ FunzioniLocali FunzioniDellaLista()
         {"5: Spostamento del testo␂La posizione del testo, nell'ordine di successione dei testi caricati, "
          "viene spostata a scèlta"_it,
          "9: Chiusura testo␂Il testo, o i testi selezionati, vèngono chiusi e tolti dalla lista dei testi "
-         "caricati. E' possibile salvare le eventuali modifiche ai testi che si vògliono chiùdere"_it,
+         "caricati. È possibile salvare le eventuali modifiche ai testi che si vògliono chiùdere"_it,
          FunzioneAltroTesto()}};
 }
 

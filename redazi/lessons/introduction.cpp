@@ -87,7 +87,7 @@ Tasto AttendiGiudizio()
 EsitoPasso ImparaVelocita()
 {
     MostraRighe(
-        Dividi("La prima cosa da fare è regolare la velocità di lettura del compiuter, secondo le tue "
+        Dividi("La prima cosa da fare è regolare la velocità di lettura del compiùter, secondo le tue "
                "preferenze.\n"
                "Questo puoi farlo in qualsiasi momento impiegando le seguenti combinazioni di tasti:\n"
                "Control, F 5: per diminuire la velocità di lettura,\n"

@@ -76,10 +76,10 @@ FunzioniLocali FunzioniDellElenco(const ElencoAperto& aperto)
     if (aperto.richiesta.modifiche == Modifiche::DatiECancellazione) {
         voci.emplace_back(Tasto{CodiceTasto::MaiuscCanc},
                           "Cancellazione nominatìvo␂Il nominatìvo puntàto, e tutti i dati che lo riguàrdano, "
-                          "sarà definitivamente cancellato dalla rubrica"_it);
+                          "saranno definitivamente cancellati dalla rubrica"_it);
     }
     if (conCategorie && aperto.richiesta.modo != ModoMenu::Scelta) {
-        voci.push_back("^C: Selezione per categorìe␂Aggùnta alla seleziòne, dei nominatìvi che appartèngono "
+        voci.push_back("^C: Selezione per categorìe␂Aggiùnta alla seleziòne, dei nominatìvi che appartèngono "
                        "ad alcùne categorìe, da scègliere"_it);
     }
     if (aperto.elenco.Numero() > 1) {

@@ -35,7 +35,7 @@ std::optional<Segno> ScegliSegnalibro()
         if (esito.tasto == CodiceTasto::Canc) {
             scelto.slot = 0;
             menu.voci[esito.scelta - 1] = {};
-            Messaggio("Elimitato");
+            Messaggio("Eliminato");
         }
     }
     return std::nullopt;
