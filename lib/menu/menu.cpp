@@ -130,7 +130,7 @@ int MostraIntestazione(MenuAperto& aperto)
 void PreparaLettura(MenuAperto& aperto)
 {
     if (aperto.menu.leggiFinoA == 0) {
-        const bool parla = VoceAccesa() && config.tipoSintesi != TipoSintesi::Nessuna;
+        const bool parla = DispositivoInUso();
         aperto.fineLettura = aperto.Ultima() + (parla ? 1 : 0);
         return;
     }

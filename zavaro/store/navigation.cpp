@@ -20,7 +20,7 @@ std::optional<Segno> ScegliSegnalibro()
 
     Menu menu{.titolo = "segnalìbri a cui andare"_it,
               .tipo = TipoLista::TestoNumerato,
-              .funzioniLocali = {{"41: Elìmina segnalìbro"_it}}};
+              .funzioniLocali = {{{Tasto{CodiceTasto::Canc}, "Elìmina segnalìbro"_it}}}};
     for (const Segnalibro& segnalibro : segnalibri)
         menu.voci.push_back(Impostato(segnalibro) ? std::to_string(menu.voci.size()) + " - " + segnalibro.nome
                                                   : "");
