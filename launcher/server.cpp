@@ -30,11 +30,19 @@ Server::Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem:
 {
 }
 
-int Server::RunToEnd(const Program& program, const std::vector<std::string>& arguments)
+int Server::RunToEnd(const Program& program, const std::vector<std::string>& arguments,
+                     const std::optional<Recovery>& recovery)
 {
-    const RunResult result = Run(program, arguments);
+    RunResult result = Run(program, arguments);
     if (result.outcome == Outcome::DidNotStart)
         Announce("Impossibile avviare il programma " + program.name + ".");
+
+    // A main menu that dies again before it has led anywhere would die at every start.
+    for (int startedBefore = -1; recovery && result.outcome == Outcome::Crashed &&
+                                 started_ != startedBefore + 1 && Recover(*recovery);) {
+        startedBefore = started_;
+        result = Run(recovery->mainMenu, {});
+    }
 
     loop_.Wait({{.speechEnd = true}});
     loop_.Wait({{.tonesEnd = true}});
@@ -54,6 +62,7 @@ RunResult Server::Run(Program program, std::vector<std::string> arguments)
             return {Outcome::Crashed, didNotStartStatus};
         }
 
+        ++started_;
         const LastWishes wishes = Serve(process.Connection());
         const Ending ending = process.Reap();
         FollowPrintJobs(wishes.printJobs);
@@ -131,12 +140,30 @@ void Server::StopSpeech()
 }
 
 // The user cannot see a message, and the program that goes on would cut it short: it is heard to its end.
+void Server::SayWhole(std::string_view text)
+{
+    StopSpeech();
+    Say(text);
+    loop_.Wait({{.speechEnd = true}});
+}
+
 void Server::Announce(std::string_view trouble)
 {
     Complain(errors_, platform::ToUtf8(trouble));
-    StopSpeech();
-    Say(trouble);
-    loop_.Wait({{.speechEnd = true}});
+    SayWhole(trouble);
+}
+
+// The originals that the dead program left aside are offered back there, as after any run cut short.
+bool Server::Recover(const Recovery& recovery)
+{
+    try {
+        recovery.writeHandOver();
+    } catch (const std::filesystem::filesystem_error& error) {
+        Complain(errors_, error.what());
+        return false;
+    }
+    SayWhole("Ritorno al menù principàle."_it);
+    return true;
 }
 
 platform::Wake Server::Handle(const request::Wait& wait, const Call& call)

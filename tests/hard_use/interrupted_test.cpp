@@ -3,13 +3,17 @@
 #include "tests/hard_use/stock.h"
 #include "tests/support/every_write.h"
 
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 namespace zelto::test {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char otherPath[] = "A:\\UNO.TXT";
 constexpr char dictionaryPath[] = "C:\\ZELTO\\PAROLE.DAT";
@@ -103,6 +107,70 @@ TEST_P(Interrupted, LeavesTheOldFileOrTheNewAndTheNextStartWorks)
         },
         {.failures = {"full"}});
     EXPECT_GT(writes, 2);
+}
+
+constexpr char convertedPath[] = "C:\\TESTI\\A.TXT";
+constexpr char original[] = "Primo documento.\r\nRiga due.\r\n";
+constexpr char question[] = "Salvàre le modìfiche al testo";
+
+// From the text's menu to WordStar, and to the main menu when it is over.
+Launch Conversion(const std::string& faults = {})
+{
+    return {.program = "FARMOLDI",
+            .code = codice::farmoldi::testiIndicati,
+            .argument = convertedPath,
+            .chain = "ZELTOMEN,",
+            .script = "key Down Down Down Down Down Down\nkey Enter\nkey Enter",
+            .faults = faults};
+}
+
+// The converted text replaces the original, which waits aside for the user's answer: a start after a cut at
+// any write finds the original in place, or offers it back.
+TEST(InterruptedConversion, LeavesTheOriginalOrOffersItBack)
+{
+    const Launch start{.program = "ZELTOMEN", .chain = ""};
+    const int writes = AtEveryWrite([&](const std::string& faults) {
+        Machine machine;
+        machine.Write(convertedPath, original);
+        const Transcript broken = machine.Run(Conversion(faults));
+        if (machine.Read(convertedPath) == original)
+            return broken;
+
+        Launch answer = start;
+        answer.script = "expect " + std::string(question) + "\nkey n";
+        const Transcript next = machine.Run(answer);
+        EXPECT_EQ(machine.Read(convertedPath), original) << broken << next;
+        EXPECT_THAT(broken.Said(), Not(AllOf(HasSubstr("Non è stato possìbile"), HasSubstr("effettuàta"))));
+        EXPECT_THAT(machine.Run(start).Said(), Not(HasSubstr(question)));
+        return broken;
+    });
+    EXPECT_GT(writes, 30);
+}
+
+// Killed once the converted text is in place: the main menu asks at once, in the same run.
+TEST(KilledProgram, LeadsToTheMainMenuUnlessItWasStartedByNameAlone)
+{
+    const std::string killed = "kill=3,path=PARAG1";
+    Machine machine;
+    machine.Write(convertedPath, original);
+    Launch goingOn = Conversion(killed);
+    goingOn.script +=
+        "\nexpect Il programma PASTURNE si è interrotto per un errore. Ritorno al menù principàle."
+        "\nexpect " +
+        std::string(question) + "\nkey n\nexpect menù principàle";
+    const Transcript recovered = machine.Run(goingOn);
+    EXPECT_EQ(recovered.exitStatus, 0) << recovered;
+    EXPECT_THAT(recovered.Lines("run"), testing::Contains("ZELTOMEN 0"));
+    EXPECT_EQ(recovered.lines.back(), "waiting");
+    EXPECT_EQ(machine.Read(convertedPath), original);
+
+    Machine alone;
+    alone.Write(convertedPath, original);
+    Launch byName = Conversion(killed);
+    byName.chain = "SWAP,";
+    const Transcript ended = alone.Run(byName);
+    EXPECT_EQ(ended.exitStatus, 128 + SIGKILL) << ended;
+    EXPECT_EQ(ended.Lines("run").back(), "PASTURNE 31 C:\\TESTI\\A.TXT");
 }
 
 INSTANTIATE_TEST_SUITE_P(Job, Interrupted, testing::ValuesIn(jobs),

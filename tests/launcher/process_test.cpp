@@ -37,6 +37,27 @@ TEST_F(Processes, AParentCanTellEveryOutcomeOfAChildRun)
     EXPECT_FALSE(t.Ok());
 }
 
+TEST_F(Processes, AProgramThatDiesGivesWayToTheMainMenuOnceIfThatDiesAtOnce)
+{
+    const Launch dying{
+        .program = "PROBE", .arguments = {"say:a", "crash"}, .chain = "", .script = "key b Esc"};
+    const std::string died = "Il programma PROBE si è interrotto per un errore.";
+    const std::string menu = "Ritorno al menù principàle.";
+    const Transcript recovered = machine.Run(dying);
+    EXPECT_THAT(recovered.Lines("say"), ElementsAre("a", died, menu, "b"));
+    EXPECT_THAT(recovered.Lines("run"), ElementsAre("PROBE 0 say:a crash", "ZELTOMEN 0"));
+    EXPECT_EQ(recovered.exitStatus, 0);
+
+    const ScratchFolder folder;
+    WriteHostFile(folder.Path() / "dying", "#!/bin/sh\nkill -9 $$\n");
+    fs::permissions(folder.Path() / "dying", fs::perms::owner_all);
+    machine.Install("ZELTOMEN", folder.Path() / "dying");
+    const Transcript ended = machine.Run(dying);
+    EXPECT_THAT(ended.Lines("say"),
+                ElementsAre("a", died, menu, "Il programma ZELTOMEN si è interrotto per un errore."));
+    EXPECT_EQ(ended.exitStatus, 128 + SIGKILL);
+}
+
 TEST_F(Processes, AProgramOfAnotherBuildIsRefusedAloud)
 {
     // It greets as no build does, and then waits to be answered, as a program does.
