@@ -121,7 +121,7 @@ private:
         if (interrotta_)
             return;
         if (!ParolaImplausibile(candidato)) {
-            if (ParolaNota(dizionario_, candidato)) {
+            if (ParolaScritta(dizionario_, candidato)) {
                 proposta_ = candidato;
                 return;
             }
@@ -154,7 +154,7 @@ std::string ImitaVicina(const FileParole& dizionario, std::string_view parola)
     for (const std::string& candidato :
          {Sostituito(parola, {dove, dove}, lettera), Sostituito(parola, {dove, dove}, {}),
           Sostituito(parola, {dove, dove - 1}, lettera)}) {
-        if (ParolaNota(dizionario, candidato))
+        if (ParolaScritta(dizionario, candidato))
             return candidato;
     }
     return {};
@@ -178,11 +178,14 @@ private:
     {
         const bool solaLettera =
             testo.size() == 1 && LetteraAscii(testo.front()) && !Contiene("aeio", Minuscola(testo.front()));
-        return !solaLettera && ParolaNota(dizionario_, testo);
+        return !solaLettera && ParolaScritta(dizionario_, testo);
     }
 
     static std::string Unite(std::string_view prima, std::string_view seconda)
     {
+        // An elided word is written against the next one.
+        if (prima.back() == '\'')
+            return prima + seconda;
         if (!Contiene(".!?", prima.back()))
             return prima + ' ' + seconda;
         const std::string_view iniziale = seconda.substr(0, 1);

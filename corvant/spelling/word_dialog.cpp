@@ -163,7 +163,7 @@ Decisione ScegliUnione(const FileParole& dizionario, const Sospetto& sospetto)
 void RispondiInLettura(Lettore& lettore, std::string_view parola)
 {
     if (lettore.tasto == CodiceTasto::F1) {
-        Messaggio("E' in corso la lettura del paragrafo contenente la parola sospetta: " + parola + '.');
+        Messaggio("È in corso la lettura del paragrafo contenente la parola sospetta: "_it + parola + '.');
     } else if (lettore.tasto == CodiceTasto::F2) {
         SpiegaTasto("Esc: uscita dalla lettura, e ritorno al menù per la parola sospetta"_it);
     } else if (lettore.tasto == CodiceTasto::PaginaSopra || lettore.tasto == CodiceTasto::CtrlInizio) {

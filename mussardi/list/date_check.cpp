@@ -233,6 +233,16 @@ bool ControllaTestiIndicizzati()
         [](const TestoCaricato& testo) { return testo.numeroRighe != 0 || testo.modifichePendenti != 0; });
 }
 
+std::string PercorsoMancante(std::string_view percorso)
+{
+    const DosError errore = MarcaTempoFile(percorso).Error();
+    if (errore != DosError::PathNotFound && errore != DosError::Critical)
+        return {};
+    if (DiscoRimovibile(UnitaDi(percorso)))
+        return StatoDelDisco(percorso, errore);
+    return "La " + ParolaCartella(false) + " del " + FileCitato(percorso) + ", non c'è più."_it;
+}
+
 void AvvisaAltreCopie(int slot)
 {
     for (const int altro : AltriSlotDelFile(slot))

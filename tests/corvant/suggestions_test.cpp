@@ -109,11 +109,13 @@ TEST_F(Suggestions, StopAfterAHundredTries)
 
 TEST_F(Suggestions, SplitWordsThatRanTogether)
 {
-    const FileParole dictionary = Dictionary("a 80,aa 80,la 85,cas 5,bell 10,è 80,x 80,y 80,z 80");
+    const FileParole dictionary =
+        Dictionary("a 80,aa 80,la 85,l' 84,cas 5,bell 10,altr 10,è 80,x 80,y 80,z 80");
     const Cases cases{{"lacasa", "la casa"},
                       {"lacasabella", "la casa bella"},
                       {"casa.bella", "casa. Bella"},
                       {"casa.è", "casa. E'"},
+                      {"casa.L'altra", "casa. L'altra"},
                       {"bellaxyz", "bella xyz"},
                       {"laxyz", ""},
                       {std::string(200, 'a') + "x", ""}}; // would never end if every split were tried

@@ -2,6 +2,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/every_write.h"
 #include "tests/zavaro/loaded_text.h"
+#include "zavaro/store/formatter.h"
 
 #include <random>
 
@@ -260,6 +261,26 @@ TEST(Conversion, FromHtmlLeavesNoLinkMarkAndNoAttributeHalfSwitched)
     RUN(machine.Run({.program = "MUSSARDI", .code = codice::mussardi::soloIndice}));
     RUN(machine.Zavaro(menuConversione, toFirstType));
     EXPECT_EQ(machine.Read(textPath), "␂Titolo␂\r\nIndice del libro\r\n"_it);
+}
+
+TEST(Conversion, ToWordAndBackKeepsTheWordsTheBlanksAndTheIndents)
+{
+    const std::string page = "       INTRO\r\n"
+                             "       Prova \"cd .\", \"cd ..\" e \"find .\" ,  poi\r\n"
+                             "         la Nord-\r\n"
+                             "Est.\r\n";
+    LoadedText machine({.paragraphs = {page}, .width = 60});
+    std::string leftAligned(22, '\0');
+    leftAligned[12] = static_cast<char>(zavaro::Allineamento::Sinistra);
+    leftAligned[14] = static_cast<char>(zavaro::Rientro::Nessuno);
+    machine.Write("C:\\ZELTO\\DATI\\EDITCNF.DAT", leftAligned);
+
+    RUN(machine.Zavaro(menuConversione, "key Down Enter"));
+    EXPECT_EQ(machine.Listed().tipoTesto, TipoTesto::WordDos);
+    EXPECT_EQ(machine.Read(textPath), page);
+    RUN(machine.Run({.program = "MUSSARDI", .code = codice::mussardi::soloIndice}));
+    RUN(machine.Zavaro(menuConversione, toFirstType));
+    EXPECT_EQ(machine.Read(textPath), page);
 }
 
 TEST(Conversion, ToWordAsksTheWidthOnce)
