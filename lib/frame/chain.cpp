@@ -168,8 +168,17 @@ bool ProgrammaDisponibile(std::string_view nome)
 {
     if (platform::IsInstalled(nome))
         return true;
-    MessaggioErrore("Il programma: "_it + PrimaDi(nome, '.') + ", non è installàto."_it);
+    const std::string_view programma = PrimaDi(nome, '.');
+    if (std::ranges::find(programma::delSistema, programma) != std::ranges::end(programma::delSistema))
+        MessaggioErrore("Il programma: "_it + programma + ", non è installàto."_it);
+    else
+        FunzioneNonInstallata();
     return false;
+}
+
+void FunzioneNonInstallata()
+{
+    MessaggioErrore("Il programma per questa funziòne, non è installàto."_it);
 }
 
 void PassaAProgramma(std::string_view nome)

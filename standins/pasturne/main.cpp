@@ -1,4 +1,5 @@
 // Stands in for the text loader, of whose jobs it does one: it commits a text that ZAVARO has converted.
+#include "lib/frame/chain.h"
 #include "lib/frame/start_up.h"
 #include "lib/screen/messages.h"
 #include "zavaro/store/conversion_request.h"
@@ -25,7 +26,7 @@ void RegistraConversione()
 {
     AvviaProgramma(programma::pasturne);
     if (consegna.codiceConsegna != codice::pasturne::registraConversione) {
-        MessaggioErrore("Il programma: "_it + programma::pasturne + ", non è installàto."_it);
+        FunzioneNonInstallata();
         TornaAlChiamante();
     }
     RegistraConversione();

@@ -127,6 +127,9 @@ std::set<std::u32string> OurWords()
     return words;
 }
 
+// Each word is followed by another, as in a sentence, where espeak-ng leaves the short ones unstressed.
+constexpr std::string_view followedBy = " casa";
+
 // The phonemes of the voice, word by word.
 std::map<std::u32string, std::string> Heard(const std::set<std::u32string>& words)
 {
@@ -134,7 +137,7 @@ std::map<std::u32string, std::string> Heard(const std::set<std::u32string>& word
     {
         std::ofstream input(folder.Path() / "words");
         for (const std::u32string& word : words)
-            input << Encoded(word) << '\n';
+            input << Encoded(word) << followedBy << '\n';
     }
     const std::string command = ZELTO_VOICE_PHONEMES " < " + (folder.Path() / "words").string();
     std::map<std::u32string, std::string> heard;
@@ -146,18 +149,23 @@ std::map<std::u32string, std::string> Heard(const std::set<std::u32string>& word
     for (std::string line; std::getline(lines, line);) {
         const std::size_t first = line.find('\t');
         const std::size_t second = line.find('\t', first + 1);
-        heard[Decoded(line.substr(0, first))] = line.substr(second + 1);
+        heard[Decoded(line.substr(0, first - followedBy.size()))] = line.substr(second + 1);
     }
     return heard;
 }
 
-// The vowel after the stress mark of espeak-ng's phonemes: one of e E o O, or 0 for another one or none.
+// The e or o that the phonemes of the word stress, one of e E o O, or 0 for another vowel or none: in Italian
+// an unstressed e or o is always closed.
 char StressedVowel(std::string_view phonemes)
 {
-    if (phonemes.find(' ') != phonemes.npos)
+    const std::size_t end = phonemes.find(' ');
+    if (end == phonemes.npos || phonemes.find(' ', end + 1) != phonemes.npos)
         return 0; // spelt, or said as more than one word
-    const std::size_t stress = phonemes.rfind('\'');
-    const std::size_t vowel = phonemes.find_first_of("aeEiIoOuU@", stress == phonemes.npos ? 0 : stress);
+    phonemes = phonemes.substr(0, end);
+    std::size_t stress = phonemes.rfind('\'');
+    if (stress == phonemes.npos)
+        stress = phonemes.rfind(',');
+    const std::size_t vowel = phonemes.find_first_of("aeEiIoOuU@", stress);
     return stress == phonemes.npos || vowel == phonemes.npos ||
                    std::string_view("eEoO").find(phonemes[vowel]) == std::string_view::npos
                ? 0
@@ -189,6 +197,12 @@ std::map<std::u32string, std::set<char>> Lexicon()
     }
     return readings;
 }
+
+// Where the lexicon is wrong, with the vowel that the voice rightly gives them.
+const std::map<std::u32string, char> mistakesOfTheLexicon{
+    {U"bologna", 'o'}, {U"colonna", 'o'}, {U"coprono", 'O'}, {U"pietro", 'E'},
+    {U"puo", 'O'},     {U"so", 'O'},      {U"sono", 'o'},
+};
 
 struct Entry {
     std::size_t accent; // where the word has it
@@ -231,6 +245,10 @@ TEST(Vowels, EveryWordOfOurTextsIsSaidWithTheVowelOfTheTableOrOfTheLexicon)
         if (entry != table.end() && (word.find_first_of(accented) == word.npos ||
                                      word.find_first_of(accented) == entry->second.accent)) {
             EXPECT_EQ(vowel, entry->second.vowel) << Encoded(word) << " is said " << phonemes;
+            continue;
+        }
+        if (const auto mistake = mistakesOfTheLexicon.find(key); mistake != mistakesOfTheLexicon.end()) {
+            EXPECT_EQ(vowel, mistake->second) << Encoded(word) << " is said " << phonemes;
             continue;
         }
         const auto known = readings.find(key);

@@ -50,6 +50,11 @@ std::vector<std::string> InHexadecimal(std::string_view bytes)
 
 } // namespace
 
+std::string NameOfConsole(const testing::TestParamInfo<LiveConsole>& console)
+{
+    return console.param == LiveConsole::Terminal ? "Terminal" : "Window";
+}
+
 Heard Heard::Since(double second) const
 {
     Heard since;
@@ -178,16 +183,16 @@ Heard ReadHeard(std::string_view record)
     return heard;
 }
 
-LiveBench::LiveBench(LiveConsole console, const std::vector<std::string>& arguments)
+LiveBench::LiveBench(const LiveStart& start)
+    : root_(start.root.empty() ? folder_.Path() / "root" : start.root)
 {
     const std::filesystem::path recording = folder_.Path() / "heard.wav";
+    const bool window = start.console == LiveConsole::Window;
     std::vector<std::string> command{
-        LauncherPath(), console == LiveConsole::Window ? "--window" : "--terminal",
-        "--root",       Root(),
-        "--record",     recording};
-    command.insert(command.end(), arguments.begin(), arguments.end());
+        LauncherPath(), window ? "--window" : "--terminal", "--root", root_, "--record", recording};
+    command.insert(command.end(), start.arguments.begin(), start.arguments.end());
 
-    if (console == LiveConsole::Terminal) {
+    if (!window) {
         // The shell keeps the status, which tmux would lose with the pane.
         command.insert(command.begin(), {folder_.Path() / "status"});
         terminal_.emplace(R"(status="$0"; TERM=xterm "$@"; echo $? >"$status")", command);
@@ -270,6 +275,16 @@ testing::AssertionResult LiveBench::Hears(std::string_view text, double since, s
         if (std::chrono::steady_clock::now() > deadline || Status())
             return fault("\"" + std::string(text) + "\" was never heard to its end");
     }
+}
+
+bool LiveBench::Begins(std::string_view text, double since) const
+{
+    return Eventually([&] {
+        return std::ranges::any_of(Record().Since(since).stretches, [&](const HeardStretch& stretch) {
+            return stretch.fate != HeardStretch::Fate::Unheard &&
+                   stretch.text.find(text) != std::string::npos;
+        });
+    });
 }
 
 testing::AssertionResult LiveBench::Answers(std::string_view key, std::string_view text,

@@ -15,6 +15,10 @@ namespace zelto::test {
 
 enum class LiveConsole { Terminal, Window };
 
+// For tests that run in both: INSTANTIATE_TEST_SUITE_P(Consoles, T, bothConsoles, NameOfConsole).
+inline const auto bothConsoles = testing::Values(LiveConsole::Terminal, LiveConsole::Window);
+std::string NameOfConsole(const testing::TestParamInfo<LiveConsole>& console);
+
 // One stretch given to the voice, and what became of it.
 struct HeardStretch {
     enum class Fate { Whole, Cut, Unheard, Speaking };
@@ -62,10 +66,16 @@ public:
 // Reads the record as the launcher writes it.
 Heard ReadHeard(std::string_view record);
 
+struct LiveStart {
+    LiveConsole console = LiveConsole::Terminal;
+    std::filesystem::path root;         // a fresh one where empty
+    std::vector<std::string> arguments; // after --root and --record: more options, and a program
+};
+
 class LiveBench {
 public:
-    // ZELTO as `zelto --root FRESH [ARGUMENT...]` starts it, in this console.
-    explicit LiveBench(LiveConsole console, const std::vector<std::string>& arguments = {});
+    // ZELTO as `zelto --root ROOT --record FILE [ARGUMENT...]` starts it, in the console.
+    explicit LiveBench(const LiveStart& start);
     LiveBench(const LiveBench&) = delete;
     LiveBench& operator=(const LiveBench&) = delete;
     ~LiveBench();
@@ -74,6 +84,9 @@ public:
     // with the substitutes, such as Ctrl+K and then c for a lone tap of Ctrl. As a person does, it waits
     // first until the voice has been silent for a second.
     void Press(std::string_view key) const;
+
+    // The same at once, in the middle of what is being said.
+    void Interrupt(std::string_view key) const { Send(key); }
 
     // Characters, each with its key, at once.
     void Type(std::string_view text) const;
@@ -90,6 +103,9 @@ public:
                                    std::chrono::seconds within = std::chrono::seconds(60),
                                    double silence = 4) const;
 
+    // Listens until a stretch holding the text begins to be heard, for half a minute at most.
+    bool Begins(std::string_view text, double since) const;
+
     // Presses the key and listens as Hears does, from the moment that it goes down.
     testing::AssertionResult Answers(std::string_view key, std::string_view text,
                                      std::chrono::seconds within = std::chrono::seconds(60),
@@ -98,7 +114,7 @@ public:
     // What the terminal shows; nothing for a window.
     std::string Screen() const { return terminal_ ? terminal_->Screen() : std::string(); }
 
-    const std::filesystem::path& Root() const { return root_.Path(); }
+    const std::filesystem::path& Root() const { return root_; }
 
     // The launcher's status, once it has ended.
     std::optional<int> Status() const;
@@ -107,8 +123,8 @@ private:
     void AwaitQuiet() const;
     void Send(std::string_view key) const;
 
-    ScratchFolder root_;
-    ScratchFolder folder_; // the recording, the record and the status
+    ScratchFolder folder_; // the recording, the record, the status and a fresh root
+    std::filesystem::path root_;
     std::optional<VirtualDisplay> display_;
     std::optional<HostProcess> window_;
     std::optional<TmuxTerminal> terminal_;

@@ -35,16 +35,13 @@ class LiveBenchIn : public testing::TestWithParam<LiveConsole> {};
 
 TEST_P(LiveBenchIn, HearsTheWelcomeAndWhatASpaceBrings)
 {
-    const LiveBench bench(GetParam());
+    const LiveBench bench({.console = GetParam()});
     ASSERT_TRUE(bench.Hears("aspètta per quàlche secòndo, sènza fare niènte.", 0));
     EXPECT_TRUE(bench.Answers("Space", "Hai due possibilità:"));
     EXPECT_EQ(bench.Record().keys.front().name, "Space");
 }
 
-INSTANTIATE_TEST_SUITE_P(Consoles, LiveBenchIn, testing::Values(LiveConsole::Terminal, LiveConsole::Window),
-                         [](const auto& console) {
-                             return console.param == LiveConsole::Terminal ? "Terminal" : "Window";
-                         });
+INSTANTIATE_TEST_SUITE_P(Consoles, LiveBenchIn, bothConsoles, NameOfConsole);
 
 } // namespace
 } // namespace zelto::test

@@ -147,6 +147,38 @@ TEST(InterruptedConversion, LeavesTheOriginalOrOffersItBack)
     EXPECT_GT(writes, 30);
 }
 
+// Whatever is left of the path and the numbers of its text, an original that waits aside is offered back.
+TEST(DamagedList, StillOffersTheOriginalBack)
+{
+    const std::string list = "C:\\ZELTO\\TEMP\\LETFVAR.TMP";
+    Machine converted;
+    converted.Write(convertedPath, original);
+    ASSERT_TRUE(converted.Run(Conversion()).Ok());
+    const std::string whole = converted.Read(list);
+    const std::size_t numbers = whole.find(" 2 ");
+    ASSERT_NE(numbers, std::string::npos);
+
+    std::string lineFeeds = whole;
+    std::erase(lineFeeds, '\r');
+    for (const std::string& damaged :
+         {whole.substr(0, numbers + 10), whole.substr(0, 30),
+          whole.substr(0, 3) + std::string("\x05\0", 2) + whole.substr(5),
+          whole.substr(0, 3) + std::string(2, '\0') + whole.substr(5),
+          whole.substr(0, 3) + "\xFF\xFF" + whole.substr(5),
+          whole.substr(0, numbers) + " 2 x" + whole.substr(numbers + 3),
+          whole.substr(0, 7) + lineFeeds.substr(6), whole.substr(0, 7) + "\x1A" + whole.substr(7),
+          whole.substr(0, 1) + std::string("\x09\0", 2) + whole.substr(3)}) {
+        SCOPED_TRACE(testing::PrintToString(damaged));
+        Machine machine;
+        machine.Write(convertedPath, original);
+        ASSERT_TRUE(machine.Run(Conversion()).Ok());
+        machine.Write(list, damaged);
+        const Transcript next = machine.Run(
+            {.program = "ZELTOMEN", .chain = "", .script = "expect " + std::string(question) + "\nkey n"});
+        EXPECT_EQ(machine.Read(convertedPath), original) << next;
+    }
+}
+
 // Killed once the converted text is in place: the main menu asks at once, in the same run.
 TEST(KilledProgram, LeadsToTheMainMenuUnlessItWasStartedByNameAlone)
 {

@@ -158,7 +158,7 @@ TEST(IndexEntries, AreDefinedOnlyByTheEditorOfATextThatHasSome)
     GiveEntries(machine, {{second, 0, "due"}});
     testi.Corrente().posizioneLettura = third;
     EXPECT_FALSE(DefinisciIndice());
-    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("ROVADO, non è installàto"));
+    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("per questa funziòne, non è installàto"));
     EXPECT_EQ(testi.Corrente().posizioneLettura, third);
 }
 
