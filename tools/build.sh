@@ -18,7 +18,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config libespeak-ng-dev e
     fortunes-it)
 if [[ $purpose != run ]]; then
     tests=ON
-    packages+=(libgtest-dev libgmock-dev xvfb xdotool tmux sox espeak-ng hunspell
+    packages+=(libgtest-dev libgmock-dev xvfb xdotool tmux sox espeak-ng hunspell festlex-ifd
         debian-reference-it maint-guide-it developers-reference-it debian-edu-doc-it)
 fi
 if [[ $purpose == ci ]]; then
