@@ -48,9 +48,11 @@ void LiveLoop::Show()
 void LiveLoop::TakeConsoleEvents()
 {
     for (const ConsoleEvent& event : console_.TakeEvents()) {
-        if (const auto* key = std::get_if<KeyEvent>(&event))
+        if (const auto* key = std::get_if<KeyEvent>(&event)) {
+            if (key->pressed)
+                audio_.KeyPressed(NameOf(*key));
             hardware_.Feed(*key);
-        else if (const auto* mouse = std::get_if<platform::MouseState>(&event))
+        } else if (const auto* mouse = std::get_if<platform::MouseState>(&event))
             hardware_.Feed(*mouse);
         else
             throw RunEnded{};

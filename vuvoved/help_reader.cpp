@@ -57,7 +57,7 @@ bool LeggiParte(std::string_view testo)
     if (!testo.empty() && !AscoltaParte(testo))
         return false;
 
-    if (VoceAccesa() && config.tipoSintesi != TipoSintesi::Nessuna)
+    if (DispositivoInUso())
         Attendi(1);
     else
         LeggiComando(Comandi::Nessuno);

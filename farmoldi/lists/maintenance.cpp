@@ -130,8 +130,8 @@ std::string EsitoControllo(std::ptrdiff_t tolte, std::ptrdiff_t totale)
     if (tolte == 0)
         return "La lista è regolare."_it;
     if (tolte == 1)
-        return totale == 1 ? "E' stata cancellata l'ùnica voce della lista."_it
-                           : "E' stata cancellata una voce dalla lista."_it;
+        return totale == 1 ? "È stata cancellata l'ùnica voce della lista."_it
+                           : "È stata cancellata una voce dalla lista."_it;
     if (tolte == totale)
         return "Sono state cancellate tutte le voci della lista.";
     return "Sono state cancellate" + NumeroConSegno(tolte) + " voci dalla lista.";

@@ -37,6 +37,9 @@ public:
     // Becomes readable when the speech or the tones end, and stays so until Acknowledge.
     virtual int Descriptor() const = 0;
     virtual void Acknowledge() = 0;
+
+    // For the record of what was heard, which a recording has beside it.
+    virtual void KeyPressed(std::string name) = 0;
 };
 
 // Moves only when a script's virtual clock does.
@@ -47,7 +50,8 @@ public:
     virtual platform::Seconds TonesLeft() = 0;
 };
 
-// To the sound card (or nowhere, if there is none), or in its place to a WAV file.
+// To the sound card (or nowhere, if there is none), or in its place to a WAV file, beside which the stretches
+// heard are written down as speech_record.h tells.
 std::unique_ptr<LiveAudio> OpenLiveAudio(const std::optional<std::filesystem::path>& recording);
 
 // Really synthesises, into a WAV file.

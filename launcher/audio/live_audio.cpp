@@ -2,6 +2,7 @@
 // the output's takes the frames. None holds the lock while it synthesises or waits, so a stop is immediate.
 #include "launcher/audio/audio.h"
 #include "launcher/audio/output.h"
+#include "launcher/audio/speech_record.h"
 #include "launcher/audio/tracks.h"
 #include "launcher/bell.h"
 #include "launcher/errors.h"
@@ -29,6 +30,8 @@ public:
     explicit ThreadedAudio(const std::optional<std::filesystem::path>& recording)
     {
         StartSynthesiser();
+        if (recording)
+            record_.emplace(*recording);
         const FrameSource source = [this](std::span<platform::Frame> frames) { Mix(frames); };
         if (!recording)
             output_ = OpenSoundCard(source);
@@ -47,6 +50,8 @@ public:
     {
         const std::lock_guard lock(mutex_);
         stretches_.push_back({.text = std::string(text), .settings = settings});
+        if (record_)
+            record_->Given(text);
         changed_.notify_one();
     }
 
@@ -56,6 +61,8 @@ public:
         stretches_.clear();
         speech_.Clear();
         synthesising_.reset();
+        if (record_)
+            record_->Stopped();
         changed_.notify_one();
     }
 
@@ -82,6 +89,13 @@ public:
     {
         const std::lock_guard lock(mutex_);
         EndRest();
+    }
+
+    void KeyPressed(std::string name) override
+    {
+        const std::lock_guard lock(mutex_);
+        if (record_)
+            record_->KeyPressed(std::move(name));
     }
 
     bool HasOutput() const override { return hasOutput_; }
@@ -138,6 +152,8 @@ private:
                        [&](SpeechChunk chunk) { return Accept(std::move(chunk), stop); });
             lock.lock();
 
+            if (record_ && synthesising_)
+                record_->SynthesisEnded();
             synthesising_.reset();
             EndRest();
             if (!Position())
@@ -152,7 +168,10 @@ private:
         if (!synthesising_ || stop.stop_requested())
             return false;
         synthesising_ = chunk.position;
+        const std::size_t before = speech_.FramesLeft();
         speech_.Add(std::move(chunk));
+        if (record_)
+            record_->Synthesised(speech_.FramesLeft() - before);
         if (speech_.FramesLeft() >= headStart)
             EndRest();
         return true;
@@ -163,6 +182,10 @@ private:
         RestWhileIdle();
         playback.MixInto(frames);
         const std::lock_guard lock(mutex_);
+        if (record_) {
+            record_->TonesSound(tones_.FramesLeft() > 0);
+            record_->Mixed(frames.size());
+        }
         if (speech_.FramesLeft() > 0) {
             speech_.MixInto(frames);
             changed_.notify_one();
@@ -177,6 +200,7 @@ private:
     }
 
     Bell ended_;
+    std::optional<SpeechRecord> record_;
     bool hasOutput_ = false;
     std::mutex mutex_;
     std::condition_variable_any changed_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 namespace zelto::launcher {
@@ -104,6 +105,25 @@ std::optional<std::vector<KeyEvent>> Presses(std::string_view chord)
         chord.remove_prefix(name.size() + 1);
     }
     return std::nullopt;
+}
+
+std::string NameOf(const KeyEvent& event)
+{
+    for (const auto& [name, place] : keyNames) {
+        if (event.place == place)
+            return std::string(name);
+    }
+    for (int number = 1; number <= functionKeyCount; ++number) {
+        if (event.place == FunctionKey(number))
+            return "F" + std::to_string(number);
+    }
+    const auto key = BiosKey({.place = event.place}, {});
+    const char character = event.character.value_or(key ? static_cast<char>(key->character) : '\0');
+    if (static_cast<unsigned char>(character) > ' ')
+        return platform::ToUtf8(std::string(1, character));
+    std::array<char, 8> code{};
+    std::snprintf(code.data(), code.size(), "%04Xh", static_cast<unsigned>(event.place));
+    return code.data();
 }
 
 std::vector<KeyEvent> Releases(const std::vector<KeyEvent>& presses)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,5 +86,9 @@ std::optional<std::vector<KeyEvent>> Presses(std::string_view chord);
 
 // The same keys going up, last first.
 std::vector<KeyEvent> Releases(const std::vector<KeyEvent>& presses);
+
+// What a script calls the key, in UTF-8: its name, or else the character that it types alone, or else its
+// place's scan code in hexadecimal.
+std::string NameOf(const KeyEvent& event);
 
 } // namespace zelto::launcher

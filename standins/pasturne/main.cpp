@@ -13,9 +13,10 @@ void RegistraConversione()
     if (!zavaro::ConversioneRichiesta()) {
         MessaggioErrore("Attenziòne. Non c'è nessùna conversiòne da registràre."_it);
     } else if (LeggiTesti() && zavaro::RegistraTesto()) {
-        SalvaTesti();
+        // A list that cannot be saved still holds the original, to be offered back; the user has heard why.
+        if (SalvaTesti())
+            Messaggio(zavaro::conversioneEffettuata);
         zavaro::ChiudiConversione();
-        Messaggio(zavaro::conversioneEffettuata);
     } else {
         zavaro::AnnullaConversione();
     }

@@ -2,7 +2,9 @@
 #include "platform/code_page.h"
 #include "platform/speaker.h"
 #include "tests/audio/listening.h"
+#include "tests/support/host.h"
 
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -28,7 +30,11 @@ std::string LongStretch()
 
 class Recording : public testing::Test {
 protected:
-    ~Recording() override { std::filesystem::remove(path); }
+    ~Recording() override
+    {
+        std::filesystem::remove(path);
+        std::filesystem::remove(path.string() + ".txt");
+    }
 
     Sound Speak(std::string_view text, const VoiceSettings& settings = {})
     {
@@ -220,6 +226,54 @@ TEST_F(Live, NothingOfALongStretchIsHeardAfterAStop)
 
     // Closing in mid-speech must not wait for the end either.
     audio->Say(LongStretch(), {});
+}
+
+// Each stretch begins where its sound does and ends or is cut where it stops, on the recording's clock; a cut
+// names the key that came before it.
+TEST_F(Live, BesideARecordingIsWrittenWhatWasHeardAndWhen)
+{
+    const std::filesystem::path record = path.string() + ".txt";
+    auto audio = OpenLiveAudio(path);
+    audio->Say("Buongiorno", {});
+    ASSERT_TRUE(Ends(*audio));
+    audio->KeyPressed("Space");
+    audio->Say(LongStretch(), {});
+    audio->Say(sentence, {});
+    while (audio->SpeechPosition() < 40U)
+        std::this_thread::sleep_for(10ms);
+    audio->StopSpeech();
+    audio->Say(sentence, {});
+    while (audio->SpeechPosition() == 0U)
+        std::this_thread::sleep_for(10ms);
+    audio->StopSpeech();
+    std::this_thread::sleep_for(200ms);
+    audio->Say(LongStretch(), {});
+    while (audio->SpeechPosition() == 0U)
+        std::this_thread::sleep_for(10ms);
+    audio.reset();
+
+    std::istringstream lines(test::ReadHostFile(record));
+    std::vector<std::pair<std::string, double>> heard;
+    for (std::string kind, rest; lines >> kind;) {
+        double at = 0;
+        lines >> at;
+        std::getline(lines, rest);
+        heard.emplace_back(kind + rest.substr(0, rest.find(' ', 1)), at);
+    }
+    const std::vector<std::string> expected = {
+        "say Buongiorno", "ended",           "key Space", "say Attenziòne,", "cut Space",
+        "unheard Space",  "say Attenziòne,", "cut -",     "say Attenziòne,", "cut end"};
+    ASSERT_EQ(heard.size(), expected.size()) << test::ReadHostFile(record);
+    for (std::size_t line = 0; line < heard.size(); ++line)
+        EXPECT_EQ(heard[line].first, expected[line]) << test::ReadHostFile(record);
+
+    const Sound sound = Sound::FromRecording(path);
+    EXPECT_TRUE(sound.Between(0, heard[0].second).Silent());
+    EXPECT_NEAR(sound.Between(0, heard[1].second + 0.02).Trimmed().Length(),
+                heard[1].second - heard[0].second, 0.05);
+    EXPECT_FALSE(sound.Between(heard[7].second - 0.1, heard[7].second).Silent());
+    EXPECT_TRUE(sound.Between(heard[7].second + 0.02, heard[8].second).Silent());
+    EXPECT_GT(heard[8].second - heard[7].second, 0.15);
 }
 
 TEST_F(Live, AnOutputAtRestTakesNothingUntilASoundRousesIt)

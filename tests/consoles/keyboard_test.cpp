@@ -70,6 +70,28 @@ TEST(Keyboard, ChordsGiveTheCodesOfAnItalianPc)
         EXPECT_FALSE(Presses(wrong)) << wrong;
 }
 
+// Each key of a chord, as the record of what was heard names the keys that go down.
+TEST(Keyboard, KeysAreNamedAsAScriptNamesThem)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Ctrl+Shift+F5", {"Ctrl", "Shift", "F5"}},
+        {"F11", {"F11"}},
+        {"è", {"è"}},
+        {"@", {"AltGr", "ò"}},
+        {"Plus", {"+"}},
+        {"KpStar", {"KpStar"}},
+    };
+    for (const auto& [chord, names] : cases) {
+        std::vector<std::string> named;
+        const std::vector<KeyEvent> presses = Presses(chord).value();
+        for (const KeyEvent& event : presses)
+            named.push_back(NameOf(event));
+        EXPECT_EQ(named, names) << chord;
+    }
+    EXPECT_EQ(NameOf({.place = KeyPlace::RightCtrl}), "E01Dh");
+    EXPECT_EQ(NameOf({.place = KeyPlace::Keypad7}), "0047h");
+}
+
 TEST(Keyboard, EveryCharacterOfTheCodePageCanBeTypedAheadTwice)
 {
     Keyboard keyboard;

@@ -2,10 +2,9 @@
 
 #include "tests/consoles/course_keys.h"
 #include "tests/consoles/live_run.h"
+#include "tests/consoles/virtual_display.h"
 
 #include <algorithm>
-#include <csignal>
-#include <fstream>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -17,57 +16,19 @@ constexpr std::uint32_t red = 0xAA0000;
 constexpr std::uint32_t blue = 0x0000AA;
 constexpr std::uint32_t yellow = 0xFFFF55;
 
-// The variables that start the launcher on a video driver. They also keep the sanitizers from reporting what
-// is not ours: SDL 2.26 reads past a string when an accented key is let go, and D-Bus keeps a buffer for
-// ever.
-std::vector<std::string> OnDriver(const std::string& driver, const ScratchFolder& folder)
-{
-    const std::string reads = folder.Path() / "reads";
-    const std::string leaks = folder.Path() / "leaks";
-    WriteHostFile(reads, "interceptor_via_lib:libSDL2\n");
-    WriteHostFile(leaks, "leak:libdbus\n");
-    return {"SDL_VIDEODRIVER=" + driver, "ASAN_OPTIONS=abort_on_error=1:suppressions=" + reads,
-            "LSAN_OPTIONS=suppressions=" + leaks};
-}
-
-// Presses the keys of "37+71" in order, and lets them go in reverse.
-std::string Chord(std::string_view keys)
-{
-    const std::size_t joint = keys.find('+');
-    if (joint == std::string_view::npos)
-        return "key " + std::string(keys);
-    const std::string held(keys.substr(0, joint));
-    return "keydown " + held + ' ' + Chord(keys.substr(joint + 1)) + " keyup " + held;
-}
-
 class Window : public testing::Test {
 protected:
     void SetUp() override
     {
-        // The server picks a free display, and tells which once it is ready.
-        ASSERT_TRUE(Eventually([&] { return server_.Output().ends_with('\n'); })) << server_.Errors();
-        display_ = "DISPLAY=:" + std::to_string(std::stoi(server_.Output()));
-        Run("setxkbmap it");
-        std::vector<std::string> variables = OnDriver("x11", folder_);
-        variables.push_back(display_);
-        run_.emplace(variables, "--window");
+        run_.emplace(display_.Variables(), "--window");
         ASSERT_EQ(run_->Read("ready"), "ready");
-        ASSERT_TRUE(Shows(2, 2, red));
-        Run("xdotool search --class zelto windowfocus --sync");
+        ASSERT_TRUE(display_.Shows(2, 2, red));
+        display_.Focus();
     }
 
-    void TearDown() override
-    {
-        run_.reset();
-        kill(server_.Id(), SIGTERM);
-        server_.Finish();
-    }
+    void TearDown() override { run_.reset(); }
 
-    void Run(const std::string& command) const
-    {
-        HostProcess process({"sh", "-c", command}, {display_});
-        EXPECT_EQ(process.Finish(), 0) << command << ": " << process.Errors();
-    }
+    void Run(const std::string& command) const { display_.Run(command); }
 
     void ExpectRead(const std::string& actions, std::string_view expected)
     {
@@ -75,23 +36,9 @@ protected:
         EXPECT_EQ(run_->Read(expected), expected) << actions;
     }
 
-    // The server's screen is a file that ends with the dots, four bytes each, blue first.
-    bool Shows(int x, int y, std::uint32_t colour) const
-    {
-        return Eventually([&] {
-            std::ifstream screen(folder_.Path() / "Xvfb_screen0", std::ios::binary);
-            screen.seekg(((y - 800) * 1280 + x) * 4, std::ios::end);
-            std::uint32_t dot = 0;
-            screen.read(reinterpret_cast<char*>(&dot), 3);
-            return screen && dot == colour;
-        });
-    }
+    bool Shows(int x, int y, std::uint32_t colour) const { return display_.Shows(x, y, colour); }
 
-    ScratchFolder folder_;
-    // Without auto-repeat, which a key would set off if the machine stalled while it is down.
-    HostProcess server_{{"Xvfb", "-displayfd", "1", "-noreset", "-r", "-screen", "0", "1280x800x24", "-fbdir",
-                         folder_.Path()}};
-    std::string display_;
+    VirtualDisplay display_;
     std::optional<LiveRun> run_;
 };
 
@@ -149,7 +96,7 @@ TEST_F(Window, ThePictureAndTheMouseFollowItsSize)
 TEST(NoWindow, WithoutADisplayTheLauncherRefusesToStart)
 {
     const ScratchFolder folder;
-    LiveRun run(OnDriver("offscreen", folder), "--window");
+    LiveRun run(VirtualDisplay::OnDriver("offscreen", folder), "--window");
     EXPECT_EQ(run.Launcher().Finish(), 2);
 }
 

@@ -171,7 +171,7 @@ TEST(Bookmarks, AreDeletedAndReachedFromTheirMenu)
     SpostaSegnalibri(1, third, 4, third);
     Paragrafo paragraph = *CaricaParagrafo(1);
 
-    machine.Script("key Del\nexpect Elimitato\nkey Enter");
+    machine.Script("key Del\nexpect Eliminato\nkey Enter");
     EXPECT_TRUE(VaiSegnalibro(paragraph));
     EXPECT_EQ(testi.segnalibri[2].segno.slot, 0);
     EXPECT_EQ(testi.Corrente().posizioneLettura, third + 4);
