@@ -229,7 +229,9 @@ public:
     const std::string& Migliore() const { return migliore_; }
     bool Interrotta() const { return interrotta_; }
 
-    // The cheaper slips are looked up first, so that the dearer seldom need to be.
+    // The candidates are looked up from the one that could score best: how common a word is costs less to
+    // learn than whether it is one, and a slip is seldom a common word. The first known word of one piece
+    // wins outright, and those of several must beat it.
     void ProvaTutte(bool conDivisione)
     {
         ProvaAccenti();
@@ -237,15 +239,17 @@ public:
         ProvaScambi();
         ProvaLettere();
         ProvaTabella();
-        std::ranges::stable_sort(candidati_, {}, &Candidato::costo);
-        for (const auto& [candidato, costo] : candidati_) {
-            if (interrotta_ || !Promettente(costo))
+        for (Candidato& candidato : candidati_)
+            candidato.stima = Stima(candidato.parola, candidato.costo);
+        std::ranges::stable_sort(candidati_, {}, &Candidato::stima);
+        for (const Candidato& candidato : candidati_) {
+            if (interrotta_ || candidato.stima >= punteggio_)
                 break;
             // Of a candidate that several slips make, the cheapest comes first.
-            if (provati_.insert(candidato).second)
-                Valuta(candidato, costo);
+            if (provati_.insert(candidato.parola).second)
+                Valuta(candidato.parola, candidato.costo);
         }
-        if (conDivisione && !interrotta_ && Promettente(costoSpazio)) {
+        if (conDivisione && !interrotta_ && Stima(" ", costoSpazio) < punteggio_) {
             const std::string divisa = DividiParole(lessico_.dizionario, parola_);
             Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
         }
@@ -366,13 +370,18 @@ private:
         return std::string(parola_).replace(posto, quanti, con);
     }
 
-    // Whether a candidate of that cost could still win, were it the commonest word of all.
-    bool Promettente(double costo) const { return pesoUnita * costo - premioMassimo_ < punteggio_; }
+    // The score of a word of one piece; the best that one of several could have, were they the commonest.
+    double Stima(std::string_view candidato, double costo) const
+    {
+        const bool unaParola = candidato.find_first_of(" '") == std::string_view::npos;
+        return pesoUnita * costo -
+               (unaParola ? std::log1p(lessico_.frequenze.Conto(FormaNormale(candidato))) : premioMassimo_);
+    }
 
     void Prova(std::string candidato, double costo)
     {
         if (!candidato.empty() && candidato != parola_)
-            candidati_.push_back({std::move(candidato), costo});
+            candidati_.push_back({std::move(candidato), costo, 0});
     }
 
     void Valuta(std::string_view candidato, double costo)
@@ -428,6 +437,7 @@ private:
     struct Candidato {
         std::string parola;
         double costo = 0;
+        double stima = 0;
     };
 
     const Lessico& lessico_;
