@@ -110,8 +110,8 @@ std::set<std::u32string> OurWords()
     for (const std::string& text : OurTexts()) {
         const std::u32string characters = Decoded(text);
         for (auto start = characters.begin(); start != characters.end();) {
-            const bool marked = *start == U'≡';
             start = std::find_if(start, characters.end(), IsLetter);
+            const bool marked = start != characters.begin() && start[-1] == U'≡';
             const auto end = std::find_if_not(start, characters.end(), IsLetter);
             // Elided, as in "dell'uso", it is said as one word with the next.
             const bool elided =
@@ -201,8 +201,10 @@ std::map<std::u32string, std::set<char>> Lexicon()
 // Where the lexicon is wrong, or knows only another word of the same letters, with the vowel that the voice
 // rightly gives them. Every other word, in the table or not, is said as one of the lexicon's readings.
 const std::map<std::u32string, char> mistakesOfTheLexicon{
-    {U"bologna", 'o'}, {U"colonna", 'o'}, {U"coprono", 'O'}, {U"or", 'O'} /* the condition, not "ora" */,
-    {U"pietro", 'E'},  {U"puo", 'O'},     {U"so", 'O'},      {U"sono", 'o'},
+    {U"bologna", 'o'}, {U"colonna", 'o'}, {U"coprono", 'O'},
+    {U"intera", 'E'},  {U"intero", 'E'},  {U"or", 'O'} /* the condition, not "ora" */,
+    {U"pietro", 'E'},  {U"puo", 'O'},     {U"so", 'O'},
+    {U"sono", 'o'},    {U"spegne", 'e'},  {U"spegnere", 'e'},
 };
 
 struct Entry {
