@@ -30,6 +30,11 @@ Server::Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem:
 {
 }
 
+Server::~Server()
+{
+    EndPrintCommands();
+}
+
 int Server::RunToEnd(const Program& program, const std::vector<std::string>& arguments,
                      const std::optional<Recovery>& recovery)
 {
@@ -44,6 +49,8 @@ int Server::RunToEnd(const Program& program, const std::vector<std::string>& arg
         result = Run(recovery->mainMenu, {});
     }
 
+    if (EndPrintCommands())
+        Announce("La stampa non è riuscita: il comando di stampa non aveva finito."_it);
     loop_.Wait({{.speechEnd = true}});
     loop_.Wait({{.tonesEnd = true}});
     loop_.NoteEnd(result.exitCode);
@@ -125,6 +132,17 @@ void Server::FollowPrintJobs(const std::vector<PrintCommand>& justEnded)
     });
     if (failed)
         Announce("La stampa non è riuscita: il comando di stampa ha dato un errore."_it);
+}
+
+// Those that have finished their job had the time to, when their programs ended. Whether one was ended.
+bool Server::EndPrintCommands()
+{
+    bool ended = false;
+    for (const PrintCommand& command : std::exchange(commands_, {})) {
+        ended = ended || command.Await(platform::Seconds(0)) == PrintCommand::Progress::Working;
+        command.End();
+    }
+    return ended;
 }
 
 void Server::Say(std::string_view text)
@@ -253,8 +271,10 @@ bool Server::Handle(request::StartPrintCommand start, const Call& call)
     if (!printer.starts_with('|'))
         return false;
     const auto command = PrintCommand::Start(std::string(printer.substr(1)), call.message.descriptor.Get());
-    if (command)
+    if (command) {
         call.wishes.printJobs.push_back(*command);
+        commands_.push_back(*command);
+    }
     return command.has_value();
 }
 

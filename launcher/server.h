@@ -19,6 +19,11 @@ class Server {
 public:
     Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem::path> programFolders,
            std::ostream& errors);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // The print commands that are still at work end here, however the run ends.
+    ~Server();
 
     // Where the user goes on when a program dies: the main menu, started afresh.
     struct Recovery {
@@ -51,6 +56,7 @@ private:
 
     platform::RunResult Run(Program program, std::vector<std::string> arguments);
     void FollowPrintJobs(const std::vector<PrintCommand>& justEnded);
+    bool EndPrintCommands();
     void Say(std::string_view text);
     void StopSpeech();
     void SayWhole(std::string_view text);
@@ -96,6 +102,7 @@ private:
     std::vector<std::filesystem::path> programFolders_;
     std::vector<std::string> environment_ = ProgramEnvironment();
     std::vector<PrintCommand> printing_; // for programs that have ended
+    std::vector<PrintCommand> commands_; // all that were started
     std::ostream& errors_;
     int started_ = 0; // programs, child runs included
 

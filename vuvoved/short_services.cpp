@@ -3,6 +3,7 @@
 #include "lib/field/field.h"
 #include "lib/field/history.h"
 #include "lib/files/lines.h"
+#include "lib/files/stored_values.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
@@ -21,9 +22,9 @@ namespace {
 TipoSintesi SintesiInstallata()
 {
     auto righe = LettoreRighe::DaFile(cartellaBase + "SINTVOCE.DAT");
-    const auto tipo = static_cast<TipoSintesi>(righe.Numero());
-    const bool valido = !righe.Incompleto() && tipo >= TipoSintesi::Nessuna && tipo <= TipoSintesi::Seriale;
-    return valido ? tipo : TipoSintesi::DriverAComandi;
+    const std::optional<TipoSintesi> tipo =
+        ValoreTra(righe.Numero(), TipoSintesi::Nessuna, TipoSintesi::Seriale);
+    return tipo && !righe.Incompleto() ? *tipo : TipoSintesi::DriverAComandi;
 }
 
 } // namespace

@@ -193,25 +193,22 @@ private:
     std::optional<std::string> Proponi(const Parola& parola, bool attaccata) const
     {
         const std::string& scritta = parola.testo;
-        if (const std::optional<char> semplice = SenzaAccento(scritta.back())) {
-            const std::string senzaAccento = scritta.substr(0, scritta.size() - 1) + *semplice;
-            if (ParolaScritta(file_.dizionario, senzaAccento))
-                return senzaAccento;
-        }
         if (scritta.size() == 1) {
             constexpr char eGraveDiWindows = '\xE8';
-            return scritta.front() == eGraveDiWindows ? std::optional<std::string>("è"_it) : std::nullopt;
+            if (scritta.front() == eGraveDiWindows)
+                return "è"_it;
+            const std::optional<char> semplice = SenzaAccento(scritta.front());
+            return semplice && ParolaScritta(file_.dizionario, {&*semplice, 1})
+                       ? std::optional(std::string(1, *semplice))
+                       : std::nullopt;
         }
 
-        std::string proposta = ProponiDaPosizione(file_.dizionario, file_.tabella, scritta);
-        if (!proposta.empty()) {
-            const Limiti precedente = ParolaPrecedente(testo_, parola.inizio).limiti;
-            return Concorda(file_.dizionario, proposta, scritta,
-                            SenzaSeparatoriIniziali(Tratto(testo_, precedente.inizio, precedente.fine)));
-        }
-        if (!attaccata)
-            proposta = DividiParole(file_.dizionario, scritta);
-        return proposta.empty() ? std::nullopt : std::optional(proposta);
+        const std::string proposta = ScegliProposta(file_.PerProposte(), scritta, !attaccata);
+        if (proposta.empty())
+            return std::nullopt;
+        const Limiti precedente = ParolaPrecedente(testo_, parola.inizio).limiti;
+        return Concorda(file_.dizionario, proposta, scritta,
+                        SenzaSeparatoriIniziali(Tratto(testo_, precedente.inizio, precedente.fine)));
     }
 
     // Whatever leaves the position at the word has it checked again.

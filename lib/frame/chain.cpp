@@ -151,6 +151,7 @@ Mancato Trasferisci(std::string_view nome)
 
     MessaggioErrore(consegnaNonSalvata);
     Messaggio("Ritorno al menù principàle."_it);
+    // The main menu needs no record, and the user has heard why there is none.
     std::ignore = DimenticaVariabili();
     platform::ReplaceWith(programma::menuPrincipale);
     AnnunciaNonAvviato(programma::menuPrincipale);

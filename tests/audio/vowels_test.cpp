@@ -116,7 +116,11 @@ std::set<std::u32string> OurWords()
             // Elided, as in "dell'uso", it is said as one word with the next.
             const bool elided =
                 end != characters.end() && *end == U'\'' && end + 1 != characters.end() && IsLetter(end[1]);
-            if (!marked && !elided && start != end) {
+            // No word carries two accents: such a run is a set of letters that the code looks up.
+            const bool letters = std::count_if(start, end, [](char32_t c) {
+                                     return accented.find(Lower(c)) != accented.npos;
+                                 }) > 1;
+            if (!marked && !elided && !letters && start != end) {
                 std::u32string word(start, end);
                 std::ranges::transform(word, word.begin(), Lower);
                 words.insert(word);

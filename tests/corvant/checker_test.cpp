@@ -81,7 +81,8 @@ TEST_F(Checker, RemembersTypedCorrectionsAndAppliesTheAutomaticOnes)
 
 TEST_F(Checker, KeepsTheApostropheOfATypedTruncation)
 {
-    EXPECT_EQ(Check("e pò", "key Enter\ntype po'\nkey Enter"), "e po'");
+    EXPECT_EQ(Check("e pò", "expect Corrèggere con: po, Apòstrofo\nkey Down Enter\ntype po'\nkey Enter"),
+              "e po'");
 }
 
 TEST_F(Checker, AppliesButDoesNotStoreACorrectionThatWouldBeCut)

@@ -1,5 +1,6 @@
 // The jobs that replace a user's file, through the real programs, with a fault at every write of any of them.
 #include "lib/frame/codes.h"
+#include "lib/text/loaded_texts.h"
 #include "tests/hard_use/stock.h"
 #include "tests/support/every_write.h"
 
@@ -133,8 +134,12 @@ TEST(InterruptedConversion, LeavesTheOriginalOrOffersItBack)
         Machine machine;
         machine.Write(convertedPath, original);
         const Transcript broken = machine.Run(Conversion(faults));
-        if (machine.Read(convertedPath) == original)
+        if (machine.Read(convertedPath) == original) {
+            EXPECT_THAT(machine.Run(start).Said(), Not(HasSubstr(question))) << broken;
+            auto list = DecodificaLista(machine.Read("C:\\ZELTO\\TEMP\\LETFVAR.TMP"));
+            EXPECT_TRUE(!list || list->NumeroTesti() == 0 || list->Slot(1).tipoTesto == TipoTesto::Ascii);
             return broken;
+        }
 
         Launch answer = start;
         answer.script = "expect " + std::string(question) + "\nkey n";

@@ -283,7 +283,8 @@ TEST(HugeText, IsSaidToBeTooLarge)
     std::filesystem::resize_file(machine.HostPath(letter), 1ULL << 31);
     const Transcript transcript = machine.Run(
         {.program = "FARMOLDI", .code = codice::farmoldi::testiIndicati, .argument = letter, .script = ""});
-    EXPECT_EQ(Count(transcript, "è tròppo grànde per èssere apèrto"), 1) << transcript;
+    EXPECT_EQ(Count(transcript, "Il fàil: C, DOC, A,TXT, è tròppo grànde per èssere apèrto."), 1)
+        << transcript;
     EXPECT_THAT(transcript.Said(), Not(HasSubstr("in uso")));
 }
 

@@ -1,4 +1,5 @@
 #include "lib/text/wordstar.h"
+#include "tests/support/eventually.h"
 #include "tests/support/every_write.h"
 #include "tests/zavaro/loaded_text.h"
 #include "zavaro/store/formatter.h"
@@ -75,6 +76,28 @@ TEST(Printing, ATroubledJobPrintsTheSameBytes)
     LoadedText stopped(letter);
     RUN(stopped.Zavaro(stampa, print + "\nbusy 1\nkey Esc\nexpect Interruziòne stampa"s));
     EXPECT_THAT(stopped.Printed(), EndsWith("come stai?\r\n"));
+}
+
+// Far more than a pipe holds, for a command that never reads: the printer is not ready, and the command ends
+// with the run.
+TEST(Printing, APrinterThatTakesNothingIsNotReady)
+{
+    LoadedText machine({.paragraphs = std::vector<std::string>(3000, "Una riga da stampare.\r\n")});
+    const std::filesystem::path command = machine.HostPath("C:\\COMANDO");
+    const Transcript run =
+        machine.Run({.program = "ZAVARO",
+                     .code = stampa,
+                     .script = print + "\nexpect Stampante non attivata\nkey Esc"s,
+                     .options = {"--lpt", "1=|echo $$ >'" + command.string() + "'; exec sleep 300"}});
+    EXPECT_EQ(run.Lines("end"), std::vector<std::string>{"0"}) << run;
+    EXPECT_THAT(run.Said(), HasSubstr("il comando di stampa non aveva finito"));
+
+    const std::string id = ReadHostFile(command);
+    ASSERT_FALSE(id.empty());
+    EXPECT_TRUE(Eventually([&] {
+        const std::string state = ReadHostFile("/proc/" + id.substr(0, id.find('\n')) + "/stat");
+        return state.empty() || state.find(") Z") != std::string::npos;
+    }));
 }
 
 TEST(Printing, ABlockStartsWithTheAttributesInForce)
