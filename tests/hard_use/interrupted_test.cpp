@@ -184,6 +184,28 @@ TEST(DamagedList, StillOffersTheOriginalBack)
     }
 }
 
+// Once the converted text is saved, its original is no longer kept: a list damaged later has nothing to put
+// back over what the user saved.
+TEST(DamagedList, PutsNoOldCopyBackOverASavedText)
+{
+    const std::string list = "C:\\ZELTO\\TEMP\\LETFVAR.TMP";
+    Machine machine;
+    machine.Write(convertedPath, original);
+    ASSERT_TRUE(machine.Run(Conversion()).Ok());
+    const Transcript saved = machine.Run(
+        {.program = "ZELTOMEN", .chain = "", .script = "expect " + std::string(question) + "\nkey s"});
+    const std::string converted = machine.Read(convertedPath);
+    ASSERT_NE(converted, original) << saved;
+
+    const std::string whole = machine.Read(list);
+    const std::size_t numbers = whole.find(" 2 ");
+    ASSERT_NE(numbers, std::string::npos);
+    machine.Write(list, whole.substr(0, numbers) + " 2 x" + whole.substr(numbers + 3));
+    const Transcript next = machine.Run({.program = "ZELTOMEN", .chain = "", .script = "key n"});
+    EXPECT_THAT(next.Said(), Not(HasSubstr(question)));
+    EXPECT_EQ(machine.Read(convertedPath), converted) << next;
+}
+
 // Killed once the converted text is in place: the main menu asks at once, in the same run.
 TEST(KilledProgram, LeadsToTheMainMenuUnlessItWasStartedByNameAlone)
 {
