@@ -111,7 +111,9 @@ public:
                                      std::chrono::seconds within = std::chrono::seconds(60),
                                      double silence = 4) const;
 
-    // What the terminal shows; nothing for a window.
+    // What the terminal shows, which is not read in a window: there the voice alone is listened to.
+    bool InTerminal() const { return terminal_.has_value(); }
+    bool Shows(const std::string& text) const { return terminal_ && terminal_->Shows(text); }
     std::string Screen() const { return terminal_ ? terminal_->Screen() : std::string(); }
 
     const std::filesystem::path& Root() const { return root_; }
