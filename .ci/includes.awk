@@ -1,5 +1,7 @@
 # Fails on an #include that goes against the layers: the launcher and the library stand on platform/, the
-# programs on the library, and only platform/, launcher/ and tools/ know the host.
+# programs on the library, and only platform/, launcher/ and tools/ know the host. Inside lib/ each folder
+# stands on a floor and reaches only its own floor and those below; a program reaches no other program, but
+# the stand-ins, which open texts as the real reader and loader do, stand on ZAVARO's store.
 
 function refuse(reason) {
     printf "%s:%d: %s: %s\n", FILENAME, FNR, header, reason
@@ -11,12 +13,57 @@ function layer(path) {
     return path ~ /^(platform|launcher|lib|tools|tests|bench)$/ ? path : "program"
 }
 
+function floor_of(path, parts) {
+    if (stem(path) in own_floor)
+        return own_floor[stem(path)]
+    split(path, parts, "/")
+    return floor[parts[2]]
+}
+
+function stem(path) {
+    sub(/\.(h|cpp)$/, "", path)
+    return path
+}
+
+function program(path, parts) {
+    split(path, parts, "/")
+    return parts[1]
+}
+
 BEGIN {
     may_use["platform"] = "platform"
     may_use["launcher"] = "platform|launcher"
     may_use["lib"] = "platform|lib"
     may_use["program"] = "platform|lib|program"
     may_use["tools"] = "platform|lib|program|tools"
+
+    # lib/ from the bottom up: bytes and texts; files and the program's frame; the screen, the voice and
+    # the keys, which wait on one another; the dialogs.
+    floor["text"] = floor["libasm"] = 1
+    floor["files"] = floor["frame"] = 2
+    floor["screen"] = floor["speech"] = floor["input"] = 3
+    floor["menu"] = floor["field"] = 4
+    # Files that stand on another floor than their folder's: the key codes, which are plain numbers that
+    # the bit masks of libasm/ name too; the start and the chain, which wait for keys and speak; the file
+    # operations that speak; the loaded texts, which ask and tell.
+    split("lib/input/key_code", on_floor_1)
+    split("lib/frame/start_up lib/frame/chain lib/files/file_helpers lib/files/file_messages " \
+          "lib/files/spoken_paths", on_floor_3)
+    split("lib/text/loaded_texts lib/text/paragraphs lib/text/work_files lib/text/zone", on_floor_4)
+    for (i in on_floor_1)
+        own_floor[on_floor_1[i]] = 1
+    for (i in on_floor_3)
+        own_floor[on_floor_3[i]] = 3
+    for (i in on_floor_4)
+        own_floor[on_floor_4[i]] = 4
+
+    # Files that still reach above their floor: the hook slots, which name the dialogs' types and bodies
+    # and are called from every floor; settings.cpp, which tells when the settings could not be saved;
+    # the blocks of a file, which tell of a failed read; the global commands, which open the key lists.
+    # No file joins this list.
+    split("lib/frame/hooks lib/frame/settings lib/files/blocks lib/input/global_commands", above)
+    for (i in above)
+        reaches_up[above[i]] = 1
 }
 
 /^#include / {
@@ -31,6 +78,12 @@ BEGIN {
             refuse("not for this layer")
         else if (portable && header ~ /^platform\/(link|host)\//)
             refuse("private to the platform")
+        else if (from == "program" && layer(header) == "program" && program(header) != program(FILENAME) &&
+                 !(FILENAME ~ /^standins\// && header ~ /^zavaro\/store\//))
+            refuse("a program reaches another only through the hand-over")
+        else if (from == "lib" && layer(header) == "lib" && floor_of(header) > floor_of(FILENAME) &&
+                 !(stem(FILENAME) in reaches_up))
+            refuse("above this floor of lib/")
     } else if (portable && !(FILENAME ~ /^players\// && header ~ /^(fluidsynth|dlfcn|adplug)/)) {
         if (header !~ /^[a-z_]+$/ || header ~ /^(filesystem|fstream|iostream|ctime|csignal|thread|future)$/)
             refuse("the host is reached through platform/")

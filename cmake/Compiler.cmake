@@ -28,6 +28,12 @@ if(ZELTO_SANITIZE)
     endif()
 endif()
 
+if(ZELTO_SANITIZE_THREADS)
+    # The launcher's threads share atomics with one another and, through the mapping, with the programs.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 if(ZELTO_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -10,7 +10,7 @@ set(ZELTO_SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/zelto/root)
 set(ZELTO_STUB_DIR ${PROJECT_BINARY_DIR}/stubs)
 
 # Under the sanitizers a program takes many times longer to start, and some tests start a thousand.
-if(ZELTO_SANITIZE)
+if(ZELTO_SANITIZE OR ZELTO_SANITIZE_THREADS)
     set(ZELTO_TEST_SECONDS 1800)
 else()
     set(ZELTO_TEST_SECONDS 300)
@@ -31,7 +31,7 @@ function(zelto_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "LINK")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${arg_LINK})
-    if(NOT ZELTO_SANITIZE)
+    if(NOT ZELTO_SANITIZE AND NOT ZELTO_SANITIZE_THREADS)
         # Loading the shared C++ library would take longer than all the rest of a program's start.
         target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
     endif()
@@ -54,8 +54,9 @@ function(zelto_tests name)
     file(GLOB sources CONFIGURE_DEPENDS *_test.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_LINK} test_support)
+    # Labelled with the executable, so that a build that makes only a few of them can run just those.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT ${ZELTO_TEST_SECONDS})
+                         PROPERTIES TIMEOUT ${ZELTO_TEST_SECONDS} LABELS ${name})
 endfunction()
 
 # zelto_benchmark(name [LINK library...]): bench/<name>.cpp, built as bench/bench_<name>.

@@ -1,6 +1,5 @@
 #include "corvant/host.h"
 
-#include "corvant/display/file_display.h"
 #include "corvant/editor/editor.h"
 #include "corvant/file_information.h"
 #include "corvant/reading_settings.h"
@@ -10,6 +9,7 @@
 #include "lib/frame/chain.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/start_up.h"
+#include "lib/menu/file_display.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/speech/foreign_words.h"
 

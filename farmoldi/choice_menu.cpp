@@ -42,7 +42,7 @@ TabellaMenu<Voce> Voci(Genere genere)
              "Scèlta di un "_it + uno + " mediante consultazione delle cartèlle di un disco"_it),
         voce(Voce::Diretta, "SCD", "Scèlta diretta"_it,
              "Scèlta di un "_it + uno +
-                 " mediante scrittura diretta, da parte dell' utente, del disco e della cartèlla in cui si "
+                 " mediante scrittura diretta, da parte dell'utente, del disco e della cartèlla in cui si "
                  "trova e del suo nome"_it),
         voce(Voce::Lista, "LIS", "Lista " + molti,
              "Scèlta "_it + Plurale(genere, "dei") + " da una lista appositamente costruita in precedenza"),
@@ -50,9 +50,9 @@ TabellaMenu<Voce> Voci(Genere genere)
              "Scèlta "_it + Plurale(genere, "dei") + " mediante consultazione di un menù che elenca "_it +
                  Plurale(genere, "i") + " di più recente impiego"_it),
         voce(Voce::Nuovo, "NAU", "Nuovo " + uno + ", automàtico"_it,
-             "Passa alla scrittura, da parte dell' utente, di un nuovo " + uno +
+             "Passa alla scrittura, da parte dell'utente, di un nuovo " + uno +
                  ". La collocazione del nuovo " + uno +
-                 " in un ≡file su disco viene gestita automaticamente dal compiuter"_it),
+                 " in un ≡file su disco viene gestita automaticamente dal compiùter"_it),
         voce(Voce::Manutenzione, "MLS", "Manutenzione lista " + molti,
              "Aggiunta o cancellazione di " + molti + " dalla lista"),
         voce(Voce::Ripresa, "RIP", "Ripresa",

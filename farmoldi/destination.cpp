@@ -59,7 +59,7 @@ bool PreparaSalvataggio(const std::string& percorso, bool ciPensaIlChiamante)
         return *dimensione == 0 ? LiberaNome(percorso) : UsaFileEsistente(percorso, ciPensaIlChiamante);
     if (dimensione.Error() == DosError::FileNotFound)
         return true;
-    MessaggioErrore("E' stato indicato un percorso inesistente.");
+    MessaggioErrore("È stato indicato un percorso inesistente."_it);
     return false;
 }
 

@@ -61,14 +61,14 @@ bool ProcuraCartella(const std::string& cartella)
     if (EsisteCartella(cartella) == Esistenza::File) {
         SegnaleErrore();
         Parla(LaCartella(cartella) +
-              ", non esiste ma esiste gia' un ≡file con lo stesso nome. Impossibile creare la cartèlla."_it);
+              ", non esiste ma esiste già un ≡file con lo stesso nome. Impossibile creare la cartèlla."_it);
         return false;
     }
     if (const StatoUnita stato = ControlloUnita(cartella); stato != StatoUnita::Regolare)
         return stato == StatoUnita::Cambiata;
     if (EsisteCartella(cartella) == Esistenza::Cartella) {
         // The drive is none, or the name is at fault: no new folder would help.
-        MessaggioErrore("E' stato indicato un percorso inesistente.");
+        MessaggioErrore("È stato indicato un percorso inesistente."_it);
         return false;
     }
     return ChiediSeCreare(LaCartella(cartella) + ", non esiste. Deve essere creata?") &&

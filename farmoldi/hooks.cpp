@@ -86,7 +86,7 @@ struct Resoconto {
         if (tutto && !inversa)
             return verbo + "te tutte le voci.";
         if (cambiate == 0)
-            return (tutto ? "Nessuna voce " : "Nessua voce ") + Minuscole(verbo) + "ta.";
+            return "Nessuna voce " + Minuscole(verbo) + "ta.";
         return verbo + (cambiate == 1 ? "ta una voce." : "te" + NumeroConSegno(cambiate) + " voci.");
     }
 };

@@ -49,6 +49,11 @@ std::vector<Step> ReadScript(const fs::path& path)
     return ParseScript(text.str());
 }
 
+std::string FirstChain(const Options& options, std::string_view program)
+{
+    return options.chain.value_or(!options.program.empty() && program != course ? "SWAP," : "");
+}
+
 // Chooses the first program and writes its hand-over record.
 Program PrepareFirstProgram(const Options& options, const Root& root)
 {
@@ -60,9 +65,18 @@ Program PrepareFirstProgram(const Options& options, const Root& root)
 
     root.WriteHandOver({.code = options.code,
                         .secondCode = options.secondCode,
-                        .chain = options.chain.value_or(named && program->name != course ? "SWAP," : ""),
+                        .chain = FirstChain(options, program->name),
                         .argument = options.argument});
     return *program;
+}
+
+// A run that was to end with its first program ends when that dies too; any other goes on in the main menu.
+std::optional<Server::Recovery> RecoveryOf(const Options& options, const Root& root, const Program& first)
+{
+    const auto menu = FindProgram(options.programFolders, mainMenu);
+    if (!menu || FirstChain(options, first.name).find("SWAP,") != std::string::npos)
+        return std::nullopt;
+    return Server::Recovery{.mainMenu = *menu, .writeHandOver = [&root] { root.WriteHandOver({}); }};
 }
 
 std::unique_ptr<Console> OpenConsole(ConsoleKind kind)
@@ -110,7 +124,8 @@ int Launch(const Options& options)
     CatchEndSignals();
     const auto run = [&](EventLoop& loop) {
         loop.Sound().playback.cd.Connect(options.cd.value_or(""));
-        return Server(hardware, loop, options.programFolders, std::cerr).RunToEnd(first, options.arguments);
+        return Server(hardware, loop, options.programFolders, std::cerr)
+            .RunToEnd(first, options.arguments, RecoveryOf(options, root, first));
     };
     if (scripted) {
         const auto audio = options.recording ? OpenRecordedAudio(*options.recording) : OpenSilentAudio();

@@ -187,7 +187,7 @@ std::string_view HelpText()
 {
     return R"(Uso: zelto [opzioni] [PROGRAMMA [ARGOMENTO...]]
 Avvia ZELTO, l'ambiente di lavoro parlante. Senza PROGRAMMA parte il corso, la prima
-volta, e in seguito il menu principale.
+volta, e in seguito il menù principale.
 
   --root CARTELLA      la cartella che fa da unità C: (di norma $XDG_DATA_HOME/zelto)
   --drive X=CARTELLA   un'altra unità; A e B non sono pronte finché la cartella manca

@@ -55,7 +55,7 @@ std::optional<PrintCommand> PrintCommand::Start(std::string command, int job)
         TEMP_FAILURE_RETRY(waitpid(id, &status, 0));
         return EndingOf(status).status == 0;
     });
-    PrintCommand started(reap.get_future());
+    PrintCommand started(*id, reap.get_future());
     std::thread(std::move(reap)).detach();
     return started;
 }
@@ -65,6 +65,18 @@ PrintCommand::Progress PrintCommand::Await(platform::Seconds patience) const
     if (succeeded_.wait_for(patience) != std::future_status::ready)
         return Progress::Working;
     return succeeded_.get() ? Progress::Done : Progress::Failed;
+}
+
+// It leads a session of its own, so its group holds all that it started. A command that will not hear of an
+// end is made to.
+void PrintCommand::End() const
+{
+    constexpr platform::Seconds grace(1);
+    if (Await(platform::Seconds(0)) != Progress::Working)
+        return;
+    kill(-id_, SIGTERM);
+    if (Await(grace) == Progress::Working)
+        kill(-id_, SIGKILL);
 }
 
 } // namespace zelto::launcher

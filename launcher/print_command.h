@@ -1,4 +1,5 @@
-// The command of a '|command' printer, at work on one job. It may outlive the launcher, to finish that job.
+// The command of a '|command' printer, at work on one job. It may outlive the program that printed, to finish
+// that job, but not the launcher.
 #pragma once
 
 #include "platform/clock.h"
@@ -6,6 +7,8 @@
 #include <future>
 #include <optional>
 #include <string>
+
+#include <sys/types.h>
 
 namespace zelto::launcher {
 
@@ -19,9 +22,13 @@ public:
     // Gives it that long to end.
     Progress Await(platform::Seconds patience) const;
 
-private:
-    explicit PrintCommand(std::shared_future<bool> succeeded) : succeeded_(std::move(succeeded)) {}
+    // Ends it, and whatever it has started, if it is still at work.
+    void End() const;
 
+private:
+    PrintCommand(pid_t id, std::shared_future<bool> succeeded) : id_(id), succeeded_(std::move(succeeded)) {}
+
+    pid_t id_;
     std::shared_future<bool> succeeded_;
 };
 

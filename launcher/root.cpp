@@ -47,6 +47,17 @@ fs::path Draft(const fs::path& file)
     return draft;
 }
 
+// A failure names the file in the user's root, which is the one that the user knows.
+void CopyInto(const fs::path& shipped, const fs::path& target)
+try {
+    const fs::path draft = Draft(target);
+    fs::copy_file(shipped, draft);
+    fs::permissions(draft, fs::perms::owner_write, fs::perm_options::add);
+    fs::rename(draft, target);
+} catch (const fs::filesystem_error& error) {
+    throw fs::filesystem_error(error.what(), target, error.code());
+}
+
 void CopyMissing(const fs::path& from, const fs::path& to)
 {
     for (const auto& entry : fs::directory_iterator(from)) {
@@ -58,10 +69,7 @@ void CopyMissing(const fs::path& from, const fs::path& to)
             if (fs::is_directory(fs::symlink_status(target)))
                 CopyMissing(entry.path(), target);
         } else if (missing) {
-            const fs::path draft = Draft(target);
-            fs::copy_file(entry.path(), draft);
-            fs::permissions(draft, fs::perms::owner_write, fs::perm_options::add);
-            fs::rename(draft, target);
+            CopyInto(entry.path(), target);
         }
     }
 }

@@ -30,12 +30,29 @@ Server::Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem:
 {
 }
 
-int Server::RunToEnd(const Program& program, const std::vector<std::string>& arguments)
+Server::~Server()
 {
-    const RunResult result = Run(program, arguments);
+    EndPrintCommands();
+}
+
+int Server::RunToEnd(const Program& program, const std::vector<std::string>& arguments,
+                     const std::optional<Recovery>& recovery)
+{
+    RunResult result = Run(program, arguments);
     if (result.outcome == Outcome::DidNotStart)
         Announce("Impossibile avviare il programma " + program.name + ".");
 
+    // A main menu that dies again before it has led anywhere would die at every start.
+    for (int startedBefore = -1; recovery && result.outcome == Outcome::Crashed &&
+                                 started_ != startedBefore + 1 && Recover(*recovery);) {
+        startedBefore = started_;
+        result = Run(recovery->mainMenu, {});
+        if (result.outcome == Outcome::DidNotStart)
+            Announce("Impossibile avviare il programma " + recovery->mainMenu.name + ".");
+    }
+
+    if (EndPrintCommands())
+        Announce("La stampa non è riuscita: il comando di stampa non aveva finito."_it);
     loop_.Wait({{.speechEnd = true}});
     loop_.Wait({{.tonesEnd = true}});
     loop_.NoteEnd(result.exitCode);
@@ -54,6 +71,7 @@ RunResult Server::Run(Program program, std::vector<std::string> arguments)
             return {Outcome::Crashed, didNotStartStatus};
         }
 
+        ++started_;
         const LastWishes wishes = Serve(process.Connection());
         const Ending ending = process.Reap();
         FollowPrintJobs(wishes.printJobs);
@@ -118,6 +136,17 @@ void Server::FollowPrintJobs(const std::vector<PrintCommand>& justEnded)
         Announce("La stampa non è riuscita: il comando di stampa ha dato un errore."_it);
 }
 
+// Those that have finished their job had the time to, when their programs ended. Whether one was ended.
+bool Server::EndPrintCommands()
+{
+    bool ended = false;
+    for (const PrintCommand& command : std::exchange(commands_, {})) {
+        ended = ended || command.Await(platform::Seconds(0)) == PrintCommand::Progress::Working;
+        command.End();
+    }
+    return ended;
+}
+
 void Server::Say(std::string_view text)
 {
     loop_.Sound().Say(text, hardware_.State().voice);
@@ -131,12 +160,30 @@ void Server::StopSpeech()
 }
 
 // The user cannot see a message, and the program that goes on would cut it short: it is heard to its end.
+void Server::SayWhole(std::string_view text)
+{
+    StopSpeech();
+    Say(text);
+    loop_.Wait({{.speechEnd = true}});
+}
+
 void Server::Announce(std::string_view trouble)
 {
     Complain(errors_, platform::ToUtf8(trouble));
-    StopSpeech();
-    Say(trouble);
-    loop_.Wait({{.speechEnd = true}});
+    SayWhole(trouble);
+}
+
+// The originals that the dead program left aside are offered back there, as after any run cut short.
+bool Server::Recover(const Recovery& recovery)
+{
+    try {
+        recovery.writeHandOver();
+    } catch (const std::filesystem::filesystem_error& error) {
+        Complain(errors_, error.what());
+        return false;
+    }
+    SayWhole("Ritorno al menù principàle."_it);
+    return true;
 }
 
 platform::Wake Server::Handle(const request::Wait& wait, const Call& call)
@@ -226,8 +273,10 @@ bool Server::Handle(request::StartPrintCommand start, const Call& call)
     if (!printer.starts_with('|'))
         return false;
     const auto command = PrintCommand::Start(std::string(printer.substr(1)), call.message.descriptor.Get());
-    if (command)
+    if (command) {
         call.wishes.printJobs.push_back(*command);
+        commands_.push_back(*command);
+    }
     return command.has_value();
 }
 

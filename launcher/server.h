@@ -7,6 +7,8 @@
 #include "launcher/programs.h"
 #include "platform/link/wire.h"
 
+#include <functional>
+#include <optional>
 #include <ostream>
 
 namespace zelto::launcher {
@@ -17,9 +19,22 @@ class Server {
 public:
     Server(Hardware& hardware, EventLoop& loop, std::vector<std::filesystem::path> programFolders,
            std::ostream& errors);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // The print commands that are still at work end here, however the run ends.
+    ~Server();
+
+    // Where the user goes on when a program dies: the main menu, started afresh.
+    struct Recovery {
+        Program mainMenu;
+        std::function<void()> writeHandOver; // the menu's own; throws std::filesystem::filesystem_error
+    };
 
     // Runs the first program and all that it leads to, lets the sounds finish, and gives the last status.
-    int RunToEnd(const Program& program, const std::vector<std::string>& arguments);
+    // Without a recovery, a program that dies ends the run.
+    int RunToEnd(const Program& program, const std::vector<std::string>& arguments,
+                 const std::optional<Recovery>& recovery = std::nullopt);
 
     // What a program leaves to be seen to after its end.
     struct LastWishes {
@@ -41,9 +56,12 @@ private:
 
     platform::RunResult Run(Program program, std::vector<std::string> arguments);
     void FollowPrintJobs(const std::vector<PrintCommand>& justEnded);
+    bool EndPrintCommands();
     void Say(std::string_view text);
     void StopSpeech();
+    void SayWhole(std::string_view text);
     void Announce(std::string_view trouble);
+    bool Recover(const Recovery& recovery);
 
     platform::Wake Handle(const request::Wait& wait, const Call& call);
     std::optional<platform::Key> Handle(request::PollKey, const Call&);
@@ -84,7 +102,9 @@ private:
     std::vector<std::filesystem::path> programFolders_;
     std::vector<std::string> environment_ = ProgramEnvironment();
     std::vector<PrintCommand> printing_; // for programs that have ended
+    std::vector<PrintCommand> commands_; // all that were started
     std::ostream& errors_;
+    int started_ = 0; // programs, child runs included
 
     // Minutes of the day: what the alarm was set for, and when it was last looked at.
     struct AlarmLook {

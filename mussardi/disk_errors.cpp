@@ -19,10 +19,10 @@ std::string Spiegazione(std::string_view percorso, DosError errore)
         return MotivoCartellaAssente(percorso);
     case DosError::AccessDenied:
     case DosError::SharingViolation:
-        return "Il file: " + NomeMarcato(percorso) +
+        return "Il " + FileCitato(percorso) +
                ", è già in uso da un altro utènte. Potrà èssere letto, ma non modificàto."_it;
     case DosError::FileTooLarge:
-        return "Il file: " + NomeMarcato(percorso) + ", è tròppo grànde per èssere apèrto."_it;
+        return "Il " + FileCitato(percorso) + ", è tròppo grànde per èssere apèrto."_it;
     case DosError::FolderFull:
     case DosError::NetworkPathNotFound:
     case DosError::NetworkNameNotFound:

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -23,12 +24,17 @@ constexpr PrinterStatus timedOut{0x01};
 constexpr PrinterStatus inputOutputError{0x08};
 constexpr PrinterStatus outOfPaper{0x28};
 
+using Clock = std::chrono::steady_clock;
+
+// A printer that takes no byte for this long is busy; for longer than a user would wait, it is not ready.
 constexpr std::chrono::seconds patience(5);
+constexpr std::chrono::seconds notReadyAfter(10);
 
 // It opens at the first byte and is closed by the host, however the program ends or is replaced.
 struct Job {
     std::string destination;
     host::Handle output;
+    Clock::time_point lastTaken; // or when the printer was last initialised
 };
 
 // Null for a printer that is not mapped.
@@ -95,17 +101,21 @@ Printed Deliver(int number, std::string_view bytes)
     Job* job = JobOf(number);
     if (job && bytes.empty())
         return {0, ready};
-    if (job && !job->output)
+    if (job && !job->output) {
         job->output = OpenOutput(number, job->destination);
+        job->lastTaken = Clock::now();
+    }
     if (!job || !job->output)
         return {0, inputOutputError};
 
     const auto [count, error] = host::Send(job->output, bytes, patience);
+    if (count > 0)
+        job->lastTaken = Clock::now();
     switch (error) {
     case 0:
         return {count, ready};
     case ETIMEDOUT:
-        return {count, timedOut};
+        return {count, Clock::now() - job->lastTaken < notReadyAfter ? timedOut : inputOutputError};
     case ENOSPC: // as the host's printer drivers say it
         return {count, outOfPaper};
     default:
@@ -132,6 +142,8 @@ PrinterStatus InitialisePrinter(int number)
     Job* job = JobOf(number);
     if (job && !IsReachable(*job))
         job->output = {}; // the next byte tries afresh
+    if (job)
+        job->lastTaken = Clock::now();
     return job && IsReachable(*job) ? ready : inputOutputError;
 }
 

@@ -26,7 +26,8 @@ struct Printed {
 PrinterStatus AskPrinter(int number);
 PrinterStatus InitialisePrinter(int number);
 
-// Sends bytes until one fails.
+// Sends bytes until one fails. One that waits five seconds times out; a printer that has taken nothing for
+// ten, since the last byte or since it was initialised, is not ready.
 Printed SendToPrinter(int number, std::string_view bytes);
 
 } // namespace zelto::platform

@@ -33,9 +33,9 @@ const std::vector<Argomento> partiDelCorso{
       {"Tasti di stato", passo::tastiDiStato}}},
     {"Velocità di lettura␂Regolazione della velocità del vocalizzatore"_it, passo::velocita},
     {"Struttùre␂Principali strutture disponibili per lo scambio di comunicazioni tra l'utente e il "
-     "compiuter: domande, menù e campi"_it,
+     "compiùter: domande, menù e campi"_it,
      passo::strutture},
-    {"Domande␂Apprendimento della procedura per rispondere alle domande poste dal compiuter"_it,
+    {"Domande␂Apprendimento della procedura per rispondere alle domande poste dal compiùter"_it,
      passo::domande,
      {{"Introduziòne"_it, passo::domande}, {"Funzioni locàli"_it, passo::funzioniLocali}}},
     {"Menù␂Apprendimento delle modalità di uso dei menù, per selezionare una voce da una lista di voci"_it,

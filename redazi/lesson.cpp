@@ -1,8 +1,8 @@
 #include "redazi/lesson.h"
 
-#include "corvant/display/file_display.h"
 #include "lib/frame/hand_over.h"
 #include "lib/input/long_job.h"
+#include "lib/menu/file_display.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/names.h"
 #include "lib/speech/speak.h"

@@ -87,7 +87,7 @@ void SuggerisciSostituto(const Pressione& pressione)
 void SuggerisciSequenza()
 {
     if (platform::InPlainTerminal())
-        Parla("In questo terminale, invece di tenere abbassati Còntrol e Alt, premi insieme: Còntrol, cappa. "
+        Parla("In questo terminale, invece di tenere premuti Còntrol e Alt, premi insieme: Còntrol, cappa. "
               "Làsciali, e premi: 4. Poi scrivi le lettere, e premi Invìo per cercarle."_it);
 }
 

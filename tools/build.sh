@@ -14,10 +14,11 @@ purpose=${1:?run, test, ci o fuzz}
 preset=release folder=build target=all
 tests=OFF
 packages=(build-essential cmake ninja-build ccache pkg-config libespeak-ng-dev espeak-ng-data libsdl2-dev
-    libncurses-dev console-setup-linux libfluidsynth-dev timgm6mb-soundfont libadplug-dev hunspell-it witalian)
+    libncurses-dev console-setup-linux libfluidsynth-dev timgm6mb-soundfont libadplug-dev hunspell-it witalian
+    fortunes-it)
 if [[ $purpose != run ]]; then
     tests=ON
-    packages+=(libgtest-dev libgmock-dev xvfb xdotool tmux sox espeak-ng hunspell
+    packages+=(libgtest-dev libgmock-dev xvfb xdotool tmux sox espeak-ng hunspell festlex-ifd
         debian-reference-it maint-guide-it developers-reference-it debian-edu-doc-it)
 fi
 if [[ $purpose == ci ]]; then

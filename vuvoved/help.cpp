@@ -8,6 +8,7 @@
 #include "lib/menu/menu_file.h"
 #include "lib/menu/table.h"
 #include "lib/screen/messages.h"
+#include "lib/screen/screen_stack.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
 #include "vuvoved/help_reader.h"
@@ -57,6 +58,8 @@ void GuidaPerArgomenti()
 
 void ParlaRigheAiuto(const std::vector<std::string>& righe)
 {
+    // The caller's dialog and its status line stay on the screen, so the words heard are not shown over it.
+    ApriLivello();
     SegnaleErrore();
     for (const std::string& riga : righe) {
         Parla(riga);

@@ -44,8 +44,7 @@ bool AscoltaParte(std::string_view testo)
         } else if (tasto == F1) {
             MessaggioErrore("Lettura guida in corso");
         } else if (tasto == F2) {
-            MenuDaFile(FileGuida("LUNGLET2"),
-                       {.titolo = "tasti lettura", .modo = ModoMenu::Lista, .tipo = TipoLista::Tasti});
+            ElencoTastiLettura();
         }
     }
 }
@@ -58,7 +57,7 @@ bool LeggiParte(std::string_view testo)
     if (!testo.empty() && !AscoltaParte(testo))
         return false;
 
-    if (VoceAccesa() && config.tipoSintesi != TipoSintesi::Nessuna)
+    if (DispositivoInUso())
         Attendi(1);
     else
         LeggiComando(Comandi::Nessuno);

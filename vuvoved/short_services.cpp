@@ -3,6 +3,7 @@
 #include "lib/field/field.h"
 #include "lib/field/history.h"
 #include "lib/files/lines.h"
+#include "lib/files/stored_values.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
@@ -11,6 +12,7 @@
 #include "lib/menu/question.h"
 #include "lib/menu/table.h"
 #include "lib/speech/device.h"
+#include "lib/speech/devices/synthesiser.h"
 #include "lib/speech/speak.h"
 #include "lib/speech/voice.h"
 
@@ -20,9 +22,9 @@ namespace {
 TipoSintesi SintesiInstallata()
 {
     auto righe = LettoreRighe::DaFile(cartellaBase + "SINTVOCE.DAT");
-    const auto tipo = static_cast<TipoSintesi>(righe.Numero());
-    const bool valido = !righe.Incompleto() && tipo >= TipoSintesi::Nessuna && tipo <= TipoSintesi::Seriale;
-    return valido ? tipo : TipoSintesi::DriverAComandi;
+    const std::optional<TipoSintesi> tipo =
+        ValoreTra(righe.Numero(), TipoSintesi::Nessuna, TipoSintesi::Seriale);
+    return tipo && !righe.Incompleto() ? *tipo : TipoSintesi::DriverAComandi;
 }
 
 } // namespace
@@ -87,7 +89,7 @@ void ImpostaLivelloAssistenza()
         return;
 
     config.livelloAssistenza = *livello;
-    Parla("E' stato impostato il livello" + NumeroConSegno(static_cast<int>(*livello)) + ".");
+    Parla("È stato impostato il livello"_it + NumeroConSegno(static_cast<int>(*livello)) + ".");
     SalvaConfig();
 }
 
@@ -106,8 +108,7 @@ void ModoVoce()
     const EsitoMenu esito =
         SceltaMenu({.titolo = "Scèlta modo di comunicazione dal ≡computer verso l'utente"_it,
                     .voci = modi.Voci(),
-                    .scelta = modi.Posto(config.tipoSintesi == TipoSintesi::Nessuna ? Modo::ConSchermo
-                                                                                    : Modo::ConVoce)});
+                    .scelta = modi.Posto(SenzaDispositivo() ? Modo::ConSchermo : Modo::ConVoce)});
     if (!esito.tasto.Confermato())
         return;
 
@@ -115,11 +116,8 @@ void ModoVoce()
         modi.AzioneA(esito.scelta) == Modo::ConSchermo ? TipoSintesi::Nessuna : SintesiInstallata();
     InizializzaSintesi();
     SalvaConfig();
-    if (config.tipoSintesi == TipoSintesi::DriverAComandi ||
-        config.tipoSintesi == TipoSintesi::DriverResidente)
-        Parla("Attivata sintesi vocale VELLISTRA.");
-    else if (config.tipoSintesi == TipoSintesi::Merux)
-        Parla("Attivata sintesi vocale MERUX 2.");
+    if (const std::string_view marca = SintesiScelta().Marca(); !marca.empty())
+        Parla("Attivata sintesi vocale " + std::string(marca) + ".");
 }
 
 } // namespace zelto::vuvoved

@@ -11,7 +11,7 @@ namespace {
 
 // From two digits up.
 constexpr std::string_view grandezze[] = {"Decìne"_it,
-                                          "Centinìia"_it,
+                                          "Centinàia"_it,
                                           "Migliàia"_it,
                                           "Decìne di migliàia"_it,
                                           "Centinàia di migliàia"_it,

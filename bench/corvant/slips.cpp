@@ -14,6 +14,8 @@
 #include "lib/text/accents.h"
 #include "lib/text/strings.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -26,8 +28,11 @@ using namespace zelto;
 using namespace zelto::corvant;
 using bench::Words;
 
-constexpr int slipCount = 300; // of each class; hunspell takes its time over each suggestion
-constexpr double classTarget = 50;
+constexpr int slipCount = 300;       // of each class; hunspell takes its time over each suggestion
+constexpr double leadOnTheSeen = 10; // points
+// A suggestion of the search that took the first word that an edit made, on the machine of
+// docs/BENCHMARKS.md.
+constexpr double earlierMilliseconds = 0.083;
 
 // Plain text, and the text of HTML pages without their tags and entities.
 std::string Prose()
@@ -66,6 +71,7 @@ struct Kind {
     std::string_view name;
     std::function<Words(const std::string&)> slips;
     std::string_view joint; // the kind works on two words in a row, with this between them
+    bool elided = false;    // on words with an apostrophe
 };
 
 std::string Replaced(std::string word, std::size_t place, std::size_t length, std::string_view by)
@@ -182,6 +188,14 @@ std::vector<Kind> Kinds()
              }
              return slips;
          }},
+        {"apostrophe left out",
+         [](const std::string& word) {
+             std::string slip = word;
+             std::erase(slip, '\'');
+             return Words{slip};
+         },
+         {},
+         true},
         {"two words run together", WithoutBlank, " "},
         {"no blank after a full stop", WithoutBlank, ". "},
     };
@@ -216,7 +230,10 @@ public:
                 word +=
                     kind.joint + (kind.joint == " " ? next : Maiuscole(next.substr(0, 1)) + next.substr(1));
             }
-            if (!Plain(words_[place]) || (!kind.name.ends_with("accent") && word.size() < 4))
+            std::string letters = words_[place];
+            std::erase(letters, '\'');
+            if (!Plain(letters) || kind.elided != (letters != words_[place]) ||
+                (!kind.name.ends_with("accent") && !kind.elided && word.size() < 4))
                 continue;
             const Words slips = kind.slips(word);
             if (slips.empty())
@@ -239,17 +256,9 @@ std::string Proposal(const FileOrtografia& files, std::string_view text)
          const std::optional<Parola> word = RaccoltaParola(text, position).ProssimaParola();) {
         position = word->dopo;
         const std::string& written = word->testo;
-        if (ParolaNota(files.dizionario, SenzaAccenti(written) + (word->conPunto ? "." : "")))
+        if (ParolaScritta(files.dizionario, SenzaAccenti(written) + (word->conPunto ? "." : "")))
             continue;
-        if (const std::optional<char> plain = SenzaAccento(written.back())) {
-            const std::string withoutAccent = written.substr(0, written.size() - 1) + *plain;
-            if (ParolaNota(files.dizionario, withoutAccent))
-                return withoutAccent;
-        }
-        if (written.size() == 1)
-            return {};
-        const std::string proposal = ProponiDaPosizione(files.dizionario, files.tabella, written);
-        return proposal.empty() ? DividiParole(files.dizionario, written) : proposal;
+        return written.size() == 1 ? std::string() : ScegliProposta(files.PerProposte(), written, true);
     }
     return {};
 }
@@ -272,16 +281,30 @@ Shares Count(const std::vector<Slip>& slips, const std::string Slip::*offered)
     return {100 * shares.right / total, 100 * shares.other / total};
 }
 
-void Report(std::string_view name, const std::vector<Slip>& slips, bool ofClass)
+const char* Verdict(bool met)
+{
+    return met ? ", met" : ", MISSED";
+}
+
+// With the target that the share of right suggestions must reach beside the reference's.
+void Report(std::string_view name, const std::vector<Slip>& slips, double lead)
 {
     const Shares ours = Count(slips, &Slip::ours);
     const Shares theirs = Count(slips, &Slip::theirs);
     std::cout << name << ", " << slips.size() << " slips: right " << ours.right << " %, reference "
-              << theirs.right << " %; another word " << ours.other << " %, reference " << theirs.other
-              << " %";
-    if (ofClass)
-        std::cout << (ours.right >= classTarget ? ", met" : ", MISSED");
-    std::cout << std::endl;
+              << theirs.right << " %" << Verdict(ours.right >= theirs.right + lead) << "; another word "
+              << ours.other << " %, reference " << theirs.other << " %" << std::endl;
+}
+
+// A proposal of several words must hold none that the checker would reject in its turn.
+bool OfWords(const FileOrtografia& files, const std::string& proposal)
+{
+    std::string words = proposal;
+    std::ranges::replace(words, '\'', ' ');
+    return std::ranges::all_of(Dividi(RiduciSpazi(words), ' '), [&](const std::string& word) {
+        return word.empty() || ParolaScritta(files.dizionario, word) ||
+               ParolaScritta(files.dizionario, word + '\'');
+    });
 }
 
 void Compare(bool misses)
@@ -305,7 +328,11 @@ void Compare(bool misses)
     Words typed;
     for (const Kind& kind : kinds)
         meant.push_back(typist.Meant(kind, typed));
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point referenceStart = Clock::now();
     const auto suggestions = reference.Suggest(typed);
+    const std::chrono::duration<double, std::milli> referenceTime = Clock::now() - referenceStart;
+    std::chrono::duration<double, std::milli> ourTime{};
 
     std::cout << std::fixed << std::setprecision(1);
     std::vector<Slip> all;
@@ -320,7 +347,10 @@ void Compare(bool misses)
             const bool rejected = suggestions.contains(slip);
             if (!rejected && kinds[kind].joint != ". ")
                 continue;
-            slips.push_back({word, slip, Proposal(files, slip), rejected ? suggestions.at(slip) : ""});
+            const Clock::time_point start = Clock::now();
+            std::string ours = Proposal(files, slip);
+            ourTime += Clock::now() - start;
+            slips.push_back({word, slip, std::move(ours), rejected ? suggestions.at(slip) : ""});
             if (rejected)
                 seen.push_back(slips.back());
             if (misses && Minuscole(slips.back().ours) != Minuscole(word)) {
@@ -329,17 +359,28 @@ void Compare(bool misses)
                           << "), reference " << platform::ToUtf8(slips.back().theirs) << '\n';
             }
         }
-        Report(kinds[kind].name, slips, true);
+        Report(kinds[kind].name, slips, 0);
         all.insert(all.end(), slips.begin(), slips.end());
     }
 
-    Report("every slip that the reference sees", seen, false);
-    const Shares ours = Count(all, &Slip::ours);
-    const Shares theirs = Count(all, &Slip::theirs);
-    Report("every slip", all, false);
-    std::cout << "right more often than the reference" << (ours.right > theirs.right ? ", met" : ", MISSED")
-              << "; another word no more often than the reference"
-              << (ours.other <= theirs.other ? ", met" : ", MISSED") << std::endl;
+    Report("every slip that the reference sees", seen, leadOnTheSeen);
+    Report("every slip", all, 0);
+    const Shares ours = Count(seen, &Slip::ours);
+    const Shares theirs = Count(seen, &Slip::theirs);
+    std::cout << "on the slips that the reference sees, another word no more often than the reference"
+              << Verdict(ours.other <= theirs.other) << std::endl;
+    const auto broken =
+        std::ranges::count_if(all, [&](const Slip& slip) { return !OfWords(files, slip.ours); });
+    std::cout << "proposals with a piece that is no word: " << broken << Verdict(broken == 0) << std::endl;
+
+    // hunspell's time is that of one run over every slip, its start included, as a user would meet it.
+    const double ourShare = ourTime.count() / static_cast<double>(std::max<std::size_t>(all.size(), 1));
+    const double referenceShare =
+        referenceTime.count() / static_cast<double>(std::max<std::size_t>(typed.size(), 1));
+    std::cout << "a suggestion: " << std::setprecision(3) << ourShare << " ms, reference " << referenceShare
+              << " ms; a tenth of the reference" << Verdict(ourShare <= referenceShare / 10)
+              << "; twice the earlier search's " << earlierMilliseconds << " ms"
+              << Verdict(ourShare <= 2 * earlierMilliseconds) << std::endl;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ std::optional<Lemma> RisaliAllAggettivo(const std::string& parola)
         return std::nullopt;
     }
     if (TemaIn(lemma.parola, {"issim"}) &&
-        !proponi("E' un superlativo?", Tronca(lemma.parola, Lunghezza("issimo")) + lemma.parola.back()))
+        !proponi("È un superlativo?"_it, Tronca(lemma.parola, Lunghezza("issimo")) + lemma.parola.back()))
         return std::nullopt;
     return lemma;
 }

@@ -145,7 +145,7 @@ Voci ChiediSingolareMaschile(const std::string& parola)
     Parla("Singolare maschile:");
     using enum SingolareAggettivo;
     const std::optional<SingolareAggettivo> singolare =
-        Scegli<SingolareAggettivo>("singolare maschile dell' aggettivo: " + parola,
+        Scegli<SingolareAggettivo>("singolare maschile dell'aggettivo: " + parola,
                                    {{VoceSe(comeOttimista, tema + 'a'), InA},
                                     {VoceSe(FinisceIn(tema, {"c", "g"}), tema + "io"), InIo},
                                     {tema + 'o', InO},

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view prefissoIterativo = "ri";
 constexpr std::size_t lunghezzaMinimaIterativo = 5;
+constexpr int radiceMinimaIterativo = 4;
 
 bool NumeroInCifre(std::string_view parola)
 {
@@ -21,12 +22,30 @@ bool NumeroInCifre(std::string_view parola)
     return parola.find_first_not_of("0123456789.,-+/*=") == std::string_view::npos;
 }
 
+enum class Lettura { Qualsiasi, Comune, Verbale, NonVerbale };
+
 struct Ricerca {
     const FileParole& dizionario;
     std::string_view parola;
     bool conPunto = false;
-    bool soloVerbi = false;
+    Lettura lettura = Lettura::Qualsiasi;
+    int radiceMinima = 1;
 };
+
+bool Ammessa(Classe classe, Lettura lettura)
+{
+    switch (lettura) {
+    case Lettura::Qualsiasi:
+        return true;
+    case Lettura::Comune:
+        return classe != Classe::ProprioMaschile && classe != Classe::ProprioFemminile;
+    case Lettura::Verbale:
+        return Verbale(classe);
+    case Lettura::NonVerbale:
+        return !Verbale(classe);
+    }
+    return false;
+}
 
 // An expression of several words that was written as one.
 Classe Locuzione(const Ricerca& ricerca, int record, std::string_view radice)
@@ -50,13 +69,13 @@ std::optional<Classe> ProvaRadice(const Ricerca& ricerca, int record, int lunghe
     const Paradigma paradigma = ricerca.dizionario.ParadigmaDi(record);
     if (paradigma == Paradigma::MaiIntera && desinenza.empty())
         return Classe::Sconosciuta;
-    if (paradigma == Paradigma::Abbreviazione && !ricerca.conPunto)
+    if ((paradigma == Paradigma::Abbreviazione && !ricerca.conPunto) || lunghezza < ricerca.radiceMinima)
         return std::nullopt;
 
     const Classe classe = paradigma == Paradigma::InizioLocuzione && !desinenza.empty()
                               ? Locuzione(ricerca, record, radice)
                               : ClasseDellaForma(radice, paradigma, desinenza);
-    if (classe == Classe::Sconosciuta || (ricerca.soloVerbi && !Verbale(classe)))
+    if (classe == Classe::Sconosciuta || !Ammessa(classe, ricerca.lettura))
         return std::nullopt;
     return classe;
 }
@@ -80,9 +99,7 @@ std::optional<Classe> CercaRadice(const Ricerca& ricerca, Intervallo candidati, 
     return classe;
 }
 
-} // namespace
-
-Classe AnalizzaParola(const FileParole& dizionario, std::string_view parola)
+Classe Analizza(const FileParole& dizionario, std::string_view parola, Lettura lettura)
 {
     if (parola.empty())
         return Classe::Altra;
@@ -91,15 +108,33 @@ Classe AnalizzaParola(const FileParole& dizionario, std::string_view parola)
 
     const bool conPunto = parola.ends_with('.');
     const std::string normale = FormaNormale(parola.substr(0, parola.size() - (conPunto ? 1 : 0)));
-    Ricerca ricerca{.dizionario = dizionario, .parola = normale, .conPunto = conPunto};
+    Ricerca ricerca{.dizionario = dizionario, .parola = normale, .conPunto = conPunto, .lettura = lettura};
     std::optional<Classe> classe = CercaRadice(ricerca, dizionario.Tutti());
 
+    // A verb done again. What follows "ri" must be no word of another kind, and its stem not too short, or
+    // "ritavolo", "risci" and "riride" would be words.
     if (!classe && normale.starts_with(prefissoIterativo) && normale.size() >= lunghezzaMinimaIterativo) {
         ricerca.parola.remove_prefix(prefissoIterativo.size());
-        ricerca.soloVerbi = true;
-        classe = CercaRadice(ricerca, dizionario.Tutti());
+        ricerca.lettura = Lettura::NonVerbale;
+        if (!CercaRadice(ricerca, dizionario.Tutti())) {
+            ricerca.lettura = Lettura::Verbale;
+            ricerca.radiceMinima = radiceMinimaIterativo;
+            classe = CercaRadice(ricerca, dizionario.Tutti());
+        }
     }
     return classe ? *classe : RiconosciNumerale(normale);
+}
+
+} // namespace
+
+Classe AnalizzaParola(const FileParole& dizionario, std::string_view parola)
+{
+    return Analizza(dizionario, parola, Lettura::Qualsiasi);
+}
+
+Classe AnalizzaScritta(const FileParole& dizionario, std::string_view parola)
+{
+    return Analizza(dizionario, parola, Minuscole(parola) == parola ? Lettura::Comune : Lettura::Qualsiasi);
 }
 
 std::string FormaNormale(std::string_view parola)
@@ -114,8 +149,6 @@ std::string FormaNormale(std::string_view parola)
         if (!AccentaFinale(normale))
             normale += '\'';
     }
-    if (normale.ends_with("chè"_it))
-        normale.back() = "é"_car;
     return normale;
 }
 
@@ -124,7 +157,8 @@ bool AccentaFinale(std::string& parola)
     const std::size_t vocale = std::string_view("aeiou").find(CarattereA(parola, Lunghezza(parola)));
     if (vocale == std::string_view::npos || Minuscole(parola) == "po" || Minuscole(parola) == "mo")
         return false;
-    parola.back() = "àèìòù"_it[vocale];
+    // Of "perche'" and its kin the accent is acute; written grave, as most do, it stays a mistake.
+    parola.back() = Minuscole(parola).ends_with("che") ? "é"_car : "àèìòù"_it[vocale];
     return true;
 }
 

@@ -16,6 +16,14 @@ inline bool ParolaNota(const FileParole& dizionario, std::string_view parola)
     return AnalizzaParola(dizionario, parola) != Classe::Sconosciuta;
 }
 
+// As a text has it: written without a capital, a word is not a proper noun, such as "Arba" or "Verano".
+Classe AnalizzaScritta(const FileParole& dizionario, std::string_view parola);
+
+inline bool ParolaScritta(const FileParole& dizionario, std::string_view parola)
+{
+    return AnalizzaScritta(dizionario, parola) != Classe::Sconosciuta;
+}
+
 // As the dictionary spells it: in lower case, and with an accent for an apostrophe that stands for one.
 std::string FormaNormale(std::string_view parola);
 

@@ -167,14 +167,16 @@ bool Elencata(std::string_view desinenza, std::string_view elenco, const Variabi
     return false;
 }
 
-// After a gerund or an infinitive. Of two pronouns only the start and the last two letters count.
+// After a gerund or an infinitive: one pronoun, or two that stand together, as in "tene" and "glielo".
+// Nothing may come between the two, or "avertezne" would be a word.
 bool PronomiLiberi(std::string_view resto)
 {
     constexpr std::array<std::string_view, 6> primi{"me", "te", "glie", "ce", "ve", "se"};
     if (resto.empty() || Elencata(resto, "lo li la le ne mi ti gli ci vi si "))
         return true;
-    return std::ranges::any_of(primi, [&](std::string_view primo) { return resto.starts_with(primo); }) &&
-           Elencata(resto.substr(resto.size() - 2), "lo li la le ne ");
+    return std::ranges::any_of(primi, [&](std::string_view primo) {
+        return resto.starts_with(primo) && Elencata(resto.substr(primo.size()), "lo li la le ne ");
+    });
 }
 
 bool PronomiDiImperativo(std::string_view resto, Persona persona)

@@ -63,12 +63,16 @@ private:
         RaccoltaParola raccolta(testo_, posizione_);
         std::optional<Parola> primaDellaLocuzione;
         while (const std::optional<Parola> raccolto = raccolta.ProssimaParola()) {
-            const Classe classe = AnalizzaParola(file_.dizionario, SenzaAccenti(raccolto->testo) +
-                                                                       (raccolto->conPunto ? "." : ""));
+            const Classe classe = AnalizzaScritta(file_.dizionario, SenzaAccenti(raccolto->testo) +
+                                                                        (raccolto->conPunto ? "." : ""));
             if (classe == Classe::InizioLocuzione) {
                 primaDellaLocuzione = primaDellaLocuzione.value_or(*raccolto);
                 raccolta.UnisciSeguente();
                 continue;
+            }
+            if (const std::optional<Sospetto> elisione = ElisioneErrata(*raccolto)) {
+                ParolaSospetta(elisione->parola, false, elisione->proposta);
+                return;
             }
             if (classe != Classe::Sconosciuta)
                 return Accetta(*raccolto);
@@ -85,15 +89,37 @@ private:
         Termina();
     }
 
+    // "qual'è", and "un'" before a masculine word, as in "un'altro": the two words are one suspect, and
+    // are offered apart.
+    std::optional<Sospetto> ElisioneErrata(const Parola& parola) const
+    {
+        const std::string elisa = Minuscole(parola.testo);
+        if (elisa != "un'" && elisa != "qual'")
+            return std::nullopt;
+        const std::optional<Parola> seguente = RaccoltaParola(testo_, parola.dopo).ProssimaParola();
+        if (!seguente || seguente->inizio != parola.dopo)
+            return std::nullopt;
+        if (elisa == "un'" &&
+            GenereClasse(AnalizzaScritta(file_.dizionario, seguente->testo)) != Genere::Maschile)
+            return std::nullopt;
+
+        Parola insieme = *seguente;
+        insieme.inizio = parola.inizio;
+        insieme.testo = parola.testo + seguente->testo;
+        return Sospetto{.parola = insieme,
+                        .proposta = parola.testo.substr(0, elisa.size() - 1) + ' ' + seguente->testo};
+    }
+
     // False for a word that is attached to more text and has no correction: it may be only part of one.
-    bool ParolaSospetta(const Parola& parola, bool attaccata)
+    bool ParolaSospetta(const Parola& parola, bool attaccata, std::optional<std::string> proposta = {})
     {
         if (file_.ignorate.CercaParola(Chiave(parola)).trovato != 0) {
             Accetta(parola);
             return true;
         }
 
-        Sospetto sospetto{.testo = testo_, .parola = parola, .ambito = ambito_};
+        Sospetto sospetto{
+            .testo = testo_, .parola = parola, .ambito = ambito_, .proposta = std::move(proposta)};
         if (const std::optional<RecordCorrezione> personale = CorrezionePersonale(parola)) {
             if (personale->automatica && freno_.Consente(*personale, parola, Lunghezza(testo_))) {
                 SegnaleErrore();
@@ -167,25 +193,22 @@ private:
     std::optional<std::string> Proponi(const Parola& parola, bool attaccata) const
     {
         const std::string& scritta = parola.testo;
-        if (const std::optional<char> semplice = SenzaAccento(scritta.back())) {
-            const std::string senzaAccento = scritta.substr(0, scritta.size() - 1) + *semplice;
-            if (ParolaNota(file_.dizionario, senzaAccento))
-                return senzaAccento;
-        }
         if (scritta.size() == 1) {
             constexpr char eGraveDiWindows = '\xE8';
-            return scritta.front() == eGraveDiWindows ? std::optional<std::string>("è"_it) : std::nullopt;
+            if (scritta.front() == eGraveDiWindows)
+                return "è"_it;
+            const std::optional<char> semplice = SenzaAccento(scritta.front());
+            return semplice && ParolaScritta(file_.dizionario, {&*semplice, 1})
+                       ? std::optional(std::string(1, *semplice))
+                       : std::nullopt;
         }
 
-        std::string proposta = ProponiDaPosizione(file_.dizionario, file_.tabella, scritta);
-        if (!proposta.empty()) {
-            const Limiti precedente = ParolaPrecedente(testo_, parola.inizio).limiti;
-            return Concorda(file_.dizionario, proposta, scritta,
-                            SenzaSeparatoriIniziali(Tratto(testo_, precedente.inizio, precedente.fine)));
-        }
-        if (!attaccata)
-            proposta = DividiParole(file_.dizionario, scritta);
-        return proposta.empty() ? std::nullopt : std::optional(proposta);
+        const std::string proposta = ScegliProposta(file_.PerProposte(), scritta, !attaccata);
+        if (proposta.empty())
+            return std::nullopt;
+        const Limiti precedente = ParolaPrecedente(testo_, parola.inizio).limiti;
+        return Concorda(file_.dizionario, proposta, scritta,
+                        SenzaSeparatoriIniziali(Tratto(testo_, precedente.inizio, precedente.fine)));
     }
 
     // Whatever leaves the position at the word has it checked again.
@@ -278,7 +301,9 @@ private:
     std::string testo_;
     Ambito ambito_;
     int posizione_ = 1;
-    bool inizioFrase_ = true;
+    // The text that a program hands over is a word cut out of the user's, which may stand anywhere in a
+    // sentence: only a full stop within it starts one.
+    bool inizioFrase_ = false;
     bool senzaDialoghi_ = false;
     FrenoAutomatiche freno_;
 };

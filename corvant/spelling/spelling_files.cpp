@@ -17,6 +17,19 @@ TabellaCorrezioni CaricaTabella(TipoTabella tipo)
     return {tipo, platform::ReadFile(cartellaBase + nomi[static_cast<int>(tipo)]).ValueOr({})};
 }
 
+platform::Mapping Mappa(std::string_view percorso)
+{
+    const auto file = platform::File::Open(percorso, platform::OpenMode::Read);
+    return file ? file->Map().ValueOr({}) : platform::Mapping();
+}
+
+// A drive without them gets suggestions all the same, chosen by the slip alone.
+FrequenzeParole CaricaFrequenze(std::string_view percorso)
+{
+    const platform::Mapping mappa = Mappa(percorso);
+    return {mappa.bytes, mappa.owner};
+}
+
 } // namespace
 
 FileOrtografia& ApriFileOrtografia(TipoTabella tabella, std::string_view nomeIgnora)
@@ -26,7 +39,8 @@ FileOrtografia& ApriFileOrtografia(TipoTabella tabella, std::string_view nomeIgn
                   .tabella = CaricaTabella(tabella),
                   .nomeIgnora = std::string(nomeIgnora),
                   .ignorate = CaricaParole(nomeIgnora),
-                  .correzioni = CorrezioniPersonali(FileDati("CORREZ.DAT"))};
+                  .correzioni = CorrezioniPersonali(FileDati("CORREZ.DAT")),
+                  .frequenze = CaricaFrequenze(cartellaBase + "FREQUENZ.DAT")};
     }
     return *aperti;
 }
@@ -44,8 +58,7 @@ std::string FileDizionario()
 // A field starts the checker for every word typed, and one word needs only a few pages of the dictionary.
 FileParole CaricaParole(std::string_view percorso)
 {
-    const auto file = platform::File::Open(percorso, platform::OpenMode::Read);
-    const platform::Mapping mappa = file ? file->Map().ValueOr({}) : platform::Mapping();
+    const platform::Mapping mappa = Mappa(percorso);
     return {mappa.bytes, mappa.owner};
 }
 

@@ -1,9 +1,11 @@
 // The four files of the checker, loaded once for the whole run. One that is missing is empty.
 #pragma once
 
+#include "corvant/lexicon/frequencies.h"
 #include "corvant/lexicon/word_file.h"
 #include "corvant/spelling/correction_table.h"
 #include "corvant/spelling/personal_corrections.h"
+#include "corvant/spelling/suggestions.h"
 
 #include <span>
 
@@ -15,6 +17,9 @@ struct FileOrtografia {
     std::string nomeIgnora;
     FileParole ignorate;
     CorrezioniPersonali correzioni;
+    FrequenzeParole frequenze;
+
+    Lessico PerProposte() const { return {dizionario, tabella, frequenze}; }
 };
 
 // Does nothing more while they are open.

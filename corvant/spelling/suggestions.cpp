@@ -4,10 +4,14 @@
 #include "corvant/spelling/words.h"
 #include "lib/field/word_commands.h"
 #include "lib/input/keyboard.h"
+#include "lib/text/accents.h"
 #include "lib/text/strings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <unordered_set>
 
 namespace zelto::corvant {
 namespace {
@@ -121,7 +125,7 @@ private:
         if (interrotta_)
             return;
         if (!ParolaImplausibile(candidato)) {
-            if (ParolaNota(dizionario_, candidato)) {
+            if (ParolaScritta(dizionario_, candidato)) {
                 proposta_ = candidato;
                 return;
             }
@@ -154,7 +158,7 @@ std::string ImitaVicina(const FileParole& dizionario, std::string_view parola)
     for (const std::string& candidato :
          {Sostituito(parola, {dove, dove}, lettera), Sostituito(parola, {dove, dove}, {}),
           Sostituito(parola, {dove, dove - 1}, lettera)}) {
-        if (ParolaNota(dizionario, candidato))
+        if (ParolaScritta(dizionario, candidato))
             return candidato;
     }
     return {};
@@ -178,11 +182,14 @@ private:
     {
         const bool solaLettera =
             testo.size() == 1 && LetteraAscii(testo.front()) && !Contiene("aeio", Minuscola(testo.front()));
-        return !solaLettera && ParolaNota(dizionario_, testo);
+        return !solaLettera && ParolaScritta(dizionario_, testo);
     }
 
     static std::string Unite(std::string_view prima, std::string_view seconda)
     {
+        // An elided word is written against the next one.
+        if (prima.back() == '\'')
+            return prima + seconda;
         if (!Contiene(".!?", prima.back()))
             return prima + ' ' + seconda;
         const std::string_view iniziale = seconda.substr(0, 1);
@@ -190,29 +197,258 @@ private:
         return prima + ' ' + (sola ? TrasformaParola(iniziale) : Maiuscole(iniziale)) + seconda.substr(1);
     }
 
+    // A piece that the checker would reject, which Enter would write into the text, is no help.
     std::string Cerca(std::string_view parola)
     {
-        constexpr int prefissoMinimo = 4;
-        int piuLungo = 0;
         for (int taglio = Lunghezza(parola) - 1; taglio >= 1 && !TastoPremuto(); --taglio) {
             const std::string_view prima = parola.substr(0, taglio);
             const std::string_view resto = parola.substr(taglio);
             if (!Parte(prima))
                 continue;
-            piuLungo = std::max(piuLungo, taglio);
             const std::string_view seconda = Parte(resto) ? resto : Divisa(resto);
             if (!seconda.empty())
                 return Unite(prima, seconda);
         }
-
-        // A long word at the start is worth cutting off, whatever follows it.
-        if (piuLungo < prefissoMinimo || 3 * piuLungo <= Lunghezza(parola))
-            return {};
-        return Unite(parola.substr(0, piuLungo), parola.substr(piuLungo));
+        return {};
     }
 
     const FileParole& dizionario_;
     std::map<std::size_t, std::string> divise_;
+};
+
+// The likely slips of a word, and the words that they would have been made of. A slip costs about as much as
+// it is rare: a doubled or a lost accent little, a letter of no likeness to its neighbours more. One unit of
+// cost weighs as much as a word being that many times rarer.
+class Scelta {
+public:
+    Scelta(const Lessico& lessico, std::string_view parola)
+        : lessico_(lessico), parola_(parola), premioMassimo_(std::log1p(lessico.frequenze.Massimo()))
+    {
+    }
+
+    const std::string& Migliore() const { return migliore_; }
+    bool Interrotta() const { return interrotta_; }
+
+    // The candidates are looked up from the one that could score best: how common a word is costs less to
+    // learn than whether it is one, and a slip is seldom a common word. The first known word of one piece
+    // wins outright, and those of several must beat it.
+    void ProvaTutte(bool conDivisione)
+    {
+        ProvaAccenti();
+        ProvaApostrofi();
+        ProvaScambi();
+        ProvaLettere();
+        ProvaTabella();
+        for (Candidato& candidato : candidati_)
+            candidato.stima = Stima(candidato.parola, candidato.costo);
+        std::ranges::stable_sort(candidati_, {}, &Candidato::stima);
+        for (const Candidato& candidato : candidati_) {
+            if (interrotta_ || candidato.stima >= punteggio_)
+                break;
+            // Of a candidate that several slips make, the cheapest comes first.
+            if (provati_.insert(candidato.parola).second)
+                Valuta(candidato.parola, candidato.costo);
+        }
+        if (conDivisione && !interrotta_ && Stima(" ", costoSpazio) < punteggio_) {
+            const std::string divisa = DividiParole(lessico_.dizionario, parola_);
+            Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
+        }
+    }
+
+private:
+    static constexpr double pesoUnita = 3;
+    static constexpr double costoAccento = 0.5; // put or turned: who wrote one, or none, meant one
+    static constexpr double costoSenzaAccento = 1.5;
+    static constexpr double costoApostrofo = 1;
+    static constexpr double costoScambio = 1;
+    static constexpr double costoDoppia = 1;
+    static constexpr double costoDoppiaTolta = 1.25;
+    static constexpr double costoAcca = 1.5;
+    static constexpr double costoCoppia = 1.5;
+    static constexpr double costoLettera = 2;
+    static constexpr double costoTabella = 2;
+    static constexpr double costoQualsiasi = 3;
+    static constexpr double costoSpazio = 2.5;
+
+    int Ultima() const { return Lunghezza(parola_); }
+
+    // The full stop of "casa.Bella" is no slip: a split puts it right.
+    static bool Lettera(char carattere) { return LetteraAscii(carattere) || SenzaAccento(carattere); }
+
+    // Put, turned and taken at the end, where Italian writes them.
+    void ProvaAccenti()
+    {
+        const char ultima = parola_.back();
+        const std::optional<char> semplice = Contiene("aeiou", ultima) ? ultima : SenzaAccento(ultima);
+        if (!semplice)
+            return;
+        const std::string radice = parola_.substr(0, parola_.size() - 1);
+        const std::map<char, std::string_view> accentate{
+            {'a', "à"_it}, {'e', "èé"_it}, {'i', "ì"_it}, {'o', "ò"_it}, {'u', "ù"_it}};
+        for (const char accentata : accentate.at(*semplice))
+            Prova(radice + accentata, costoAccento);
+        Prova(radice + *semplice, costoSenzaAccento);
+    }
+
+    // "cè", "dovè", "daccordo" and "lerrore" lack one; "pò" has an accent for one.
+    void ProvaApostrofi()
+    {
+        constexpr int elisioneMassima = 6;
+        if (parola_.find('\'') != std::string::npos) {
+            std::string senza = parola_;
+            std::erase(senza, '\'');
+            Prova(senza, costoApostrofo);
+            return;
+        }
+        for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo)
+            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()), costoApostrofo);
+        if (const std::optional<char> semplice = SenzaAccento(parola_.back()))
+            Prova(Tratto(parola_, 1, Ultima() - 1) + *semplice + '\'', costoApostrofo);
+    }
+
+    void ProvaScambi()
+    {
+        for (std::size_t posto = 0; posto + 1 < parola_.size(); ++posto) {
+            std::string scambiata = parola_;
+            std::swap(scambiata[posto], scambiata[posto + 1]);
+            if (Lettera(parola_[posto]) && Lettera(parola_[posto + 1]))
+                Prova(scambiata, costoScambio);
+        }
+    }
+
+    // A letter put back anywhere, or one too many taken out. Of a double, of an h, cheaply.
+    void ProvaLettere()
+    {
+        const bool maiuscole = ClasseMaiuscole(parola_) == Capitali::Tutte;
+        const std::string lettere = maiuscole ? Maiuscole(alfabeto) : std::string(alfabeto);
+        for (std::size_t posto = 0; posto <= parola_.size() && !interrotta_; ++posto) {
+            const char prima = posto > 0 ? parola_[posto - 1] : '\0';
+            const char dopo = posto < parola_.size() ? parola_[posto] : '\0';
+            for (const char lettera : lettere) {
+                const double costo = lettera == prima || lettera == dopo ? costoDoppia
+                                     : Minuscola(lettera) == 'h'         ? costoAcca
+                                                                         : costoLettera;
+                Prova(Replaced(posto, 0, {&lettera, 1}), costo);
+            }
+            if (posto < parola_.size() && Lettera(dopo)) {
+                const double costo = dopo == prima || dopo == CarattereA(parola_, static_cast<int>(posto) + 2)
+                                         ? costoDoppiaTolta
+                                     : Minuscola(dopo) == 'h' ? costoAcca
+                                                              : costoLettera;
+                Prova(Replaced(posto, 1, {}), costo);
+            }
+        }
+        for (const char accentata : vocaliAccentate)
+            Prova(parola_ + accentata, costoLettera);
+    }
+
+    // What the table says of each character and pair: the keys beside it, and the slips of the device.
+    void ProvaTabella()
+    {
+        for (int posizione = 1; posizione <= Ultima() && !interrotta_; ++posizione) {
+            ProvaAlternative({posizione, posizione},
+                             lessico_.tabella.CercaCarattere(CarattereA(parola_, posizione)), costoTabella);
+            if (posizione > 1) {
+                ProvaAlternative({posizione - 1, posizione},
+                                 lessico_.tabella.CercaCoppia(Tratto(parola_, posizione - 1, posizione)),
+                                 costoCoppia);
+            }
+        }
+    }
+
+    void ProvaAlternative(Limiti tratto, std::string_view alternative, double costo)
+    {
+        std::vector<std::string> candidati;
+        AggiungiCandidati(candidati, parola_, tratto, alternative);
+        const bool qualsiasi = Contiene(alternative, ogniLettera);
+        for (const std::string& candidato : candidati)
+            Prova(candidato, qualsiasi ? costoQualsiasi : costo);
+    }
+
+    std::string Replaced(std::size_t posto, std::size_t quanti, std::string_view con) const
+    {
+        return std::string(parola_).replace(posto, quanti, con);
+    }
+
+    // The score of a word of one piece; the best that one of several could have, were they the commonest.
+    double Stima(std::string_view candidato, double costo) const
+    {
+        const bool unaParola = candidato.find_first_of(" '") == std::string_view::npos;
+        return pesoUnita * costo -
+               (unaParola ? std::log1p(lessico_.frequenze.Conto(FormaNormale(candidato))) : premioMassimo_);
+    }
+
+    void Prova(std::string candidato, double costo)
+    {
+        if (!candidato.empty() && candidato != parola_)
+            candidati_.push_back({std::move(candidato), costo, 0});
+    }
+
+    void Valuta(std::string_view candidato, double costo)
+    {
+        constexpr int tastoOgni = 16;
+        if (candidato.empty())
+            return;
+        if (++valutati_ % tastoOgni == 0 && TastoPremuto()) {
+            interrotta_ = true;
+            return;
+        }
+        const std::optional<int> conto = Conto(candidato);
+        if (!conto)
+            return;
+        const double punteggio = pesoUnita * costo - std::log1p(*conto);
+        if (punteggio < punteggio_) {
+            punteggio_ = punteggio;
+            migliore_ = std::string(candidato);
+        }
+    }
+
+    // Nothing for a candidate that is not one or more words that the checker takes; else how often the
+    // rarest of them is used.
+    std::optional<int> Conto(std::string_view candidato) const
+    {
+        std::optional<int> conto;
+        while (!candidato.empty()) {
+            const std::size_t fine = std::min(candidato.find(' '), candidato.find('\''));
+            const std::size_t lunghezza = fine == std::string_view::npos ? candidato.size() : fine + 1;
+            const std::string_view parte = candidato.substr(0, lunghezza);
+            candidato.remove_prefix(lunghezza);
+            if (parte.ends_with('\'') && !candidato.empty() && !Elisione(parte, candidato))
+                return std::nullopt;
+            const std::string_view parola = parte.ends_with(' ') ? parte.substr(0, parte.size() - 1) : parte;
+            if (ParolaImplausibile(parola) || !ParolaScritta(lessico_.dizionario, parola))
+                return std::nullopt;
+            const int questo = lessico_.frequenze.Conto(FormaNormale(parola));
+            conto = std::min(conto.value_or(questo), questo);
+        }
+        return conto;
+    }
+
+    // An elided word before a vowel or an h, as in "l'altra"; not a truncation such as "po'", nor a stressed
+    // vowel written with an apostrophe.
+    static bool Elisione(std::string_view elisa, std::string_view seguito)
+    {
+        const char iniziale = Minuscola(seguito.front());
+        const std::string forma = FormaNormale(elisa);
+        return forma.ends_with('\'') && forma != "po'" && forma != "mo'" &&
+               (Contiene("aeiouh", iniziale) || SenzaAccento(iniziale));
+    }
+
+    struct Candidato {
+        std::string parola;
+        double costo = 0;
+        double stima = 0;
+    };
+
+    const Lessico& lessico_;
+    std::string parola_;
+    std::vector<Candidato> candidati_;
+    std::unordered_set<std::string_view> provati_; // of candidati_, which no longer grows
+    int valutati_ = 0;
+    double premioMassimo_;
+    std::string migliore_;
+    double punteggio_ = std::numeric_limits<double>::infinity();
+    bool interrotta_ = false;
 };
 
 bool NomeDelGenere(Classe classe, Genere genere)
@@ -261,6 +497,17 @@ std::string ProponiDaPosizione(const FileParole& dizionario, const TabellaCorrez
     if (!ricerca.Proposta().empty() || !tastiInAttesa.empty() || posizione > 1)
         return ricerca.Proposta();
     return ImitaVicina(dizionario, parola);
+}
+
+std::string ScegliProposta(const Lessico& lessico, std::string_view parola, bool conDivisione)
+{
+    if (parola.empty())
+        return {};
+    Scelta scelta(lessico, parola);
+    scelta.ProvaTutte(conDivisione);
+    if (!scelta.Migliore().empty() || scelta.Interrotta() || !tastiInAttesa.empty())
+        return scelta.Migliore();
+    return ProponiDaPosizione(lessico.dizionario, lessico.tabella, parola);
 }
 
 Somiglianza PrefissoComune(const FileParole& dizionario, std::string_view parola)

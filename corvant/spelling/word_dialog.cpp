@@ -84,10 +84,11 @@ Scelta ScegliSoluzione(const Sospetto& sospetto)
          parola});
 
     const Soluzione prima = sospetto.proposta ? Soluzione::Correggere : Soluzione::Scrivere;
-    const Menu menu{.titolo = "soluziòni "_it + TitoloSospetto(parola) + marcatore + parola + marcatore,
-                    .scelta = soluzioni.Posto(prima),
-                    .marche = MarcheSoluzioni(sospetto),
-                    .funzioniLocali = {{"200: Corrèggere sèmpre automaticaménte"_it}}};
+    const Menu menu{
+        .titolo = "soluziòni "_it + TitoloSospetto(parola) + marcatore + parola + marcatore,
+        .scelta = soluzioni.Posto(prima),
+        .marche = MarcheSoluzioni(sospetto),
+        .funzioniLocali = {{{Tasto{CodiceTasto::CtrlInvio}, "Corrèggere sèmpre automaticaménte"_it}}}};
     for (;;) {
         const EsitoMenu esito = MenuDaFile(menuSoluzioni, menu);
         const std::optional<Soluzione> soluzione = soluzioni.AzioneA(esito.scelta);
@@ -105,9 +106,10 @@ std::optional<Decisione> ScriviCorrezione(const std::string& parola, bool automa
 {
     constexpr int margine = 15;
     Campo campo{.descrittore = {Lunghezza(parola) + margine, tipoCampo::libero, "Correziòne di "_it + parola},
-                .funzioniLocali = {{"23: Còpia la parola errata"_it,
-                                    "100: Corrègge, sènza alteràre le maiùscole e minùscole"_it,
-                                    "200: Corrègge sèmpre automaticaménte"_it}}};
+                .funzioniLocali = {{{Tasto{CodiceTasto::Sopra}, "Còpia la parola errata"_it},
+                                    {Tasto{CodiceTasto::MaiuscInvio},
+                                     "Corrègge, sènza alteràre le maiùscole e minùscole"_it},
+                                    {Tasto{CodiceTasto::CtrlInvio}, "Corrègge sèmpre automaticaménte"_it}}}};
     const bool bloccoMaiuscole = ModificatoreAttivo(Modifier::CapsLock);
     EsitoCampo esito = EditaCampo(campo);
     for (campo.valore = parola; esito.tasto == CodiceTasto::Sopra;)
@@ -163,7 +165,7 @@ Decisione ScegliUnione(const FileParole& dizionario, const Sospetto& sospetto)
 void RispondiInLettura(Lettore& lettore, std::string_view parola)
 {
     if (lettore.tasto == CodiceTasto::F1) {
-        Messaggio("E' in corso la lettura del paragrafo contenente la parola sospetta: " + parola + '.');
+        Messaggio("È in corso la lettura del paragrafo contenente la parola sospetta: "_it + parola + '.');
     } else if (lettore.tasto == CodiceTasto::F2) {
         SpiegaTasto("Esc: uscita dalla lettura, e ritorno al menù per la parola sospetta"_it);
     } else if (lettore.tasto == CodiceTasto::PaginaSopra || lettore.tasto == CodiceTasto::CtrlInizio) {

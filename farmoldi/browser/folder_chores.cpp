@@ -60,7 +60,7 @@ std::string MotivoRinominaFallita(DosError errore, const std::string& vecchia, c
     if (errore == DosError::FileNotFound)
         return LaCartella(vecchia) + ", non esiste.";
     if (errore == DosError::PathNotFound)
-        return "E' stato indicato un percorso inesistente. Operazione non possìbile."_it;
+        return "È stato indicato un percorso inesistente. Operazione non possìbile."_it;
 
     const Esistenza occupante = errore == DosError::AccessDenied ? EsisteCartella(nuova) : Esistenza::Assente;
     if (occupante == Esistenza::Cartella) {
@@ -120,7 +120,7 @@ bool ConfermaDiscoRigido(char unita)
     SegnaleErrore();
     Parla("Attenzione: stai chiedendo di cancellare l'intero disco rigido "_it + unita);
     if (unita == 'C') {
-        Parla("E' un'operazione da fare solo in casi molto particolari, da parte di un utente esperto.");
+        Parla("È un'operazione da fare solo in casi molto particolari, da parte di un utente esperto."_it);
         Parla("Il ≡computer non sarà più in grado di funzionare, finché non sarà installato nuovamente un "
               "sistema operativo."_it);
     }
@@ -146,7 +146,7 @@ std::string NuovaCartella(const std::string& cartella)
         FinestraParlata(LaCartella(nuova) + ", è già esistente."_it);
         return nuova;
     case Esistenza::File:
-        MessaggioErrore("Impossìbile creare la cartèlla, esiste gia' un ≡file con lo stesso nome."_it);
+        MessaggioErrore("Impossìbile creare la cartèlla, esiste già un ≡file con lo stesso nome."_it);
         return cartella;
     default:
         return CreaCartella(nuova) ? nuova : cartella;

@@ -72,10 +72,12 @@ bool Lista::ChiudiLista()
     const std::string contenuto = Vuota() ? "" : CodificaRecord(record_);
     if (platform::ReadFile(file).ValueOr({}) != contenuto && !SalvaDati(file, contenuto))
         return false;
+    // An empty file that is left behind reads as an empty list.
     if (contenuto.empty())
         std::ignore = platform::DeleteFile(file);
 
     SalvaIndici();
+    // No entry names a group file that is left behind, so nothing reads it again.
     for (const std::string& gruppo : std::exchange(gruppiTolti_, {}))
         std::ignore = platform::DeleteFile(gruppo);
     slegati_.clear();
@@ -220,7 +222,8 @@ bool Lista::SlegaScansione() const
     return ScriviTestoDaScanner(*scansione);
 }
 
-// An index that could not be written is mended the next time the list is opened.
+// An index that could not be written or removed is mended the next time the list is opened, so a failure
+// here costs nothing.
 void Lista::SalvaIndici() const
 {
     for (const Indice indice : indici) {

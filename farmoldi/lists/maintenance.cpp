@@ -38,7 +38,7 @@ void Associa(Lista& lista, int numero)
         return;
     }
     lista.Riassegna(numero, NuovoRecord(lista[numero].titolo, *percorso));
-    std::ignore = lista.ChiudiLista();
+    std::ignore = lista.ChiudiLista(); // a failure has been told, and the file keeps the list as it was
 }
 
 void Sposta(Lista& lista, VociLista voci)
@@ -51,7 +51,7 @@ void Sposta(Lista& lista, VociLista voci)
     if (!esito.tasto.Confermato())
         return;
     lista.Sposta(numero, voci.record[esito.scelta - 1]);
-    std::ignore = lista.ChiudiLista();
+    std::ignore = lista.ChiudiLista(); // a failure has been told, and the file keeps the list as it was
 }
 
 void Cancella(Lista& lista, int numero)
@@ -130,8 +130,8 @@ std::string EsitoControllo(std::ptrdiff_t tolte, std::ptrdiff_t totale)
     if (tolte == 0)
         return "La lista è regolare."_it;
     if (tolte == 1)
-        return totale == 1 ? "E' stata cancellata l'ùnica voce della lista."_it
-                           : "E' stata cancellata una voce dalla lista."_it;
+        return totale == 1 ? "È stata cancellata l'ùnica voce della lista."_it
+                           : "È stata cancellata una voce dalla lista."_it;
     if (tolte == totale)
         return "Sono state cancellate tutte le voci della lista.";
     return "Sono state cancellate" + NumeroConSegno(tolte) + " voci dalla lista.";

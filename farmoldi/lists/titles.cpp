@@ -91,6 +91,7 @@ void AggiornaTestoCorrente(std::string_view fileCaricati, const TestoCaricato& i
     // Index entries that are still being worked on are not in that file yet.
     if (corrente.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
         corrente.statoIndiceVoci = inLista.statoIndiceVoci;
+    // A failure has been told, and the loaded texts keep the title that they had.
     std::ignore = CorreggiCaricati(fileCaricati, caricati);
 }
 
@@ -230,6 +231,8 @@ void TitoloGruppo(const Incarico& incarico, const MarcheMenu& marche)
         }
         const RecordLista gruppo = {.titolo = *titolo, .percorso = FileDiGruppo(numero), .tipo = tipoGruppo};
         lista.ScriviNuovaVoce(gruppo);
+        // The list does not name a group file that is left behind, and the next group of its number
+        // replaces it.
         if (SalvaDati(gruppo.percorso, CodificaRecord(membri)) && !lista.ChiudiLista())
             std::ignore = platform::DeleteFile(gruppo.percorso);
         return;

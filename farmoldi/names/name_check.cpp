@@ -50,7 +50,7 @@ std::string CarattereVietato(char carattere, const Oggetto& oggetto)
 Difetto DifettoDiForma(std::string_view nome, const Oggetto& oggetto)
 {
     if (std::ranges::count(nome, '.') > 1) {
-        return "E' stato immesso più di un punto. Può èssercene uno solo, per separare il nome "_it +
+        return "È stato immesso più di un punto. Può èssercene uno solo, per separare il nome "_it +
                oggetto.del + " dalla sua estensiòne."_it;
     }
     if (Lunghezza(PrimaDi(nome, '.')) > larghezzaBase)

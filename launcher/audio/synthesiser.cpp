@@ -139,7 +139,7 @@ void Synthesise(std::string_view text, const platform::VoiceSettings& settings, 
         if (length == 0 || utterance.stopped)
             break;
         std::wstring piece(rest.substr(0, length));
-        LeaveVowelsToTheVoice(piece);
+        AccentsForTheVoice(piece);
         Speak(piece);
         utterance.said += length;
         rest.remove_prefix(length);
@@ -152,6 +152,15 @@ void Synthesise(std::string_view text, const platform::VoiceSettings& settings, 
             Speak(L"simbolo");
     }
     current = nullptr;
+}
+
+std::wstring TextForTheVoice(std::string_view text)
+{
+    const SpeechSink unheard;
+    Utterance utterance{.sink = unheard};
+    Transcribe(text, utterance);
+    AccentsForTheVoice(utterance.text);
+    return utterance.text;
 }
 
 } // namespace zelto::launcher

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zelto::launcher {
@@ -25,5 +26,8 @@ void StartSynthesiser();
 
 // Hands over the stretch as it is made, from its first audible sample.
 void Synthesise(std::string_view text, const platform::VoiceSettings& settings, const SpeechSink& sink);
+
+// What espeak-ng is handed for the stretch, all in one piece. Needs the synthesiser started.
+std::wstring TextForTheVoice(std::string_view text);
 
 } // namespace zelto::launcher

@@ -3,7 +3,7 @@
 #include "lib/field/editor.h"
 #include "lib/frame/settings.h"
 #include "lib/input/echo.h"
-#include "lib/screen/key_box.h"
+#include "lib/menu/key_box.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"

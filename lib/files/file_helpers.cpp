@@ -74,6 +74,7 @@ EsitoFile Accoda(const File& sorgente, TrattoFile tratto, std::string_view desti
 
     const int lunghezza = file->Size();
     const EsitoFile esito = CopiaTratto(sorgente, tratto, *file, lunghezza + 1, destinazione);
+    // The caller tells of the failure; a part already added that cannot be cut off stays at the end.
     if (esito != EsitoFile::Fatto)
         std::ignore = TroncaFile(*file, lunghezza);
     return esito;
@@ -117,6 +118,7 @@ bool SostituisciFile(std::string_view sorgente, std::string_view destinazione)
                         ", il ≡file: ≡≡"_it + destinazione + "≡."_it);
         return false;
     }
+    // An original that cannot be removed is still there beside its copy, so nothing is lost.
     std::ignore = platform::DeleteFile(sorgente);
     return true;
 }

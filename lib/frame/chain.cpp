@@ -151,6 +151,7 @@ Mancato Trasferisci(std::string_view nome)
 
     MessaggioErrore(consegnaNonSalvata);
     Messaggio("Ritorno al menù principàle."_it);
+    // The main menu needs no record, and the user has heard why there is none.
     std::ignore = DimenticaVariabili();
     platform::ReplaceWith(programma::menuPrincipale);
     AnnunciaNonAvviato(programma::menuPrincipale);
@@ -168,8 +169,17 @@ bool ProgrammaDisponibile(std::string_view nome)
 {
     if (platform::IsInstalled(nome))
         return true;
-    MessaggioErrore("Il programma: "_it + PrimaDi(nome, '.') + ", non è installàto."_it);
+    const std::string_view programma = PrimaDi(nome, '.');
+    if (std::ranges::find(programma::delSistema, programma) != std::ranges::end(programma::delSistema))
+        MessaggioErrore("Il programma: "_it + programma + ", non è installàto."_it);
+    else
+        FunzioneNonInstallata();
     return false;
+}
+
+void FunzioneNonInstallata()
+{
+    MessaggioErrore("Il programma per questa funziòne, non è installàto."_it);
 }
 
 void PassaAProgramma(std::string_view nome)

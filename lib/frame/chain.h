@@ -61,7 +61,11 @@ std::optional<int> CodiceUscitaFiglio();
 // The DOS path of a program of the family.
 std::string PercorsoProgramma(std::string_view nome);
 
-// For a caller that has things to prepare first: announces a program that is not installed.
+// For a caller that has things to prepare first: announces a program that is not installed, by its name if
+// it is one of the system's, else by what it was wanted for.
 bool ProgrammaDisponibile(std::string_view nome);
+
+// What the user hears when the program for the function just chosen is missing, or does not do it.
+void FunzioneNonInstallata();
 
 } // namespace zelto

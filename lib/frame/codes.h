@@ -16,6 +16,10 @@ inline constexpr std::string_view tolverna = "TOLVERNA";
 inline constexpr std::string_view redazi = "REDAZI";
 inline constexpr std::string_view rezadiva = "REZADIVA";
 
+// The programs above, which the user knows by name.
+inline constexpr std::string_view delSistema[] = {menuPrincipale, vuvoved,  corvant, farmoldi, mussardi,
+                                                  zavaro,         tolverna, redazi,  rezadiva};
+
 // Outside the system.
 inline constexpr std::string_view rovado = "ROVADO";
 inline constexpr std::string_view vazov = "VAZOV";

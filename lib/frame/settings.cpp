@@ -1,6 +1,7 @@
 #include "lib/frame/settings.h"
 
 #include "lib/files/lines.h"
+#include "lib/files/stored_values.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/hand_over.h"
 #include "lib/screen/messages.h"
@@ -23,7 +24,7 @@ std::string FileConfig()
 template <class T>
 T Entro(int valore, T minimo, T massimo)
 {
-    return std::clamp(static_cast<T>(valore), minimo, massimo);
+    return ValoreTra(valore, minimo, massimo).value_or(valore < static_cast<int>(minimo) ? minimo : massimo);
 }
 
 // Tells whether the lines are whole and make sense: a device that is none of ours, or a word where a number

@@ -68,6 +68,18 @@ inline bool VoceAccesa()
     return config.voceAttiva != VoceAttiva::Spenta;
 }
 
+// The screen alone, for a sighted operator: the settings name no device to speak.
+inline bool SenzaDispositivo()
+{
+    return config.tipoSintesi == TipoSintesi::Nessuna;
+}
+
+// The voice is on, and the settings name a device to give it, be it one that only shows what it says.
+inline bool DispositivoInUso()
+{
+    return VoceAccesa() && !SenzaDispositivo();
+}
+
 inline bool Principiante()
 {
     return config.livelloAssistenza == LivelloAssistenza::Principiante;

@@ -85,7 +85,7 @@ bool TastoDuranteParlato()
     if (statoInterruzione.modo != Interruzione::OgniTasto)
         return false;
 
-    const bool conVoce = config.tipoSintesi != TipoSintesi::Nessuna && VoceAccesa();
+    const bool conVoce = DispositivoInUso();
     const std::optional<TastoGrezzo> tasto = conVoce ? TastoPronto() : AttendiParlato();
     if (tasto)
         AccodaTasti(*tasto);

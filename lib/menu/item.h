@@ -8,7 +8,7 @@
 #pragma once
 
 #include "lib/input/key_code.h"
-#include "lib/menu/list_kind.h"
+#include "lib/speech/list_kind.h"
 
 #include <optional>
 #include <span>

@@ -99,6 +99,7 @@ RispostaMenu MenuMultiplo(std::string_view nomeMenu, const RichiestaMenu& richie
         EseguiProgramma(programma::vuvoved, codice::vuvoved::menuCondizionale, nomeMenu);
     if (esito.eseguito)
         risposta = {LeggiRispostaMenu(), esito.risultatoConsegna};
+    // What is left behind is never read: the next request is written over it before the menu runs.
     std::ignore = platform::DeleteFile(FileRichiesta());
     return risposta;
 }

@@ -7,8 +7,8 @@
 #include "lib/input/command_loop.h"
 #include "lib/input/help_context.h"
 #include "lib/input/macro.h"
+#include "lib/menu/key_box.h"
 #include "lib/menu/open_menu.h"
-#include "lib/screen/key_box.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -130,7 +130,7 @@ int MostraIntestazione(MenuAperto& aperto)
 void PreparaLettura(MenuAperto& aperto)
 {
     if (aperto.menu.leggiFinoA == 0) {
-        const bool parla = VoceAccesa() && config.tipoSintesi != TipoSintesi::Nessuna;
+        const bool parla = DispositivoInUso();
         aperto.fineLettura = aperto.Ultima() + (parla ? 1 : 0);
         return;
     }

@@ -102,6 +102,12 @@ EsitoMenu MenuDaFile(std::string_view nome, Menu menu)
     return esito;
 }
 
+void ElencoTastiLettura()
+{
+    MenuDaFile(FileGuida("LUNGLET2"),
+               {.titolo = "tasti lettura", .modo = ModoMenu::Lista, .tipo = TipoLista::Tasti});
+}
+
 std::vector<std::string> RigheDelMenu(std::string_view nome)
 {
     const auto file = ApriFileMenu(nome);

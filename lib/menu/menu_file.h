@@ -18,6 +18,9 @@ std::optional<FileMenu> ApriFileMenu(std::string_view nome);
 // The file supplies the items and, when the menu gives none, the choice to open on.
 EsitoMenu MenuDaFile(std::string_view nome, Menu menu);
 
+// The keys that read a text, listed with F2 wherever one is being read.
+void ElencoTastiLettura();
+
 // The items of a menu file, for a caller that needs them after the menu: as lines and taken apart.
 std::vector<std::string> RigheDelMenu(std::string_view nome);
 std::vector<VoceMenu> VociDelMenu(std::string_view nome);

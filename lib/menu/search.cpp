@@ -85,7 +85,7 @@ int CercaPerMeta(const Confronto& confronto, const ElencoVoci& elenco, int corre
 
 void SpiegaComposizione(int numeroVoci, int numero)
 {
-    ParlaSubito("E' in corso la composiziòne di un nùmero, da: 1, a:"_it + NumeroConSegno(numeroVoci) + ".");
+    ParlaSubito("È in corso la composiziòne di un nùmero, da: 1, a:"_it + NumeroConSegno(numeroVoci) + ".");
     ParlaSubito("Cifre composte finora:" + NumeroConSegno(numero));
 }
 

@@ -76,7 +76,7 @@ void Ripristina(bool dopoTasto)
         livelli.pop_back();
 
     if (daSalvare) {
-        if (dopoTasto && (config.tipoSintesi == TipoSintesi::Nessuna || !VoceAccesa())) {
+        if (dopoTasto && !DispositivoInUso()) {
             while (!LeggiTastiera())
                 platform::Wait();
         }

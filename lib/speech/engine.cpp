@@ -19,7 +19,7 @@ constexpr double hertzStacco = 2000; // between the two stretches of a split rea
 bool DaTacere()
 {
     // Outside a dialog and with no device, the direct output is all that the user has.
-    if (config.tipoSintesi == TipoSintesi::Nessuna && !UscitaDirettaAttiva())
+    if (SenzaDispositivo() && !UscitaDirettaAttiva())
         return false;
     return !VoceAccesa() || (config.voceAttiva == VoceAttiva::Ridotta && parlatoFacoltativo);
 }

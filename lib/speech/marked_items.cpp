@@ -43,8 +43,9 @@ Espansione ParolaStraniera(std::string_view resto)
     std::string suono = CercaPronuncia(parola, {pronuncia::byte, pronuncia::computer, pronuncia::file});
     if (suono.empty())
         suono = agganci.PronunciaParola(parola);
+    // The closing mark that a caller put after the word would be spelt out with whatever follows it.
     if (!suono.empty())
-        return {suono, parola.size()};
+        return {suono, parola.size() + (resto.substr(parola.size()).starts_with(marcatore) ? 1 : 0)};
     return FinoAlMarcatore(resto, 0,
                            [](std::string_view ignota) { return CompitaStringa(Minuscole(ignota)); });
 }

@@ -2,7 +2,7 @@
 //     ≡word    ≡31/12/1999    ≡10:05    ≡-1.234,5≡    ≡≡FILE.TXT≡    ≡≡≡0612345≡
 #pragma once
 
-#include "lib/menu/list_kind.h"
+#include "lib/speech/list_kind.h"
 #include "lib/text/strings.h"
 
 namespace zelto {

@@ -1,10 +1,12 @@
 #include "lib/text/loaded_texts.h"
 
+#include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
 #include "lib/files/record.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/hand_over.h"
 #include "lib/screen/messages.h"
+#include "lib/text/work_files.h"
 
 #include <algorithm>
 #include <ranges>
@@ -45,6 +47,46 @@ TestoCaricato LeggiVoceLista(LettoreRighe& file)
     return testo;
 }
 
+// A path begins with its drive.
+bool Percorso(std::string_view riga)
+{
+    return riga.size() > 2 && riga.substr(1, 2) == ":\\";
+}
+
+// What a damaged list still holds of one entry: nothing once its path is gone, or may be cut short. The rest
+// is not to be trusted when it is not whole: the text is indexed again, and an original kept aside for it is
+// taken to be waiting for an answer.
+std::optional<TestoCaricato> RecuperaVoce(LettoreRighe& file, int slot)
+{
+    const std::string riga = file.Riga();
+    const std::size_t unita = riga.find(":\\");
+    if (file.Finito() || unita == std::string::npos || unita == 0)
+        return std::nullopt;
+    std::string voce = riga.substr(unita - 1) + aCapo;
+    for (int resto = 0; resto < 4; ++resto)
+        voce += file.Riga() + aCapo;
+
+    LettoreRighe lettore(voce);
+    TestoCaricato testo = LeggiVoceLista(lettore);
+    if (lettore.Incompleto() || lettore.Danneggiato()) {
+        if (testo.titoloTesto.empty())
+            testo.titoloTesto = testo.nomeFile;
+        testo.numeroRighe = 0;
+        testo.numeroParagrafi = 0;
+        testo.modifichePendenti = FileNonVuoto(FileCopiaTesto(slot)) ? 1 : 0; // nothing is left to merge
+    }
+    return testo;
+}
+
+// Lines that end in a lone LF are lines too.
+std::string RigheComplete(std::string_view contenuto)
+{
+    std::string righe;
+    for (const char byte : contenuto)
+        righe += byte == '\n' && !righe.ends_with('\r') ? '\r' : byte;
+    return righe;
+}
+
 } // namespace
 
 bool DaSalvare(const TestoCaricato& testo)
@@ -80,7 +122,8 @@ std::string FileSegnali()
 
 ListaTesti LeggiCaricati(std::string_view percorso)
 {
-    return DecodificaLista(platform::ReadFile(percorso).ValueOr({})).value_or(ListaTesti{});
+    const std::string contenuto = platform::ReadFile(percorso).ValueOr({});
+    return DecodificaLista(contenuto).value_or(RecuperaLista(contenuto));
 }
 
 std::string CodificaLista(const ListaTesti& lista)
@@ -110,7 +153,31 @@ std::optional<ListaTesti> DecodificaLista(std::string_view contenuto)
     LettoreRighe voci(std::string(contenuto.substr(lunghezzaTestata)));
     while (lista.NumeroTesti() < numeroTesti && !voci.Incompleto())
         lista.slot.push_back(LeggiVoceLista(voci));
-    return voci.Incompleto() ? std::nullopt : std::optional(lista);
+    const bool percorsi =
+        std::ranges::all_of(lista.slot | std::views::drop(1),
+                            [](const TestoCaricato& testo) { return Percorso(testo.nomeFile); });
+    // A text beyond the count is one whose entry was cut short; a byte such as an end of file mark is not.
+    const bool intera = !voci.Incompleto() && !voci.Danneggiato() && percorsi && !Percorso(voci.Riga());
+    return intera ? std::optional(lista) : std::nullopt;
+}
+
+ListaTesti RecuperaLista(std::string_view contenuto)
+{
+    ListaTesti lista;
+    if (contenuto.size() >= lunghezzaTestata) {
+        LettoreRecord testata(contenuto);
+        lista.statoListaTesti = static_cast<StatoLista>(testata.Intero<std::uint8_t>());
+        lista.testoCorrente = testata.Intero<std::int16_t>();
+    }
+    LettoreRighe voci(RigheComplete(contenuto.substr(std::min(contenuto.size(), lunghezzaTestata))));
+    while (!voci.Finito()) {
+        std::optional<TestoCaricato> testo = RecuperaVoce(voci, lista.NumeroTesti() + 1);
+        if (!testo)
+            break;
+        lista.slot.push_back(std::move(*testo));
+    }
+    lista.testoCorrente = std::clamp(lista.testoCorrente, 1, std::max(lista.NumeroTesti(), 1));
+    return lista;
 }
 
 void RidimensionaTesti(int numeroTesti)
@@ -125,10 +192,13 @@ void DimensionaSegnali()
 
 bool LeggiTesti()
 {
-    auto lista = DecodificaLista(platform::ReadFile(FileListaTesti()).ValueOr({}));
+    const std::string contenuto = platform::ReadFile(FileListaTesti()).ValueOr({});
+    auto lista = DecodificaLista(contenuto);
     if (!lista) {
         MessaggioErrore("Attenziòne. La lista dei testi caricàti manca, o è danneggiàta."_it);
-        return false;
+        lista = RecuperaLista(contenuto);
+        if (lista->NumeroTesti() == 0)
+            return false;
     }
     static_cast<ListaTesti&>(testi) = std::move(*lista);
     LeggiSegnali();

@@ -102,14 +102,18 @@ std::string FileListaTesti();
 std::string FileListaArchivi(); // the same layout, for the archives program
 std::string FileSegnali();
 
-// A list that another program has written, perhaps a run that ended abruptly. Empty when the file is missing
-// or damaged.
+// A list that another program has written, perhaps a run that ended abruptly: what is left of it when it is
+// damaged, and empty when the file is missing.
 ListaTesti LeggiCaricati(std::string_view percorso);
 
 std::string CodificaLista(const ListaTesti& lista);
 
-// Nothing when the bytes end before the last text does.
+// Nothing when the bytes end before the last text does, or hold more, or what is not a path or a number.
 std::optional<ListaTesti> DecodificaLista(std::string_view contenuto);
+
+// Of a list that cannot be decoded, the texts that are still whole, from the first to the first that is not:
+// so that the originals kept aside for them are found, each beside its own text.
+ListaTesti RecuperaLista(std::string_view contenuto);
 
 // That many empty slots.
 void RidimensionaTesti(int numeroTesti);

@@ -99,11 +99,11 @@ Esito Scorri(TestoCaricato& testo, Scansione& scansione, int inizio)
         scansione.Esamina(*blocco, fatti + 1);
         fatti += quanti;
 
-        // A whole block with no end of a paragraph is not prose: it is cut up all the same, and never
-        // wrapped.
-        if (quanti == lunghezzaBlocco && !scansione.Finita() && scansione.Paragrafi() == prima &&
-            ARigheFisse(testo.tipoTesto)) {
-            scansione.ApriParagrafo();
+        // A block with no end of a paragraph is not prose, such as a list: it is never wrapped, and when
+        // another block follows it is cut up all the same.
+        if (scansione.Paragrafi() == prima && ARigheFisse(testo.tipoTesto)) {
+            if (quanti == lunghezzaBlocco && !scansione.Finita())
+                scansione.ApriParagrafo();
             if (testo.larghezzaRiga == 0)
                 testo.larghezzaRiga = maiACapo;
         }

@@ -111,10 +111,29 @@ bool UnioneInterrotta(int slot)
     return scritta;
 }
 
+// Whether the slot's file still holds the very original that waits aside: a conversion cut short before its
+// commit recorded it first. The text is then what it was, of the original's type, with nothing to answer for.
+bool ModificheMaiScritte(int slot)
+{
+    TestoCaricato& testo = testi.Slot(slot);
+    if (testo.modifichePendenti == 0 || ModificheDaUnire(testo))
+        return false;
+    const std::string originale = platform::ReadFile(FileCopiaTesto(slot)).ValueOr({});
+    const auto file = platform::ReadFile(testo.nomeFile);
+    if (originale.empty() || !file || *file != originale)
+        return false;
+    testo.tipoTesto = LeggiTipoPrecedente(slot).value_or(testo.tipoTesto);
+    testo.modifichePendenti = 0;
+    testo.numeroRighe = 0;
+    CancellaCopiaTesto(slot);
+    AnnotaImpronta(slot);
+    return true;
+}
+
 // Tells the user about a file that was changed or deleted. Whether it was.
 bool ControllaFile(int slot, FileStamp dataLista)
 {
-    if (UnioneInterrotta(slot))
+    if (UnioneInterrotta(slot) || ModificheMaiScritte(slot))
         return true;
     const TestoCaricato& testo = testi.Slot(slot);
     const auto file = platform::Find(testo.nomeFile);
@@ -212,6 +231,16 @@ bool ControllaTestiIndicizzati()
 {
     return ControllaTesti(
         [](const TestoCaricato& testo) { return testo.numeroRighe != 0 || testo.modifichePendenti != 0; });
+}
+
+std::string PercorsoMancante(std::string_view percorso)
+{
+    const DosError errore = MarcaTempoFile(percorso).Error();
+    if (errore != DosError::PathNotFound && errore != DosError::Critical)
+        return {};
+    if (DiscoRimovibile(UnitaDi(percorso)))
+        return StatoDelDisco(percorso, errore);
+    return "La " + ParolaCartella(false) + " del " + FileCitato(percorso) + ", non c'è più."_it;
 }
 
 void AvvisaAltreCopie(int slot)

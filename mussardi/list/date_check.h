@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zelto::mussardi {
 
@@ -12,6 +13,9 @@ void ControllaDate();
 
 // Only the texts with pending edits, and those only if their disk is there.
 void ControllaTestiInSospeso();
+
+// Why a file cannot be reached, when its disk or its folder is missing; empty otherwise.
+std::string PercorsoMancante(std::string_view percorso);
 
 // The same for all the texts that have an index. Whether any had changed.
 bool ControllaTestiIndicizzati();

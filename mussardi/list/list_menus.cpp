@@ -19,7 +19,10 @@ namespace {
 
 using enum CodiceTasto;
 
-constexpr char funzioneAltroTesto[] = "231: Caricamento di un altro testo";
+FunzioneLocale FunzioneAltroTesto()
+{
+    return {{CtrlTab}, "Caricamento di un altro testo"};
+}
 
 const std::string& Titolo(int slot)
 {
@@ -124,13 +127,13 @@ bool ChiudiScelti(Menu& menu)
 FunzioniLocali FunzioniDellaLista()
 {
     if (testi.NumeroTesti() == 1)
-        return {{funzioneAltroTesto}};
+        return {{FunzioneAltroTesto()}};
     return {
         {"5: Spostamento del testo␂La posizione del testo, nell'ordine di successione dei testi caricati, "
          "viene spostata a scèlta"_it,
          "9: Chiusura testo␂Il testo, o i testi selezionati, vèngono chiusi e tolti dalla lista dei testi "
-         "caricati. E' possibile salvare le eventuali modifiche ai testi che si vògliono chiùdere"_it,
-         funzioneAltroTesto}};
+         "caricati. È possibile salvare le eventuali modifiche ai testi che si vògliono chiùdere"_it,
+         FunzioneAltroTesto()}};
 }
 
 bool MenuTestiCaricati(MarcheMenu& selezione)
@@ -237,12 +240,12 @@ FunzioniLocali VociMenuTesti()
                                      "6: Ripetizione ricerca", "7: Posizionamento",
                                      "9: Informazioni sulla posizione " + FormeArticolo("nel")};
     if (testi.NumeroTesti() > 1) {
-        voci.emplace_back("31: Successivo testo caricato");
-        voci.emplace_back("21: Precedente testo caricato");
-        voci.push_back("331: Menù "_it + FormeArticolo("dei", Quanti::Molti) + " caricati");
+        voci.emplace_back(Tasto{Tab}, "Successivo testo caricato");
+        voci.emplace_back(Tasto{MaiuscTab}, "Precedente testo caricato");
+        voci.emplace_back(Tasto{AltTab}, "Menù "_it + FormeArticolo("dei", Quanti::Molti) + " caricati");
     }
-    voci.emplace_back(funzioneAltroTesto);
-    voci.emplace_back("315: Uso di un altro programma di elaborazione testi");
+    voci.push_back(FunzioneAltroTesto());
+    voci.emplace_back(Tasto{AltEsc}, "Uso di un altro programma di elaborazione testi");
     return {voci};
 }
 

@@ -80,12 +80,22 @@ bool SalvaSulPosto(int slot, ModoSalvataggio modo = Salva)
     return SalvaVoci(slot);
 }
 
+// The user chose to discard, and nothing was saved: the original waits for the disk or the folder.
+bool NonRipristinato(std::string_view percorso)
+{
+    const std::string mancante = PercorsoMancante(percorso);
+    if (mancante.empty())
+        return Fallito();
+    ErroreNelTonoCorrente(mancante + " Le modifiche restano in sospeso, e la domanda sarà ripetuta."_it);
+    return false;
+}
+
 bool Scarta(int slot)
 {
     ControllaTestiInSospeso();
     TestoCaricato& testo = testi.Slot(slot);
     if (testo.modifichePendenti != 0 && !RipristinaTesto(slot))
-        return Fallito();
+        return NonRipristinato(testo.nomeFile);
     testo.modifichePendenti = 0;
     testo.numeroRighe = 0;
     CancellaCopiaTesto(slot);

@@ -1,5 +1,5 @@
-#include "corvant/display/file_display.h"
 #include "lib/frame/hand_over.h"
+#include "lib/menu/file_display.h"
 #include "lib/speech/speak.h"
 #include "redazi/lessons/lessons.h"
 #include "redazi/lessons/welcome.h"
@@ -87,7 +87,7 @@ Tasto AttendiGiudizio()
 EsitoPasso ImparaVelocita()
 {
     MostraRighe(
-        Dividi("La prima cosa da fare è regolare la velocità di lettura del compiuter, secondo le tue "
+        Dividi("La prima cosa da fare è regolare la velocità di lettura del compiùter, secondo le tue "
                "preferenze.\n"
                "Questo puoi farlo in qualsiasi momento impiegando le seguenti combinazioni di tasti:\n"
                "Control, F 5: per diminuire la velocità di lettura,\n"

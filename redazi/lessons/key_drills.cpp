@@ -77,7 +77,7 @@ Tasto ProvaF1()
     Tasto tasto =
         EsercizioTasto({.atteso = F1, .invito = "Prova a prèmere il tasto: F 1."_it, .lode = false}).tasto;
     if (tasto.Confermato())
-        Messaggio("E' in corso un' esercitazione per apprèndere l'impiego della tastiera."_it);
+        Messaggio("È in corso un'esercitazione per apprèndere l'impiego della tastiera."_it);
     return tasto;
 }
 

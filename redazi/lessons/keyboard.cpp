@@ -223,7 +223,7 @@ const auto passi = std::to_array<Passo>({
          Modifier::Alt, "Prova a prèmere il tasto: Alt."_it}},
     {55,
      ProvaTasto{"Un tasto complementare, premuto insieme a un altro tasto, forma una combinazione.\n"
-                "Quando ti dico, ad esempio: Còntrol, F 5, devi prèmere Còntrol e tenerlo abbassato.\n"
+                "Quando ti dico, ad esempio: Còntrol, F 5, devi prèmere Còntrol e tenerlo premuto.\n"
                 "Senza lasciarlo, dài un colpetto su F 5.\n"
                 "Alla fine, lascia tutti e due i tasti. Questa combinazione rallenta un poco la mia voce."_it,
                 CtrlF5, "Prova a prèmere: Còntrol, F 5."_it}},
@@ -309,7 +309,7 @@ const auto passi = std::to_array<Passo>({
          "Quando riterrai di aver compreso il meccanismo e di voler passare oltre, premi il tasto: invìo."_it,
          UsaTastiDiStato}},
     {73, FileLezione{"TAST87"}},
-    {74, Elenco{"Attenzione: attivare il Blocco maiùscole non è come tenere abbassato il tasto Maiùscolo.\n"
+    {74, Elenco{"Attenzione: attivare il Blocco maiùscole non è come tenere premuto il tasto Maiùscolo.\n"
                 "Maiùscolo cambia anche i tasti che non sono lettere.\n"
                 "Ad esempio: Maiùscolo, F 1, è un comando diverso da: F 1.\n"
                 "Il Blocco maiùscole, invece, cambia soltanto le lettere."_it}},

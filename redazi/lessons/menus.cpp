@@ -72,7 +72,7 @@ const auto passi = std::to_array<Passo>({
      Effetti(
          "",
          {{Invio,
-           "Se vuoi senz'altro accettare la voce che il compiuter ti ha proposto, cioè la voce: Rimbalzi, "
+           "Se vuoi senz'altro accettare la voce che il compiùter ti ha proposto, cioè la voce: Rimbalzi, "
            "devi confermarla premendo il tasto: Invìo. Il programma proseguirà svolgèndo la particolare "
            "azione conseguente alla tua scèlta, cioè ti farà sentire un effetto sonoro che ricòrda una "
            "serie di rimbalzi. Premi il tasto: Invìo."_it}})},

@@ -45,7 +45,7 @@ void FingiPrimaDomanda()
     FingiDomanda("Ti piace lavorare con il compiùter?"_it);
 }
 
-void RipetiDomanda(std::string_view testo = "Ti piace lavorare con il compiuter?")
+void RipetiDomanda(std::string_view testo = "Ti piace lavorare con il compiùter?"_it)
 {
     Tono1();
     Parla("Domanda: " + testo + " Rispondere: esse, per sì; enne, per no."_it);
@@ -86,7 +86,7 @@ Tasto RispondereNo()
         if (tasto == F1)
             RipetiDomanda();
         else if (tasto.Confermato())
-            Parla("Bene, hai risposto che non ti piace lavorare con il compiuter.");
+            Parla("Bene, hai risposto che non ti piace lavorare con il compiùter."_it);
         if (tasto.Confermato() || tasto.Annullato())
             return tasto;
     }
@@ -125,10 +125,10 @@ EsitoPasso DialogoSulleDomande()
     const EsitoDomanda esito = ChiediNelDialogo(haiCapito);
     if (esito.Si())
         return Proponi({"Hai detto che è tutto chiaro. Allora possiamo proseguire?"_it, proseguire.passo},
-                       {"Vuoi ricominciare l'esecitazione sulle domande?", passo::domande}, proseguire);
+                       {"Vuoi ricominciare l'esercitazione sulle domande?", passo::domande}, proseguire);
     if (esito.No())
         return Proponi(
-            {"Hai detto che non hai capìto le domande. Vuoi che te le rispiego?"_it, passo::domande},
+            {"Hai detto che non hai capìto le domande. Vuoi che te le rispieghi?"_it, passo::domande},
             proseguire, {"Vuoi ricominciare da capo?", questo});
     return {esito.tasto};
 }
@@ -176,7 +176,7 @@ std::string_view Spiegazione(CodiceTasto funzione)
 {
     switch (funzione) {
     case F5:
-        return "Una DOMANDA, consiste in una richiesta specifica da parte del compiuter, a cui l'utente "
+        return "Una DOMANDA, consiste in una richiesta specifica da parte del compiùter, a cui l'utente "
                "deve rispondere di sì o di no."_it;
     case F6:
         return "A una domanda si può rispondere in due modi.\n"
@@ -187,7 +187,7 @@ std::string_view Spiegazione(CodiceTasto funzione)
                "altrimenti premi ancora: Sotto, oppure: Sopra, in modo da cambiare risposta, e quindi "
                "premi: Invìo."_it;
     case F7:
-        return "L' elenco delle combinazioni di tasti disponibili può essere ascoltato premendo il "
+        return "L'elenco delle combinazioni di tasti disponibili può essere ascoltato premendo il "
                "tasto: Alt, F 2. Anziché rispondere di sì o di no alla domanda, si può prèmere una "
                "delle combinazioni di tasti disponibili e si produrrà un determinato effetto."_it;
     default:
@@ -229,10 +229,10 @@ const auto passi = std::to_array<Passo>({
     {80, Pratica{"Iniziàmo a imparare l'impiègo delle domande.\n"
                  "Supponiamo che il compiùter ti ponga la seguente domanda:"_it,
                  FarsiRipetere}},
-    {81, Elenco{"Come hai sentito, il compiuter si aspetta una risposta che può essere sì o no.\n"
-                "La risposta la puoi dare premendo: il tasto: esse, se vuoi rispondere di si;\n"
+    {81, Elenco{"Come hai sentito, il compiùter si aspetta una risposta che può essere sì o no.\n"
+                "La risposta la puoi dare premendo: il tasto: esse, se vuoi rispondere di sì;\n"
                 "altrimenti: il tasto: enne, se vuoi rispondere di no."_it}},
-    {82, Pratica{"Facciamo una prova. Adesso ti verrà chiesto se ti piace lavorare con il compiuter, e tu "
+    {82, Pratica{"Facciamo una prova. Adesso ti verrà chiesto se ti piace lavorare con il compiùter, e tu "
                  "risponderai di no. Dovrai perciò prèmere il tasto: enne."_it,
                  RispondereNo}},
     {83, FileLezione{"DOMAND2"}},

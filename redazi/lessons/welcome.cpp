@@ -1,8 +1,8 @@
 #include "redazi/lessons/welcome.h"
 
-#include "corvant/display/file_display.h"
 #include "lib/frame/timing.h"
 #include "lib/libasm/video.h"
+#include "lib/menu/file_display.h"
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"

@@ -1,4 +1,5 @@
 // Stands in for the text loader, of whose jobs it does one: it commits a text that ZAVARO has converted.
+#include "lib/frame/chain.h"
 #include "lib/frame/start_up.h"
 #include "lib/screen/messages.h"
 #include "zavaro/store/conversion_request.h"
@@ -12,9 +13,10 @@ void RegistraConversione()
     if (!zavaro::ConversioneRichiesta()) {
         MessaggioErrore("Attenziòne. Non c'è nessùna conversiòne da registràre."_it);
     } else if (LeggiTesti() && zavaro::RegistraTesto()) {
-        SalvaTesti();
+        // A list that cannot be saved still holds the original, to be offered back; the user has heard why.
+        if (SalvaTesti())
+            Messaggio(zavaro::conversioneEffettuata);
         zavaro::ChiudiConversione();
-        Messaggio(zavaro::conversioneEffettuata);
     } else {
         zavaro::AnnullaConversione();
     }
@@ -24,7 +26,7 @@ void RegistraConversione()
 {
     AvviaProgramma(programma::pasturne);
     if (consegna.codiceConsegna != codice::pasturne::registraConversione) {
-        MessaggioErrore("Il programma: "_it + programma::pasturne + ", non è installàto."_it);
+        FunzioneNonInstallata();
         TornaAlChiamante();
     }
     RegistraConversione();

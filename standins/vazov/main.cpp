@@ -1,4 +1,5 @@
 // Stands in for the reader program: it reads the current text aloud, and neither edits nor searches.
+#include "lib/frame/chain.h"
 #include "lib/frame/hooks.h"
 #include "lib/frame/start_up.h"
 #include "lib/screen/messages.h"
@@ -16,7 +17,7 @@ constexpr Azione azioniDiLettura[] = {Azione::Lettura, Azione::LetturaGuidata, A
 {
     AvviaProgramma(programma::vazov, {.AttributiZavaro = AttributiZavaro});
     if (std::ranges::count(azioniDiLettura, static_cast<Azione>(consegna.codiceSecondario)) == 0) {
-        MessaggioErrore("Il programma per questa funziòne, non è installàto."_it);
+        FunzioneNonInstallata();
     } else if (zavaro::ApriTestoCorrente()) {
         LeggiTestoCorrente();
         SalvaTesti();

@@ -1,5 +1,6 @@
 #include "standins/vazov/reading.h"
 
+#include "lib/menu/menu_file.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/text_reader.h"
 #include "lib/text/wordstar.h"
@@ -31,6 +32,8 @@ int UltimaPosizione(std::string_view testo, Unita unita)
 
 void Orienta(const Tasto& tasto)
 {
+    if (tasto == CodiceTasto::F2)
+        return ElencoTastiLettura();
     const std::string dove =
         tasto == CodiceTasto::F1 ? "Lettùra del testo: "_it + testi.Corrente().titoloTesto + ". " : "";
     Messaggio(dove + "Invìo, per continuàre a lèggere. Esc, per uscìre."_it);

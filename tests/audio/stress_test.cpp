@@ -9,7 +9,7 @@ namespace {
 
 std::wstring Given(std::wstring text)
 {
-    LeaveVowelsToTheVoice(text);
+    AccentsForTheVoice(text);
     return text;
 }
 
@@ -21,7 +21,7 @@ std::string Heard(const std::wstring& text)
     return phonemes;
 }
 
-TEST(StressAccents, TheVoiceKeepsTheStressedSyllableAndChoosesTheVowel)
+TEST(StressAccents, TheVoiceKeepsTheStressedSyllableAndTheTableChoosesTheVowel)
 {
     StartSynthesiser();
     const struct {
@@ -39,6 +39,16 @@ TEST(StressAccents, TheVoiceKeepsTheStressedSyllableAndChoosesTheVowel)
         {L"prèmila", L"prèmila", "p@-*'Emila"},
         {L"Spòstati", L"Spòstati", "sp'Ostat"},
         {L"àncora", L"àncora", "'ankoRa"},
+        // A word of our table is given the vowel that it needs, with an accent or without, in capitals too.
+        {L"Lègge e lèggono.", L"Lègge e lèggono.", "l'Eg:ono"},
+        {L"F 4 legge", L"F 4 lègge", "l'EdZ:e"},
+        {L"Svuota", L"Svuòta", "zvU'Ota"},
+        {L"di volérlo sapér", L"di volérlo sapér", "vol'e@-*lo sap'e@-*"},
+        // All in capitals it is still a word, not spelt as an abbreviation.
+        {L"Ritòrno al DOS.", L"Ritorno al dòs.", "al d'Os"},
+        {L"LEGGE IL CAMPO", L"lègge IL CAMPO", "l'EdZ:e"},
+        // Accented on another vowel, it is another word: "còmo" is in the table.
+        {L"comò", L"comò", "kom'O"},
         // A final accent is part of the spelling.
         {L"città", L"città", "tSit:'a"},
         {L"perché menù", L"perché menù", "men'u"},

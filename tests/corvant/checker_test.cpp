@@ -40,11 +40,25 @@ TEST_F(Checker, LeavesACorrectTextAloneAndSilent)
 
 TEST_F(Checker, GivesCorrectionsTheCapitalsOfTheirPlace)
 {
-    EXPECT_EQ(Check("cssa bekla. cssa e Cssa e CSSA e rpma- casà lacasa",
+    EXPECT_EQ(Check("cssa bekla. cssa e Cssa e CSSA e Rpma- casà lacasa",
                     "expect paròla sospètta: cssa Corrèggere con: casa\n"
                     "key Enter Enter Enter Enter Enter Enter Enter Enter"),
-              "Casa bella. Casa e Casa e CASA e Roma- casa la casa");
+              "casa bella. Casa e Casa e CASA e Roma- casa la casa");
     EXPECT_FALSE(machine.Exists(corrections));
+}
+
+TEST_F(Checker, FlagsTheElisionsAndAccentsThatAdultsGetWrong)
+{
+    machine.Write(dictionaryPath,
+                  Dictionary("e 80,è 80,perché 80,un 82,un' 85,altr 10,amic 10,qual 80,qual' 80,"
+                             "l' 84,documentazion 7,ambient 3")
+                      .Contenuto());
+    EXPECT_EQ(Check("e un'altro, un'amica, Un'altro, qual'è perchè",
+                    "expect Corrèggere con: un, Spazio, altro\nkey Enter Enter\n"
+                    "expect Corrèggere con: qual, Spazio, è\nkey Enter\n"
+                    "expect sospètta: perchè Corrèggere con: perché\nkey Enter"),
+              "e un altro, un'amica, Un altro, qual è perché");
+    EXPECT_EQ(Check("e documentazione.L'ambiente", "key Enter"), "e documentazione. L'ambiente");
 }
 
 TEST_F(Checker, EscKeepsWhatWasCorrectedAndEndsTheCheck)
@@ -67,7 +81,8 @@ TEST_F(Checker, RemembersTypedCorrectionsAndAppliesTheAutomaticOnes)
 
 TEST_F(Checker, KeepsTheApostropheOfATypedTruncation)
 {
-    EXPECT_EQ(Check("e pò", "key Enter\ntype po'\nkey Enter"), "e po'");
+    EXPECT_EQ(Check("e pò", "expect Corrèggere con: po, Apòstrofo\nkey Down Enter\ntype po'\nkey Enter"),
+              "e po'");
 }
 
 TEST_F(Checker, AppliesButDoesNotStoreACorrectionThatWouldBeCut)

@@ -59,17 +59,29 @@ TEST(Lookup, AttachesPronounsAndDerivesWordsFromVerbs)
 {
     ExpectClasses(
         Dictionary("cant 21,tem 22,cond 29"),
-        "cantandolo 21,cantarglielo 21,cantarsi 21,cantarmexxlo 21,cantarme 0,cantatelo 21,cantatevene 21,"
+        "cantandolo 21,cantarglielo 21,cantarsi 21,cantarmelo 21,cantarmexxlo 0,cantarme 0,cantatelo 21,cantatevene 21,"
         "cantiamolo 21,cantiamomi 0,cantiamocelo 21,cantati 21,cantateti 0,cantatelo 21,cantasi 0,"
-        "conducetevi 29,cantabile 17,cantabilmente 80,temibilità 4,cantatrice 5,conduttori 3,temore 0");
+        "temertene 22,temertezne 0,conducetevi 29,cantabile 17,cantabilmente 80,temibilità 4,cantatrice 5,conduttori 3,temore 0");
 }
 
 TEST(Lookup, NormalisesTheWordAndPrefersTheLongestStem)
 {
     ExpectClasses(
-        Dictionary("è 80,perché 80,po' 80,ecc 81,roma 16,rom 5,cas 2,cas 21,port 21,porto 90,la 85"),
-        "E' 80,perchè 80,PERCHE' 80,po' 80,pò 0,ecc. 81,ecc 0,Roma. 9,rome 6,caso 21,porto 0,porta 21,"
-        "riporta 21,rirome 0,la 85,. 0,È 80,PERCHÉ 80");
+        Dictionary("è 80,perché 80,po' 80,ecc 81,roma 16,rom 5,cas 2,cas 21,port 21,porto 90,la 85,tavol 10,"
+                   "tavol 21,rid 22,arba 16"),
+        "E' 80,perchè 0,PERCHE' 80,po' 80,pò 0,ecc. 81,ecc 0,Roma. 9,rome 6,caso 21,porto 0,porta 21,"
+        "riporta 21,rirome 0,ritavolo 0,riride 0,la 85,. 0,È 80,PERCHÉ 80");
+}
+
+TEST(Lookup, TakesAWordWithoutCapitalsForNoProperNoun)
+{
+    const FileParole dictionary = Dictionary("roma 16,rom 5,arba 16");
+    using enum Classe;
+    for (const auto& [word, expected] : {std::pair("roma", FemminileSingolare),
+                                         {"Roma", ProprioFemminile},
+                                         {"arba", Sconosciuta},
+                                         {"ARBA", ProprioFemminile}})
+        EXPECT_EQ(AnalizzaScritta(dictionary, word), expected) << word;
 }
 
 TEST(Lookup, KnowsExpressionsWrittenApartOrAsOne)
@@ -100,15 +112,20 @@ TEST(ShippedDictionary, IsSortedAndKnowsEverydayItalian)
 
     ExpectClasses(dictionary,
                   "il 82,gli 83,l' 84,una 85,le 86,dott. 81,ca. 81,Giovanni 8,Venezia 9,lezioni 6");
-    for (const std::string& word :
-         Dividi("È a po' anch' fummo farglielo andrò uomini bellissime ventitré dov' "
-                "scriverebbero riaprirlo ciliegie qualcuno ventenne laureatosi trovatasi righi",
-                ' '))
+    for (const std::string& word : Dividi(
+             "È a po' anch' fummo farglielo andrò uomini bellissime ventitré dov' "
+             "scriverebbero riaprirlo ciliegie qualcuno ventenne laureatosi trovatasi righi riserve ridire "
+             "rivale rimangano",
+             ' '))
         EXPECT_TRUE(ParolaNota(dictionary, Bytes(word))) << word;
     // And no stray token that would cut a misspelt word into nonsense: "ho rigi nale", "hindi rizzo".
     for (const std::string& word :
          Dividi("qesto scuuola aqua eccezzione andiedi propio coscenza cio rigi hindi ra an pi ca", ' '))
         EXPECT_FALSE(ParolaNota(dictionary, Bytes(word))) << word;
+    // Nor words that no Italian writes, nor proper nouns without their capital.
+    for (const std::string& word :
+         Dividi("avertezne risci riride ricima ritavolo perchè affinchè finchè suno arba ciacci verano", ' '))
+        EXPECT_FALSE(ParolaScritta(dictionary, Bytes(word))) << word;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "corvant/display/file_display.h"
 #include "corvant/file_information.h"
 #include "lib/frame/start_up.h"
 #include "lib/input/command_loop.h"
+#include "lib/menu/file_display.h"
 #include "tests/corvant/fixture.h"
 
 namespace zelto::corvant {

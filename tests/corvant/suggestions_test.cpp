@@ -98,6 +98,35 @@ TEST_F(Suggestions, ComeFromTheTableThenFromTheNearestStem)
         EXPECT_EQ(Suggest(dictionary, table, word), expected) << word;
 }
 
+TEST_F(Suggestions, OfferTheLikeliestWordThatOneSlipMakes)
+{
+    const FileParole dictionary =
+        Dictionary("sarà 80,ara 0,cos 5,caos 0,unit 10,unità 4,c' 80,ce 80,è 80,l' 84,error 3,cos 5,"
+                   "applicazion 7,a 80,plic 5,zi 2,ne 80,la 85,cas 5,propri 10,arba 16");
+    const FrequenzeParole frequencies(FrequenzeParole::Codifica(
+        {{"cosa", 50}, {"caos", 1}, {"c'", 40}, {Bytes("è"), 100}, {"ce", 5}, {"ne", 90}}));
+    const TabellaCorrezioni table = Table({});
+    const Cases cases{
+        {"sara", "sarà"},                // an accent put, not a letter taken away
+        {"coas", "cosa"},                // of two swaps, the commoner word
+        {"unitá", "unità"},              // an accent turned, not taken
+        {"cè", "c'è"},                   // an apostrophe put
+        {"lerrore", "l'errore"},         //
+        {"dcose", "cose"},               // but not before a consonant
+        {"aplicazione", "applicazione"}, // a double, not a split into rare words
+        {"lacasa", "la casa"},           //
+        {"propio", "proprio"},           // a letter put back
+        {"arbo", ""},                    // no proper noun in lower case
+        {"xqzj", ""},
+    };
+    for (const auto& [word, expected] : cases) {
+        EXPECT_EQ(platform::ToUtf8(ScegliProposta({dictionary, table, frequencies}, Bytes(word), true)),
+                  expected)
+            << word;
+    }
+    EXPECT_EQ(ScegliProposta({dictionary, table, frequencies}, "lacasa", false), "");
+}
+
 TEST_F(Suggestions, StopAfterAHundredTries)
 {
     const FileParole dictionary = Dictionary("z1234 80,z12 80");
@@ -109,12 +138,14 @@ TEST_F(Suggestions, StopAfterAHundredTries)
 
 TEST_F(Suggestions, SplitWordsThatRanTogether)
 {
-    const FileParole dictionary = Dictionary("a 80,aa 80,la 85,cas 5,bell 10,è 80,x 80,y 80,z 80");
+    const FileParole dictionary =
+        Dictionary("a 80,aa 80,la 85,l' 84,cas 5,bell 10,altr 10,è 80,x 80,y 80,z 80");
     const Cases cases{{"lacasa", "la casa"},
                       {"lacasabella", "la casa bella"},
                       {"casa.bella", "casa. Bella"},
                       {"casa.è", "casa. E'"},
-                      {"bellaxyz", "bella xyz"},
+                      {"casa.L'altra", "casa. L'altra"},
+                      {"bellaxyz", ""}, // a piece that the checker would reject
                       {"laxyz", ""},
                       {std::string(200, 'a') + "x", ""}}; // would never end if every split were tried
     for (const auto& [word, expected] : cases)

@@ -67,7 +67,7 @@ TEST_F(Farmoldi, RenamesAndDeletesTheRightFileOfALinuxFolder)
 
     Run(destinazioneBlocco, one,
         create + "key 2 Enter\n" + Typing("uno.txt") + "expect è già esistente\nkey Enter\n" +
-            Typing("altra.txt") + "expect PASTURNE, non è installàto\nkey Esc\n");
+            Typing("altra.txt") + "expect per questa funziòne, non è installàto\nkey Esc\n");
     EXPECT_EQ(machine.Read(R"(C:\DOC\ALTRA.TXT)"), "first");
     EXPECT_EQ(machine.Read(one), "uno");
 
@@ -212,7 +212,7 @@ TEST_F(Farmoldi, ASearchGivesAFileOnlyWhenItWasAnswered)
     const std::string search = intoFolder + "key 1 1 Enter\n";
     const std::string giveUp = "key Esc Esc Esc\n";
     machine.Write(R"(C:\TMP\FINDFILE.TMP)", "");
-    EXPECT_THAT(Run(scegliTesti, one, search + giveUp), HasSubstr("PIRANDE, non è installàto"));
+    EXPECT_THAT(Run(scegliTesti, one, search + giveUp), HasSubstr("per questa funziòne, non è installàto"));
     EXPECT_EQ(machine.Read(R"(C:\TMP\FINDFILE.TMP)"), "C\r\n:\\DOC\r\n 2  1  0 \r\n");
 
     Stub("PIRANDE");
@@ -239,13 +239,13 @@ TEST_F(Farmoldi, TheFileManagerIsOfferedOnlyWhereComingBackLosesNothing)
 TEST_F(Farmoldi, AnAbsentProgramLeavesTheUserInTheMenuWithNothingChanged)
 {
     EXPECT_THAT(Run(scegliTesti, one, intoFolder + "key m Enter Shift+F9 Enter\n"),
-                HasSubstr("FUSTALPE, non è installàto"));
+                HasSubstr("per questa funziòne, non è installàto"));
     EXPECT_THAT(transcript.Lines("run").back(), testing::StartsWith("MUSSARDI 3"));
 
-    EXPECT_THAT(Run(archiviIndicati, one, "key Esc\n"), HasSubstr("ZIVIVIV, non è installàto"));
+    EXPECT_THAT(Run(archiviIndicati, one, "key Esc\n"), HasSubstr("per questa funziòne, non è installàto"));
     EXPECT_FALSE(machine.Exists(R"(C:\ZELTO\TEMP\ARCHVAR.TMP)"));
     EXPECT_THAT(Run(scegliCartella, one, intoFolder + "key Shift+F8 Enter\n"),
-                HasSubstr("MALVESTO, non è installàto"));
+                HasSubstr("per questa funziòne, non è installàto"));
     EXPECT_EQ(Answer(), R"(C:\DOC\)");
 }
 

@@ -74,7 +74,7 @@ TEST_F(Farmoldi, FormattingSucceedsOnlyWhenItRanAndEndedWell)
     machine.Write(R"(C:\FORMAT.EXE)", "x");
     Attach();
     EXPECT_FALSE(FormattaDisco('A'));
-    EXPECT_THAT(Said(), HasSubstr("BRUSCAL, non è installàto"));
+    EXPECT_THAT(Said(), HasSubstr("per questa funziòne, non è installàto"));
 
     Stub("BRUSCAL");
     machine.Write(R"(C:\EXIT.TXT)", "4");

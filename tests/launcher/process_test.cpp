@@ -37,24 +37,49 @@ TEST_F(Processes, AParentCanTellEveryOutcomeOfAChildRun)
     EXPECT_FALSE(t.Ok());
 }
 
+TEST_F(Processes, AProgramThatDiesGivesWayToTheMainMenuOnceIfThatDiesAtOnce)
+{
+    const Launch dying{
+        .program = "PROBE", .arguments = {"say:a", "crash"}, .chain = "", .script = "key b Esc"};
+    const std::string died = "Il programma PROBE si è interrotto per un errore.";
+    const std::string menu = "Ritorno al menù principàle.";
+    const Transcript recovered = machine.Run(dying);
+    EXPECT_THAT(recovered.Lines("say"), ElementsAre("a", died, menu, "b"));
+    EXPECT_THAT(recovered.Lines("run"), ElementsAre("PROBE 0 say:a crash", "ZELTOMEN 0"));
+    EXPECT_EQ(recovered.exitStatus, 0);
+
+    const ScratchFolder folder;
+    WriteHostFile(folder.Path() / "dying", "#!/bin/sh\nkill -9 $$\n");
+    fs::permissions(folder.Path() / "dying", fs::perms::owner_all);
+    machine.Install("ZELTOMEN", folder.Path() / "dying");
+    const Transcript ended = machine.Run(dying);
+    EXPECT_THAT(ended.Lines("say"),
+                ElementsAre("a", died, menu, "Il programma ZELTOMEN si è interrotto per un errore."));
+    EXPECT_EQ(ended.exitStatus, 128 + SIGKILL);
+}
+
 TEST_F(Processes, AProgramOfAnotherBuildIsRefusedAloud)
 {
-    // It greets as no build does, and then waits to be answered, as a program does.
+    // Each greets, and then waits to be answered, as a program does: one with a word that no build uses,
+    // one with the right word and the number of a build that is not this one.
     const ScratchFolder folder;
-    WriteHostFile(folder.Path() / "old",
-                  "#!/bin/sh\nprintf 'ZELTO1.0 e altro ancora' >&3\ncat <&3 >/dev/null\n");
-    fs::permissions(folder.Path() / "old", fs::perms::owner_all);
-    machine.Install("VECCHIO", folder.Path() / "old");
     const std::string refused =
         "Impossibile avviare il programma VECCHIO: viene da un'altra versiòne di ZELTO.";
+    for (const char* greeting : {"ZELTO1.0 e altro ancora", R"(ZELTOBIN\001\002\003\004\005\006\007\010)"}) {
+        SCOPED_TRACE(greeting);
+        WriteHostFile(folder.Path() / "old",
+                      "#!/bin/sh\nprintf '" + std::string(greeting) + "' >&3\ncat <&3 >/dev/null\n");
+        fs::permissions(folder.Path() / "old", fs::perms::owner_all);
+        machine.Install("VECCHIO", folder.Path() / "old");
 
-    const Transcript child = Probe({"run:VECCHIO"});
-    EXPECT_THAT(child.Lines("say"), ElementsAre(refused, "crashed"));
+        const Transcript child = Probe({"run:VECCHIO"});
+        EXPECT_THAT(child.Lines("say"), ElementsAre(refused, "crashed"));
 
-    const Transcript first = machine.Run({.program = "VECCHIO"});
-    EXPECT_THAT(first.Lines("say"), ElementsAre(refused));
-    EXPECT_THAT(first.errors, HasSubstr(refused));
-    EXPECT_NE(first.exitStatus, 0);
+        const Transcript first = machine.Run({.program = "VECCHIO"});
+        EXPECT_THAT(first.Lines("say"), ElementsAre(refused));
+        EXPECT_THAT(first.errors, HasSubstr(refused));
+        EXPECT_NE(first.exitStatus, 0);
+    }
 }
 
 TEST_F(Processes, APrintCommandThatFailsIsAnnouncedWhenItsJobEnds)

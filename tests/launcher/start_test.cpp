@@ -109,6 +109,19 @@ TEST_F(Start, AWrongOptionGetsOneLineSaidAndStatusTwo)
     }
 }
 
+TEST_F(Start, AFileThatCannotBeCopiedIntoTheRootIsNamedThere)
+{
+    const fs::path root = machine.HostPath("C:\\") / "new";
+    // The dictionary, at some megabytes, is the one shipped file that such a limit keeps out.
+    std::vector<std::string> limited = {"sh", "-c", "trap '' XFSZ; ulimit -f 2000; exec \"$0\" \"$@\""};
+    std::ranges::copy(Command({"--root", root}), std::back_inserter(limited));
+    HostProcess launcher(limited);
+    EXPECT_EQ(launcher.Finish(), 2);
+    EXPECT_THAT(launcher.Errors(),
+                HasSubstr("impossibile usare " + (root / "ZELTO/PAROLE.DAT").string() + ": "));
+    EXPECT_EQ(launcher.Output(), Spoken(launcher.Errors()));
+}
+
 TEST_F(Start, WithoutALauncherAProgramCanOnlyPrintAndEnd)
 {
     HostProcess guard({StubPath("PROBE"), "print:può␍␊", "env:ZELTOPATH", "exit:4"});

@@ -118,7 +118,7 @@ TEST_F(Indexer, WordstarParagraphsEndAtHardReturns)
     });
     EXPECT_EQ(Text().numeroPagine, 2);
 
-    Cut(Wordstar, ".lm 5\r\n.RM65\r\ntesto\r\n");
+    Cut(Wordstar, ".lm 5\r\n.RM65\r\ntesto\r\naltro\r\n");
     EXPECT_EQ(Text().larghezzaRiga, 61);
 }
 
@@ -165,13 +165,15 @@ TEST_F(Indexer, HtmlParagraphsStartAtBlocksAndAtLooseText)
     EXPECT_EQ(Text().posizioneLettura, 0);
 }
 
-TEST_F(Indexer, OnlyAFullBlockWithoutASentenceIsCutUp)
+TEST_F(Indexer, ABlockWithoutASentenceIsNeverWrappedAndCutUpWhenAnotherFollows)
 {
     std::string lines;
     while (Lunghezza(lines) < block - 5)
         lines += "riga\n";
     EXPECT_EQ(Cut(Ascii, lines).size(), 1U);
-    EXPECT_EQ(Text().larghezzaRiga, 4);
+    EXPECT_EQ(Text().larghezzaRiga, maiACapo);
+    EXPECT_EQ(Cut(Ascii, "Una frase.\nriga\n").size(), 2U);
+    EXPECT_EQ(Text().larghezzaRiga, 10);
     EXPECT_EQ(Cut(Ascii, lines + lines + lines).size(), 3U);
     EXPECT_EQ(Text().larghezzaRiga, maiACapo);
 }

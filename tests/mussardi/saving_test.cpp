@@ -216,6 +216,39 @@ TEST_F(Saving, SortingCanBeDiscarded)
     EXPECT_EQ(machine.Read(letter), original);
 }
 
+TEST(MissingDriveOrFolder, KeepsTheQuestionForTheNextStartAndSaysWhy)
+{
+    const std::pair<std::string, std::string> cases[] = {{"A:\\LETTERA.TXT", "Manca il disco nell'unità: A."},
+                                                         {letter, "non c'è più."}};
+    for (const auto& [path, told] : cases) {
+        Desk desk;
+        desk.machine.AddDrive('A');
+        desk.Load(path);
+        desk.Edit();
+        desk.Serve(accantonaModifiche);
+        const std::filesystem::path folder = desk.machine.HostPath(path).parent_path();
+        std::filesystem::rename(folder, folder.string() + ".via");
+
+        const Transcript transcript = desk.Serve(salvaTuttiEdEsci, "key n");
+        EXPECT_THAT(transcript.Said(), testing::AllOf(HasSubstr(told), HasSubstr("la domanda sarà ripetuta"),
+                                                      Not(HasSubstr("salvataggio"))));
+        EXPECT_NE(desk.Text().modifichePendenti, 0);
+        EXPECT_EQ(desk.ReturnCode(), codice::farmoldi::dopoTesti);
+        std::filesystem::rename(folder.string() + ".via", folder);
+        EXPECT_EQ(desk.machine.Read(path), edited);
+        EXPECT_EQ(desk.machine.Read(backup), original);
+    }
+}
+
+TEST(ShortList, IsNeverWrappedAndSoCanBeSorted)
+{
+    Desk desk;
+    desk.Load(letter, "pera\r\nmela\r\n");
+    EXPECT_EQ(desk.Text().larghezzaRiga, maiACapo);
+    desk.Menu(sortKeys + "\nexpect Ordinamento effettuàto");
+    EXPECT_EQ(desk.machine.Read(letter), "mela\r\npera\r\n");
+}
+
 TEST(UnwrittenIndex, IsNamedWithWhatWasNotDone)
 {
     const auto told = AllOf(HasSubstr("PARAG1"), HasSubstr("non è stato indicizzàto"));

@@ -61,7 +61,7 @@ TEST_F(Use, AnAbsentProgramIsAnnouncedOnceAndTheMenuFollows)
     machine.Uninstall("VAZOV");
     for (const std::string keys : {"e e Enter", "g Enter", "i Enter", "Shift+F9", "e Enter"}) {
         const Transcript transcript = Menu("key " + keys + "\nexpect Testo: A\nkey Esc");
-        EXPECT_EQ(Count(transcript, "non è installàto"), 1) << transcript;
+        EXPECT_EQ(Count(transcript, "Il programma per questa funziòne, non è installàto."), 1) << transcript;
         EXPECT_EQ(Text().ultimoImpiego, 1);
     }
     for (const int code : {riprendi, riprendiLettura, nuoviTesti, richiestaUnione})
@@ -73,7 +73,8 @@ TEST_F(Use, AnArchiveGoesToItsProgramOrGetsTheShortMenu)
     ChangeList([](ListaTesti& list) { list.Corrente().tipoTesto = TipoTesto::Database; });
     const Transcript transcript =
         Serve(riprendi, "expect Tipo di fàil\nkey Down\nexpect Gestiòne\nkey Enter Esc");
-    EXPECT_EQ(Count(transcript, "ZIVIVIV"), 1);
+    // The archive's program, then the file manager.
+    EXPECT_EQ(Count(transcript, "per questa funziòne, non è installàto"), 2) << transcript;
     EXPECT_EQ(Text().tipoTesto, TipoTesto::Database);
 
     StandIn("ZIVIVIV");
@@ -282,7 +283,8 @@ TEST(HugeText, IsSaidToBeTooLarge)
     std::filesystem::resize_file(machine.HostPath(letter), 1ULL << 31);
     const Transcript transcript = machine.Run(
         {.program = "FARMOLDI", .code = codice::farmoldi::testiIndicati, .argument = letter, .script = ""});
-    EXPECT_EQ(Count(transcript, "è tròppo grànde per èssere apèrto"), 1) << transcript;
+    EXPECT_EQ(Count(transcript, "Il fàil: C, DOC, A,TXT, è tròppo grànde per èssere apèrto."), 1)
+        << transcript;
     EXPECT_THAT(transcript.Said(), Not(HasSubstr("in uso")));
 }
 

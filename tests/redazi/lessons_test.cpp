@@ -67,7 +67,7 @@ TEST_F(Course, LessonsThatWaitForOneKeyRefuseTheOthers)
 
 TEST_F(Course, TheAnswersSteerTheLessonsOnQuestions)
 {
-    RunStep(84, "key s n n n\nexpect Vuoi ricominciare l'esecitazione\nkey s\nexpect Iniziàmo a imparare");
+    RunStep(84, "key s n n n\nexpect Vuoi ricominciare l'esercitazione\nkey s\nexpect Iniziàmo a imparare");
     RunStep(84, "key n n n\nexpect da capo?\nkey s\nexpect ti sarà posta\nkey n n s\nexpect Può capitare");
     RunStep(
         89,

@@ -67,7 +67,7 @@ TEST_F(Journey, OfTwoTextsOneIsPrintedAndSavedAndTheOtherDiscarded)
 TEST_F(Journey, AWordIsCorrectedAndAnotherIsLearntForGood)
 {
     ASSERT_THAT(machine.Follow("spelling"), WentWell());
-    EXPECT_THAT(machine.Read("C:\\ZELTO\\DATI\\APPUNTI.DAT"), EndsWith("\nQuesto zorbo\r\n"));
+    EXPECT_THAT(machine.Read("C:\\ZELTO\\DATI\\APPUNTI.DAT"), EndsWith("\nquesto zorbo\r\n"));
     EXPECT_THAT(machine.Follow("spelling_again"), WentWell());
 }
 

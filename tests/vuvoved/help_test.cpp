@@ -95,6 +95,20 @@ TEST_F(Help, IsSearched)
     EXPECT_THAT(said, HasSubstr("Interruzione."));
 }
 
+// A description is spoken over the caller's menu or field, which its words must not cover.
+TEST(Description, LeavesTheScreenToTheCallersDialog)
+{
+    Machine machine;
+    machine.Configure({});
+    for (const auto& [code, argument] : {std::pair{service::descriviMenu, " 4| 0|Uno|menu|un |o"},
+                                         std::pair{service::descriviCampo, " 8,Nome"}}) {
+        const Transcript transcript =
+            machine.Run({.program = "VUVOVED", .code = code, .argument = argument, .script = "screen"});
+        EXPECT_THAT(transcript.Said(), HasSubstr("Ti trovi in"));
+        EXPECT_THAT(transcript.Lines("row"), testing::Each(Not(HasSubstr("Ti trovi in")))) << argument;
+    }
+}
+
 TEST(HelpSearch, ObeysItsOptions)
 {
     using vuvoved::ContieneTesto;

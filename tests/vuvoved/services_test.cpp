@@ -45,7 +45,7 @@ TEST_F(Services, ChangeTheAssistanceLevel)
     Ask(service::livelloAssistenza, "", "key Up Esc");
     EXPECT_TRUE(Esperto());
     Ask(service::livelloAssistenza, "", "key Up Enter");
-    EXPECT_EQ(said, "Livello 3.|Livello 2.|E' stato impostato il livello 2.");
+    EXPECT_EQ(said, "Livello 3.|Livello 2.|È stato impostato il livello 2.");
     EXPECT_EQ(config.livelloAssistenza, LivelloAssistenza::Intermedio);
 }
 
@@ -127,7 +127,7 @@ TEST_F(Services, OfferTheCharacterTable)
 TEST_F(Services, FillANumberWithZeros)
 {
     EXPECT_EQ(Ask(service::aggiungiZeri, " 6 250", "key F4 Up Enter"), "250000");
-    EXPECT_EQ(said, "Aggiunta zeri per portare a:|Centinìia.|3 cifre, 250.|Centinàia di migliàia.");
+    EXPECT_EQ(said, "Aggiunta zeri per portare a:|Centinàia.|3 cifre, 250.|Centinàia di migliàia.");
     EXPECT_EQ(Ask(service::aggiungiZeri, " 32767 7", "key Enter"), "700000") << "opens on the last choice";
     EXPECT_EQ(Ask(service::aggiungiZeri, " 5 420", "key Esc"), "420");
     EXPECT_EQ(Ask(service::aggiungiZeri, " 5 00", ""), "00");

@@ -1,6 +1,8 @@
 #include "lib/text/wordstar.h"
+#include "tests/support/eventually.h"
 #include "tests/support/every_write.h"
 #include "tests/zavaro/loaded_text.h"
+#include "zavaro/store/formatter.h"
 
 #include <random>
 
@@ -74,6 +76,28 @@ TEST(Printing, ATroubledJobPrintsTheSameBytes)
     LoadedText stopped(letter);
     RUN(stopped.Zavaro(stampa, print + "\nbusy 1\nkey Esc\nexpect Interruziòne stampa"s));
     EXPECT_THAT(stopped.Printed(), EndsWith("come stai?\r\n"));
+}
+
+// Far more than a pipe holds, for a command that never reads: the printer is not ready, and the command ends
+// with the run.
+TEST(Printing, APrinterThatTakesNothingIsNotReady)
+{
+    LoadedText machine({.paragraphs = std::vector<std::string>(3000, "Una riga da stampare.\r\n")});
+    const std::filesystem::path command = machine.HostPath("C:\\COMANDO");
+    const Transcript run =
+        machine.Run({.program = "ZAVARO",
+                     .code = stampa,
+                     .script = print + "\nexpect Stampante non attivata\nkey Esc"s,
+                     .options = {"--lpt", "1=|echo $$ >'" + command.string() + "'; exec sleep 300"}});
+    EXPECT_EQ(run.Lines("end"), std::vector<std::string>{"0"}) << run;
+    EXPECT_THAT(run.Said(), HasSubstr("il comando di stampa non aveva finito"));
+
+    const std::string id = ReadHostFile(command);
+    ASSERT_FALSE(id.empty());
+    EXPECT_TRUE(Eventually([&] {
+        const std::string state = ReadHostFile("/proc/" + id.substr(0, id.find('\n')) + "/stat");
+        return state.empty() || state.find(") Z") != std::string::npos;
+    }));
 }
 
 TEST(Printing, ABlockStartsWithTheAttributesInForce)
@@ -237,6 +261,26 @@ TEST(Conversion, FromHtmlLeavesNoLinkMarkAndNoAttributeHalfSwitched)
     RUN(machine.Run({.program = "MUSSARDI", .code = codice::mussardi::soloIndice}));
     RUN(machine.Zavaro(menuConversione, toFirstType));
     EXPECT_EQ(machine.Read(textPath), "␂Titolo␂\r\nIndice del libro\r\n"_it);
+}
+
+TEST(Conversion, ToWordAndBackKeepsTheWordsTheBlanksAndTheIndents)
+{
+    const std::string page = "       INTRO\r\n"
+                             "       Prova \"cd .\", \"cd ..\" e \"find .\" ,  poi\r\n"
+                             "         la Nord-\r\n"
+                             "Est.\r\n";
+    LoadedText machine({.paragraphs = {page}, .width = 60});
+    std::string leftAligned(22, '\0');
+    leftAligned[12] = static_cast<char>(zavaro::Allineamento::Sinistra);
+    leftAligned[14] = static_cast<char>(zavaro::Rientro::Nessuno);
+    machine.Write("C:\\ZELTO\\DATI\\EDITCNF.DAT", leftAligned);
+
+    RUN(machine.Zavaro(menuConversione, "key Down Enter"));
+    EXPECT_EQ(machine.Listed().tipoTesto, TipoTesto::WordDos);
+    EXPECT_EQ(machine.Read(textPath), page);
+    RUN(machine.Run({.program = "MUSSARDI", .code = codice::mussardi::soloIndice}));
+    RUN(machine.Zavaro(menuConversione, toFirstType));
+    EXPECT_EQ(machine.Read(textPath), page);
 }
 
 TEST(Conversion, ToWordAsksTheWidthOnce)

@@ -158,7 +158,7 @@ TEST(IndexEntries, AreDefinedOnlyByTheEditorOfATextThatHasSome)
     GiveEntries(machine, {{second, 0, "due"}});
     testi.Corrente().posizioneLettura = third;
     EXPECT_FALSE(DefinisciIndice());
-    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("ROVADO, non è installàto"));
+    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("per questa funziòne, non è installàto"));
     EXPECT_EQ(testi.Corrente().posizioneLettura, third);
 }
 
@@ -171,7 +171,7 @@ TEST(Bookmarks, AreDeletedAndReachedFromTheirMenu)
     SpostaSegnalibri(1, third, 4, third);
     Paragrafo paragraph = *CaricaParagrafo(1);
 
-    machine.Script("key Del\nexpect Elimitato\nkey Enter");
+    machine.Script("key Del\nexpect Eliminato\nkey Enter");
     EXPECT_TRUE(VaiSegnalibro(paragraph));
     EXPECT_EQ(testi.segnalibri[2].segno.slot, 0);
     EXPECT_EQ(testi.Corrente().posizioneLettura, third + 4);

@@ -104,7 +104,7 @@ Soluzione ChiediSoluzione(const Nominativo& nuovo, const Nominativo& presente, c
             return soluzioni.AzioneA(esito.scelta).value_or(Soluzione::Interrompi);
         if (esito.tasto == tastoOrigine || esito.tasto == tastoDestinazione)
             DatiNominativo(esito.tasto == tastoOrigine ? nuovo : presente, categorie, ModoVista::Lista);
-        else if (consegna.uscitaTotale || PoniDomanda({.testo = "Confermi l' interruzione"}).Si())
+        else if (consegna.uscitaTotale || PoniDomanda({.testo = "Confermi l'interruzione"}).Si())
             return Soluzione::Interrompi;
     }
 }

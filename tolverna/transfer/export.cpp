@@ -59,7 +59,7 @@ bool CopiaIntera(const Rubrica& rubrica, const std::string& cartella)
         return false;
     const bool copiata = CopiaInsieme(rubrica.cartellaDati, cartella);
     if (!copiata)
-        Rifiuta("Non è stato possibile effettuare regolarmente l' esportazione."_it);
+        Rifiuta("Non è stato possibile effettuare regolarmente l'esportazione."_it);
     return copiata;
 }
 

@@ -40,9 +40,9 @@ void MostraInformazioni(const Rubrica& origine)
         DataOraFile(PercorsoDi(origine.cartellaDati, FileRubrica::Nomi)).ValueOr({}).dataOra);
     SceltaMenu({.titolo = "Informazioni sui dati da importare",
                 .voci = {"Dati di rubrica " + PercorsoParlato("in", origine.cartellaDati),
-                         quanti == 1 ? std::string("E' contenuto: un nominatìvo."_it)
+                         quanti == 1 ? std::string("È contenuto: un nominatìvo."_it)
                                      : "Sono contenuti:" + NumeroConSegno(quanti) + " nominatìvi"_it,
-                         "L' ultimo aggiornamento risale alla data: " + DataParlata(quando.data) +
+                         "L'ultimo aggiornamento risale alla data: " + DataParlata(quando.data) +
                              ", ora: " + OraParlata(quando.ora)},
                 .modo = ModoMenu::Lista});
 }

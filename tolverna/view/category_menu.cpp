@@ -56,7 +56,7 @@ std::vector<VoceMenu> VociDelMenu(const Categorie& categorie, ModoCategorie modo
 {
     std::vector<VoceMenu> voci(categorie.righe.begin(), categorie.righe.begin() + categorie.Numero());
     if (modo == MultiplaConFuori || modo == SingolaConFuori)
-        voci.push_back("Fuori categorìe␂L' operazione non rientra in nessuna delle categorìe definite"_it);
+        voci.push_back("Fuori categorìe␂L'operazione non rientra in nessuna delle categorìe definite"_it);
     return voci;
 }
 

@@ -118,7 +118,7 @@ FunzioniLocali FunzioniDellaVista(const std::string& nome, bool conNascoste)
     }
     voci.push_back("6: Stàmpa␂Stampa su carta dei dati di rubrìca relatìvi a: "_it + nome);
     voci.push_back("8: Rilettùra dopo 10 secòndi␂Dopo una pàusa di 10 secondi, rilegge il dato selezionàto. "
-                   "E' ùtile quando ci si allontàna dal ≡computer per andare a telefonare"_it);
+                   "È ùtile quando ci si allontàna dal ≡computer per andare a telefonare"_it);
     voci.push_back("10: Modìfica␁di questi dati"_it);
     return {voci};
 }

@@ -74,12 +74,12 @@ FunzioniLocali FunzioniDellElenco(const ElencoAperto& aperto)
     if (aperto.richiesta.modifiche != Modifiche::Nessuna)
         voci.push_back("10: Modìfica dati"_it);
     if (aperto.richiesta.modifiche == Modifiche::DatiECancellazione) {
-        voci.push_back(
-            "141: Cancellazione nominatìvo␂Il nominatìvo puntàto, e tutti i dati che lo riguàrdano, "
-            "sarà definitivamente cancellato dalla rubrica"_it);
+        voci.emplace_back(Tasto{CodiceTasto::MaiuscCanc},
+                          "Cancellazione nominatìvo␂Il nominatìvo puntàto, e tutti i dati che lo riguàrdano, "
+                          "saranno definitivamente cancellati dalla rubrica"_it);
     }
     if (conCategorie && aperto.richiesta.modo != ModoMenu::Scelta) {
-        voci.push_back("^C: Selezione per categorìe␂Aggùnta alla seleziòne, dei nominatìvi che appartèngono "
+        voci.push_back("^C: Selezione per categorìe␂Aggiùnta alla seleziòne, dei nominatìvi che appartèngono "
                        "ad alcùne categorìe, da scègliere"_it);
     }
     if (aperto.elenco.Numero() > 1) {

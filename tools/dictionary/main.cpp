@@ -1,12 +1,17 @@
-// Makes the spelling dictionary PAROLE.DAT from the packaged Italian word lists and from our own.
+// Makes the spelling dictionary PAROLE.DAT from the packaged Italian word lists and from our own, and
+// FREQUENZ.DAT, how often Italian prose uses each of its words.
 //
-//     make_dictionary it_IT.dic it_IT.aff italian own_words.txt TARGET
+//     make_dictionary it_IT.dic it_IT.aff italian own_words.txt TARGET FREQUENCIES PROSE...
 
+#include "corvant/lexicon/frequencies.h"
+#include "corvant/lexicon/lookup.h"
+#include "lib/text/accents.h"
 #include "lib/text/strings.h"
 #include "tools/dictionary/stems.h"
 
 #include <fstream>
 #include <iostream>
+#include <map>
 
 namespace zelto::tools {
 namespace {
@@ -39,13 +44,51 @@ void ApplyOwnWords(Stems& stems, Vocabulary& vocabulary, const std::vector<std::
     }
 }
 
+// The prose writes an accent as an apostrophe, as in "perche'"; an elided word stands by itself.
+std::map<std::string, int> CountWords(const std::vector<const char*>& prose,
+                                      const corvant::FileParole& dictionary)
+{
+    std::map<std::string, int> counts;
+    const auto count = [&](std::string& word) {
+        const std::string form = corvant::FormaNormale(word);
+        if (!form.empty() && corvant::ParolaNota(dictionary, form))
+            ++counts[form];
+        word.clear();
+    };
+    for (const char* path : prose) {
+        std::string word;
+        for (const std::string& line : ReadLines(path)) {
+            for (const char character : line + ' ') {
+                if (LetteraAscii(character) || SenzaAccento(character)) {
+                    word += character;
+                } else if (character == '\'' && !word.empty()) {
+                    word += character;
+                    count(word);
+                } else if (!word.empty()) {
+                    count(word);
+                }
+            }
+        }
+    }
+    return counts;
+}
+
 struct Arguments {
     const char* entries;
     const char* affixes;
     const char* words;
     const char* ownWords;
     const char* target;
+    const char* frequencies;
+    std::vector<const char*> prose;
 };
+
+void Write(const char* path, std::string_view content)
+{
+    std::ofstream target(path, std::ios::binary);
+    if (!(target << content << std::flush))
+        throw std::runtime_error(std::string("cannot write ") + path);
+}
 
 void MakeDictionary(const Arguments& arguments)
 {
@@ -71,9 +114,9 @@ void MakeDictionary(const Arguments& arguments)
         throw std::runtime_error("the dictionary rejects " + platform::ToUtf8(rejected.front()));
     stems.StoreAccented(vocabulary);
 
-    std::ofstream target(arguments.target, std::ios::binary);
-    if (!(target << stems.File().Contenuto() << std::flush))
-        throw std::runtime_error(std::string("cannot write ") + arguments.target);
+    Write(arguments.target, stems.File().Contenuto());
+    Write(arguments.frequencies,
+          corvant::FrequenzeParole::Codifica(CountWords(arguments.prose, stems.File())));
 }
 
 } // namespace
@@ -81,12 +124,14 @@ void MakeDictionary(const Arguments& arguments)
 
 int main(int argc, char** argv)
 {
-    if (argc != 6) {
-        std::cerr << "usage: make_dictionary it_IT.dic it_IT.aff italian own_words.txt TARGET\n";
+    if (argc < 8) {
+        std::cerr
+            << "usage: make_dictionary it_IT.dic it_IT.aff italian own_words.txt TARGET FREQUENCIES PROSE...\n";
         return 2;
     }
     try {
-        zelto::tools::MakeDictionary({argv[1], argv[2], argv[3], argv[4], argv[5]});
+        zelto::tools::MakeDictionary(
+            {argv[1], argv[2], argv[3], argv[4], argv[5], argv[6], {argv + 7, argv + argc}});
     } catch (const std::exception& error) {
         std::cerr << "make_dictionary: " << error.what() << '\n';
         return 1;

@@ -143,7 +143,11 @@ void AvviaCaricamento(TipoTesto tipo)
 
     const StatoTesti prima = testi;
     if (ScriviRichiestaConversione(tipo) && ConvertiTesto(tipo)) {
-        testi.Corrente().tipoTesto = tipo;
+        // The original waits in its backup from before the text is replaced, so that a run cut short at any
+        // write of the commit offers it back at the next start.
+        TestoCaricato& testo = testi.Corrente();
+        testo.tipoTesto = tipo;
+        testo.modifichePendenti = testo.numeroParagrafi + 1;
         if (SalvaTesti())
             ChiamaProgramma(programma::pasturne,
                             Richiesta{codice::pasturne::registraConversione, consegna.argomentoConsegna});

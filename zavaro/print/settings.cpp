@@ -1,6 +1,7 @@
 #include "zavaro/print/settings.h"
 
 #include "lib/files/file_helpers.h"
+#include "lib/files/stored_values.h"
 #include "lib/frame/folders.h"
 #include "lib/text/strings.h"
 
@@ -80,10 +81,9 @@ private:
         const std::string testo = Finiti() ? "" : valori_[letti_++];
         std::conditional_t<std::is_floating_point_v<T>, T, int> numero{};
         const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), numero);
-        const auto valore = static_cast<T>(numero);
-        if (errore == std::errc() && fine == testo.data() + testo.size() && valore >= minimo &&
-            valore <= massimo)
-            campo = valore;
+        const bool letto = errore == std::errc() && fine == testo.data() + testo.size();
+        if (const std::optional<T> valore = ValoreTra(numero, minimo, massimo); letto && valore)
+            campo = *valore;
         else
             Danno();
     }

@@ -28,8 +28,8 @@ inline constexpr int togliSaltiPagina = 0x800;
 inline constexpr int automatica = unisciParole | unisciRighe | secondoLarghezza;
 inline constexpr int completa =
     automatica | riduciSpazi | togliSpaziIniziali | togliSpaziFinali | accostaSegni;
-inline constexpr int perWord =
-    riduciSpazi | togliSpaziFinali | accostaSegni | unisciParole | unisciRighe | mantieniRighe;
+// A change of format keeps the words, the blanks and the marks as they are: only its lines change.
+inline constexpr int perWord = togliSpaziFinali | unisciRighe | mantieniRighe;
 } // namespace opzioneFormato
 
 struct Formato {

@@ -20,7 +20,7 @@ std::optional<Segno> ScegliSegnalibro()
 
     Menu menu{.titolo = "segnalìbri a cui andare"_it,
               .tipo = TipoLista::TestoNumerato,
-              .funzioniLocali = {{"41: Elìmina segnalìbro"_it}}};
+              .funzioniLocali = {{{Tasto{CodiceTasto::Canc}, "Elìmina segnalìbro"_it}}}};
     for (const Segnalibro& segnalibro : segnalibri)
         menu.voci.push_back(Impostato(segnalibro) ? std::to_string(menu.voci.size()) + " - " + segnalibro.nome
                                                   : "");
@@ -35,7 +35,7 @@ std::optional<Segno> ScegliSegnalibro()
         if (esito.tasto == CodiceTasto::Canc) {
             scelto.slot = 0;
             menu.voci[esito.scelta - 1] = {};
-            Messaggio("Elimitato");
+            Messaggio("Eliminato");
         }
     }
     return std::nullopt;

@@ -55,6 +55,7 @@ public:
     }
 
     bool VolumeRegolabile() const override { return true; }
+    std::string_view Marca() const override { return "VELLISTRA"; }
 
 private:
     // The key that stops the driver stays in the keyboard's queue, so there is none to put back.

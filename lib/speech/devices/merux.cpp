@@ -36,6 +36,7 @@ public:
     }
 
     bool DomandeSenzaIntonazione() const override { return true; }
+    std::string_view Marca() const override { return "MERUX 2"; }
 
 private:
     std::optional<int> Trasmetti(std::string_view tratto) override

@@ -80,6 +80,7 @@ public:
     }
 
     bool VolumeRegolabile() const override { return true; }
+    std::string_view Marca() const override { return "VELLISTRA"; }
     bool ParlaInSottofondo() const override { return true; }
 };
 

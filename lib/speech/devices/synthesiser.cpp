@@ -14,8 +14,11 @@ Sintetizzatore* sostitutoSintesi = nullptr;
 
 Sintetizzatore& SintesiAttuale()
 {
-    if (sostitutoSintesi)
-        return *sostitutoSintesi;
+    return sostitutoSintesi ? *sostitutoSintesi : SintesiScelta();
+}
+
+Sintetizzatore& SintesiScelta()
+{
     // In the order of TipoSintesi.
     constexpr std::array dispositivi{sintesi::Nessuna,     sintesi::DriverAComandi, sintesi::DriverResidente,
                                      sintesi::SoloSchermo, sintesi::Merux,          sintesi::Cantaluce,

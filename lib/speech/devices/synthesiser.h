@@ -41,10 +41,15 @@ public:
     virtual double PausaDopoEtichetta() const { return 0; }
     // How much of the usual reading time a spoken box is given.
     virtual double QuotaDiLettura() const { return 1; }
+    // The name that the user knows it by, told when it is chosen; empty for one that has none to tell.
+    virtual std::string_view Marca() const { return {}; }
 };
 
 // The device that the settings name, or the one that speaks in its place.
 Sintetizzatore& SintesiAttuale();
+
+// The device that the settings name, even while another speaks in its place.
+Sintetizzatore& SintesiScelta();
 
 // Speaks in place of the device that the settings name, which they go on naming; nothing ends it.
 void SostituisciSintesi(Sintetizzatore* sostituto);

@@ -27,6 +27,10 @@ void Attempt(Input input)
 
     AnalizzaParola(dictionary, word);
     Concorda(dictionary, ProponiDaPosizione(dictionary, {kind, table}, word), word, "la");
+    // The dictionary's bytes stand in for a damaged list of frequencies too.
+    const FrequenzeParole frequencies{std::string(dictionary.Contenuto())};
+    const TabellaCorrezioni tableOfKind{kind, table};
+    ScegliProposta({dictionary, tableOfKind, frequencies}, word, true);
     PrefissoComune(dictionary, word);
     DividiParole(dictionary, word);
     dictionary.Inserisci({.radice = word});

@@ -72,7 +72,7 @@ TEST_F(Chain, ACallRemembersTheCallerUnlessTheProgramIsMissing)
     ChiamaProgramma("ASSENTE", {.codice = 5, .argomento = "altro"});
     EXPECT_EQ(consegna, prima);
     EXPECT_THAT(machine.TakeTranscript().Lines("say"),
-                ElementsAre("Il programma: ASSENTE, non è installàto."));
+                ElementsAre("Il programma per questa funziòne, non è installàto."));
 }
 
 TEST_F(Chain, AChildAnswersAndLeavesTheCallerAsItWas)

@@ -1,6 +1,6 @@
 #include "lib/frame/settings.h"
 #include "lib/frame/start_up.h"
-#include "lib/screen/key_box.h"
+#include "lib/menu/key_box.h"
 #include "lib/screen/messages.h"
 #include "tests/support/machine.h"
 

@@ -26,6 +26,7 @@ TEST_F(Preparation, MarkedItemsAreExpanded)
         {"≡≡≡061≡ fine", "0;6;1 fine"},
         {"apro ≡≡NOTE≡.", "apro fàil NOTE."},
         {"≡00/00/0000≡file", "fàil"},
+        {"con: ≡file≡. Dopo ≡mouse≡, sì", "con: fàil. Dopo maus, sì"},
     };
     for (const auto& [text, spoken] : cases)
         EXPECT_EQ(ToUtf8(PreparaTesto(*platform::FromUtf8(text))), spoken) << text;

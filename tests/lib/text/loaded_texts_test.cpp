@@ -45,16 +45,23 @@ TEST_F(LoadedTexts, TheListIsWrittenAsOtherProgramsExpectIt)
     EXPECT_EQ(testi.segnalibri[9], (Segnalibro{{1, 70000}, "ultimo"}));
 }
 
-TEST_F(LoadedTexts, AHeaderMayLookLikeLineEndsButATruncatedListIsAnError)
+TEST_F(LoadedTexts, AHeaderMayLookLikeLineEndsButATruncatedListIsToldAndKeepsItsWholeTexts)
 {
     RidimensionaTesti(13);
+    for (int slot = 1; slot <= 13; ++slot)
+        testi.Slot(slot).nomeFile = "C:\\" + std::to_string(slot) + ".TXT";
     testi.testoCorrente = 10;
     const std::string intera = CodificaLista(testi);
     EXPECT_EQ(DecodificaLista(intera)->NumeroTesti(), 13);
 
     machine.Write("C:\\ZELTO\\TEMP\\LETFVAR.TMP", intera.substr(0, intera.size() - 9));
-    EXPECT_FALSE(LeggiTesti());
+    ASSERT_TRUE(LeggiTesti());
+    EXPECT_EQ(testi.NumeroTesti(), 13);
+    EXPECT_EQ(testi.Slot(13).numeroRighe, 0);
     EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("danneggiàta"));
+
+    machine.Write("C:\\ZELTO\\TEMP\\LETFVAR.TMP", intera.substr(0, 7));
+    EXPECT_FALSE(LeggiTesti());
 }
 
 TEST_F(LoadedTexts, AReadOnlyTextOpensAndAFailedBlockIsKept)

@@ -35,13 +35,14 @@ TEST(Reader, StopsWhereItIsToldAndResumesThereToTheEnd)
     EXPECT_EQ(machine.Listed().posizioneLettura, 0);
 }
 
-TEST(Reader, MovesByLinesAcrossParagraphs)
+TEST(Reader, MovesByLinesAcrossParagraphsAndListsItsKeys)
 {
     LoadedText machine(story);
     Read(machine,
          "during sera\nkey Up\nexpect del racconto\nkey Up\nexpect Prima riga\nkey Up\nkey Down\n"
-         "expect del racconto\nkey Down\nexpect Poi viene\nkey F2\nexpect Esc, per uscìre\nkey Down\n"
-         "expect Ultima frase\nkey Esc");
+         "expect del racconto\nkey Down\nexpect Poi viene\nkey F1\nexpect Esc, per uscìre\nkey Down\n"
+         "expect Ultima frase\nkey F2\nexpect Legge la riga successiva\nexpect Conclude la lettura\n"
+         "key Esc");
     EXPECT_GT(machine.Listed().posizioneLettura, story.Bytes().find("Ultima"));
 }
 

@@ -1,7 +1,7 @@
-// Showing a text on the whole screen and reading it aloud. The course links this too.
+// Showing a text on the whole screen and reading it aloud: the help of a program, or a lesson of the course.
 #pragma once
 
-#include "lib/menu/list_kind.h"
+#include "lib/speech/list_kind.h"
 #include "lib/speech/voice.h"
 
 #include <span>

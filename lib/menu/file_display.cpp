@@ -1,4 +1,4 @@
-#include "corvant/display/file_display.h"
+#include "lib/menu/file_display.h"
 
 #include "lib/files/blocks.h"
 #include "lib/frame/folders.h"

@@ -1,4 +1,4 @@
-#include "lib/screen/key_box.h"
+#include "lib/menu/key_box.h"
 
 #include "lib/frame/settings.h"
 #include "lib/input/keyboard.h"

@@ -1,0 +1,71 @@
+#include "corvant/lexicon/frequencies.h"
+
+#include "lib/text/strings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ranges>
+
+namespace zelto::corvant {
+
+FrequenzeParole::FrequenzeParole(std::string contenuto)
+{
+    auto proprio = std::make_shared<const std::string>(std::move(contenuto));
+    contenuto_ = *proprio;
+    custode_ = std::move(proprio);
+}
+
+namespace {
+
+int ContoDi(std::string_view record)
+{
+    const std::string cifre =
+        Rifila(record.substr(FrequenzeParole::larghezzaParola, FrequenzeParole::larghezzaConto));
+    int conto = 0;
+    std::from_chars(cifre.data(), cifre.data() + cifre.size(), conto);
+    return conto;
+}
+
+} // namespace
+
+int FrequenzeParole::Massimo() const
+{
+    if (!massimo_) {
+        massimo_ = 0;
+        for (std::size_t inizio = 0; inizio + dimensione <= contenuto_.size(); inizio += dimensione)
+            massimo_ = std::max(*massimo_, ContoDi(contenuto_.substr(inizio, dimensione)));
+    }
+    return *massimo_;
+}
+
+int FrequenzeParole::Conto(std::string_view parola) const
+{
+    if (Lunghezza(parola) > larghezzaParola)
+        return 0;
+    const std::string chiave = Adatta(parola, larghezzaParola);
+    const auto forma = [this](int record) {
+        return contenuto_.substr(static_cast<std::size_t>(record) * dimensione, larghezzaParola);
+    };
+    const int records = Lunghezza(contenuto_) / dimensione;
+    const auto tutti = std::views::iota(0, records);
+    const auto trovato = std::ranges::lower_bound(tutti, std::string_view(chiave), {}, forma);
+    if (trovato == tutti.end() || forma(*trovato) != chiave)
+        return 0;
+    return ContoDi(contenuto_.substr(static_cast<std::size_t>(*trovato) * dimensione, dimensione));
+}
+
+std::string FrequenzeParole::Codifica(const std::map<std::string, int>& conti)
+{
+    constexpr int contoMassimo = 999999;
+    std::string contenuto;
+    for (const auto& [parola, conto] : conti) {
+        if (Lunghezza(parola) <= larghezzaParola) {
+            const std::string cifre = std::to_string(std::min(conto, contoMassimo));
+            contenuto += Adatta(parola, larghezzaParola) + std::string(larghezzaConto - cifre.size(), ' ') +
+                         cifre + aCapo;
+        }
+    }
+    return contenuto;
+}
+
+} // namespace zelto::corvant
