@@ -17,13 +17,13 @@ TEST_P(TheCourse, LeadsFromTheWelcomeThroughItsFirstFiveExercises)
 {
     const LiveBench bench({.console = GetParam()});
     ASSERT_TRUE(bench.Hears(endOfWelcome, 0));
-    ASSERT_TRUE(bench.Answers("Space", "Decìdi e premi."));
-    ASSERT_TRUE(bench.Answers("Space", "Prova a prémere il tasto: Alt."));
-    ASSERT_TRUE(bench.Answers("Alt", "Fai così anche adesso:"));
-    ASSERT_TRUE(bench.Answers("Space", "Poi premi il tasto: Esc."));
-    ASSERT_TRUE(bench.Answers("Esc", "Prova a prèmere la barra spaziatrice."));
-    ASSERT_TRUE(bench.Answers("Space", "barra spaziatrice."));
-    ASSERT_TRUE(bench.Answers("Space", "Prova a prèmere i tasti per interròmpere le esercitazioni."));
+    ASSERT_TRUE(bench.Walks({{"Space", "Decìdi e premi."},
+                             {"Space", "Prova a prémere il tasto: Alt."},
+                             {"Alt", "Fai così anche adesso:"},
+                             {"Space", "Poi premi il tasto: Esc."},
+                             {"Esc", "Prova a prèmere la barra spaziatrice."},
+                             {"Space", "barra spaziatrice."},
+                             {"Space", "Prova a prèmere i tasti per interròmpere le esercitazioni."}}));
 }
 
 // The welcome waits 12 seconds for a key, and the instructions 15.
@@ -36,8 +36,7 @@ TEST_P(TheCourse, TeachesTheVoiceKeysToOneWhoWaits)
     ASSERT_TRUE(bench.Hears("ripètere le istruziòni, prèmi il tàsto: F 2, oppùre", since, 90s, 14));
     ASSERT_TRUE(bench.Hears("Il tasto: Còntrol, si trova", since, 90s, 17));
     ASSERT_TRUE(bench.Hears("Pròva a prèmerlo.", since, 90s, 17));
-    ASSERT_TRUE(bench.Answers("Ctrl", "Pròva a prèmerlo."));
-    ASSERT_TRUE(bench.Answers("Shift", "Pròva a prèmerlo."));
+    ASSERT_TRUE(bench.Walks({{"Ctrl", "Pròva a prèmerlo."}, {"Shift", "Pròva a prèmerlo."}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Consoles, TheCourse, bothConsoles, NameOfConsole);
