@@ -47,6 +47,8 @@ int Server::RunToEnd(const Program& program, const std::vector<std::string>& arg
                                  started_ != startedBefore + 1 && Recover(*recovery);) {
         startedBefore = started_;
         result = Run(recovery->mainMenu, {});
+        if (result.outcome == Outcome::DidNotStart)
+            Announce("Impossibile avviare il programma " + recovery->mainMenu.name + ".");
     }
 
     if (EndPrintCommands())

@@ -229,7 +229,9 @@ public:
     const std::string& Migliore() const { return migliore_; }
     bool Interrotta() const { return interrotta_; }
 
-    // The cheaper slips are looked up first, so that the dearer seldom need to be.
+    // The candidates are looked up from the one that could score best: how common a word is costs less to
+    // learn than whether it is one, and a slip is seldom a common word. The first known word of one piece
+    // wins outright, and those of several must beat it.
     void ProvaTutte(bool conDivisione)
     {
         ProvaAccenti();
@@ -237,15 +239,17 @@ public:
         ProvaScambi();
         ProvaLettere();
         ProvaTabella();
-        std::ranges::stable_sort(candidati_, {}, &Candidato::costo);
-        for (const auto& [candidato, costo] : candidati_) {
-            if (interrotta_ || !Promettente(costo))
+        for (Candidato& candidato : candidati_)
+            candidato.stima = Stima(candidato.parola, candidato.costo);
+        std::ranges::stable_sort(candidati_, {}, &Candidato::stima);
+        for (const Candidato& candidato : candidati_) {
+            if (interrotta_ || candidato.stima >= punteggio_)
                 break;
             // Of a candidate that several slips make, the cheapest comes first.
-            if (provati_.insert(candidato).second)
-                Valuta(candidato, costo);
+            if (provati_.insert(candidato.parola).second)
+                Valuta(candidato.parola, candidato.costo);
         }
-        if (conDivisione && !interrotta_ && Promettente(costoSpazio)) {
+        if (conDivisione && !interrotta_ && Stima(" ", costoSpazio) < punteggio_) {
             const std::string divisa = DividiParole(lessico_.dizionario, parola_);
             Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
         }
@@ -254,7 +258,7 @@ public:
 private:
     static constexpr double pesoUnita = 3;
     static constexpr double costoAccento = 0.5; // put or turned: who wrote one, or none, meant one
-    static constexpr double costoSenzaAccento = 1.5;
+    static constexpr double costoSenzaAccento = 1.75;
     static constexpr double costoApostrofo = 1;
     static constexpr double costoScambio = 1;
     static constexpr double costoDoppia = 1;
@@ -296,8 +300,12 @@ private:
             Prova(senza, costoApostrofo);
             return;
         }
-        for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo)
-            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()), costoApostrofo);
+        // Who wrote "dovè" wrote the verb, and an accent before all else.
+        const bool verbo = parola_.ends_with("è"_it) && Ultima() > 1;
+        for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo) {
+            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()),
+                  verbo && dopo + 1 == Ultima() ? costoAccento : costoApostrofo);
+        }
         if (const std::optional<char> semplice = SenzaAccento(parola_.back()))
             Prova(Tratto(parola_, 1, Ultima() - 1) + *semplice + '\'', costoApostrofo);
     }
@@ -366,13 +374,19 @@ private:
         return std::string(parola_).replace(posto, quanti, con);
     }
 
-    // Whether a candidate of that cost could still win, were it the commonest word of all.
-    bool Promettente(double costo) const { return pesoUnita * costo - premioMassimo_ < punteggio_; }
+    // The score of a word of one piece; the best that one of several could have, were they the commonest.
+    double Stima(std::string_view candidato, double costo) const
+    {
+        const bool unaParola = candidato.find_first_of(" '") == std::string_view::npos;
+        return pesoUnita * costo -
+               (unaParola ? std::log1p(lessico_.frequenze.Conto(FormaNormale(candidato))) : premioMassimo_);
+    }
 
+    // One letter is too common a word to be taken for what a longer one meant.
     void Prova(std::string candidato, double costo)
     {
-        if (!candidato.empty() && candidato != parola_)
-            candidati_.push_back({std::move(candidato), costo});
+        if ((candidato.size() > 1 || parola_.size() == 1) && candidato != parola_)
+            candidati_.push_back({std::move(candidato), costo, 0});
     }
 
     void Valuta(std::string_view candidato, double costo)
@@ -407,7 +421,8 @@ private:
             if (parte.ends_with('\'') && !candidato.empty() && !Elisione(parte, candidato))
                 return std::nullopt;
             const std::string_view parola = parte.ends_with(' ') ? parte.substr(0, parte.size() - 1) : parte;
-            if (ParolaImplausibile(parola) || !ParolaScritta(lessico_.dizionario, parola))
+            // Looks are no judge here: "installato" and "password" would fail them.
+            if (!ParolaScritta(lessico_.dizionario, parola))
                 return std::nullopt;
             const int questo = lessico_.frequenze.Conto(FormaNormale(parola));
             conto = std::min(conto.value_or(questo), questo);
@@ -428,6 +443,7 @@ private:
     struct Candidato {
         std::string parola;
         double costo = 0;
+        double stima = 0;
     };
 
     const Lessico& lessico_;

@@ -146,6 +146,7 @@ bool CancellaAlbero(std::string_view cartella)
 Status EliminaCartellaVuota(std::string_view cartella)
 {
     const char unita = UnitaDi(cartella);
+    // A folder that cannot be left cannot be removed either, and the removal says so.
     if (platform::IsSamePlace(cartella, Radice(unita) + CartellaCorrente(unita)))
         std::ignore = platform::SetCurrentFolder(CartellaSuperiore(cartella));
     return platform::RemoveFolder(cartella);

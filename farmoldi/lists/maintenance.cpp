@@ -38,7 +38,7 @@ void Associa(Lista& lista, int numero)
         return;
     }
     lista.Riassegna(numero, NuovoRecord(lista[numero].titolo, *percorso));
-    std::ignore = lista.ChiudiLista();
+    std::ignore = lista.ChiudiLista(); // a failure has been told, and the file keeps the list as it was
 }
 
 void Sposta(Lista& lista, VociLista voci)
@@ -51,7 +51,7 @@ void Sposta(Lista& lista, VociLista voci)
     if (!esito.tasto.Confermato())
         return;
     lista.Sposta(numero, voci.record[esito.scelta - 1]);
-    std::ignore = lista.ChiudiLista();
+    std::ignore = lista.ChiudiLista(); // a failure has been told, and the file keeps the list as it was
 }
 
 void Cancella(Lista& lista, int numero)

@@ -136,7 +136,7 @@ void AggiornaListe(const Incarico& incarico)
             lista.Riscrivi(numero, record);
         recenti.Aggiungi(record);
     }
-    std::ignore = lista.ChiudiLista();
+    std::ignore = lista.ChiudiLista(); // a failure has been told, and the file keeps the list as it was
     if (precedenti)
         SalvaDati(FileRecenti(incarico.tipoScelta), recenti.Contenuto());
 }

@@ -126,8 +126,12 @@ void AccentsForTheVoiceInWord(std::span<wchar_t> word)
     const std::wstring written(word.begin(), word.end());
     const std::wstring plain = Plained(written);
     if (const std::wstring* form = InTable(written)) {
+        // All in capitals, espeak-ng would take the word for an abbreviation and spell it, accent and all
+        // ("DÒS" as "di, o grave, esse"): the word of the table is a word, and is given in small letters.
+        const bool shouted = std::ranges::all_of(written, IsCapital);
         for (std::size_t index = 0; index < word.size(); ++index)
-            word[index] = IsCapital(word[index]) ? static_cast<wchar_t>((*form)[index] - 32) : (*form)[index];
+            word[index] = IsCapital(word[index]) && !shouted ? static_cast<wchar_t>((*form)[index] - 32)
+                                                             : (*form)[index];
     } else if (plain != written && !MovesTheStress(written, plain)) {
         std::ranges::copy(plain, word.begin());
     }

@@ -16,6 +16,7 @@ Status FaiSpazio(File& file, int lunghezza)
     if (lunghezza <= attuale)
         return {};
     const Status allungato = file.Append(std::string(lunghezza - attuale, '\0'));
+    // The failure goes back to the caller; zeros that cannot be cut off only lengthen the file.
     if (!allungato)
         std::ignore = TroncaFile(file, attuale);
     return allungato;

@@ -44,6 +44,9 @@ TEST(StressAccents, TheVoiceKeepsTheStressedSyllableAndTheTableChoosesTheVowel)
         {L"F 4 legge", L"F 4 lègge", "l'EdZ:e"},
         {L"Svuota", L"Svuòta", "zvU'Ota"},
         {L"di volérlo sapér", L"di volérlo sapér", "vol'e@-*lo sap'e@-*"},
+        // All in capitals it is still a word, not spelt as an abbreviation.
+        {L"Ritòrno al DOS.", L"Ritorno al dòs.", "al d'Os"},
+        {L"LEGGE IL CAMPO", L"lègge IL CAMPO", "l'EdZ:e"},
         // Accented on another vowel, it is another word: "còmo" is in the table.
         {L"comò", L"comò", "kom'O"},
         // A final accent is part of the spelling.

@@ -1,6 +1,6 @@
 // Every word of our texts, through voice_phonemes: the open or closed vowel that espeak-ng gives its stress
-// is the one of our table, and for a word that the table leaves out, one that the Italian lexicon of
-// festlex-ifd gives it.
+// is the one of our table, and, in the table or not, one that the Italian lexicon of festlex-ifd gives it,
+// but for the words on which the lexicon is known to be wrong.
 #include "platform/code_page.h"
 #include "tests/support/host.h"
 
@@ -110,8 +110,8 @@ std::set<std::u32string> OurWords()
     for (const std::string& text : OurTexts()) {
         const std::u32string characters = Decoded(text);
         for (auto start = characters.begin(); start != characters.end();) {
-            const bool marked = *start == U'≡';
             start = std::find_if(start, characters.end(), IsLetter);
+            const bool marked = start != characters.begin() && start[-1] == U'≡';
             const auto end = std::find_if_not(start, characters.end(), IsLetter);
             // Elided, as in "dell'uso", it is said as one word with the next.
             const bool elided =
@@ -202,10 +202,13 @@ std::map<std::u32string, std::set<char>> Lexicon()
     return readings;
 }
 
-// Where the lexicon is wrong, with the vowel that the voice rightly gives them.
+// Where the lexicon is wrong, or knows only another word of the same letters, with the vowel that the voice
+// rightly gives them. Every other word, in the table or not, is said as one of the lexicon's readings.
 const std::map<std::u32string, char> mistakesOfTheLexicon{
-    {U"bologna", 'o'}, {U"colonna", 'o'}, {U"coprono", 'O'}, {U"pietro", 'E'},
-    {U"puo", 'O'},     {U"so", 'O'},      {U"sono", 'o'},
+    {U"bologna", 'o'}, {U"colonna", 'o'}, {U"coprono", 'O'},
+    {U"intera", 'E'},  {U"intero", 'E'},  {U"or", 'O'} /* the condition, not "ora" */,
+    {U"pietro", 'E'},  {U"puo", 'O'},     {U"so", 'O'},
+    {U"sono", 'o'},    {U"spegne", 'e'},  {U"spegnere", 'e'},
 };
 
 struct Entry {
@@ -249,7 +252,6 @@ TEST(Vowels, EveryWordOfOurTextsIsSaidWithTheVowelOfTheTableOrOfTheLexicon)
         if (entry != table.end() && (word.find_first_of(accented) == word.npos ||
                                      word.find_first_of(accented) == entry->second.accent)) {
             EXPECT_EQ(vowel, entry->second.vowel) << Encoded(word) << " is said " << phonemes;
-            continue;
         }
         if (const auto mistake = mistakesOfTheLexicon.find(key); mistake != mistakesOfTheLexicon.end()) {
             EXPECT_EQ(vowel, mistake->second) << Encoded(word) << " is said " << phonemes;
@@ -263,7 +265,8 @@ TEST(Vowels, EveryWordOfOurTextsIsSaidWithTheVowelOfTheTableOrOfTheLexicon)
         if (sameLetter && !known->second.contains(vowel))
             wrong += Encoded(word) + " " + phonemes + "\n";
     }
-    EXPECT_EQ(wrong, "") << "said with another vowel than the lexicon's, and missing from the table";
+    EXPECT_EQ(wrong, "") << "said with another vowel than the lexicon's: a word missing from the table, or "
+                            "one that the table gets wrong, unless the lexicon is wrong on it";
 
     for (const std::u32string& word : words)
         table.erase(Key(word));
