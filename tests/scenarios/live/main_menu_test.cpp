@@ -47,6 +47,7 @@ TEST_P(FromTheMainMenu, ATextIsChosenReadAndPrintedToAFile)
 
 // The main menu hands over to the next program while it confirms the choice, and the key typed then acts
 // there once; so does a character typed during the introduction of a menu, where other keys are dropped.
+// Of two typed together then, the second comes as the next menu begins, and acts after the first.
 TEST_P(FromTheMainMenu, KeysTypedAheadAreKeptAcrossAHandOver)
 {
     const LiveBench bench = Start();
@@ -63,6 +64,13 @@ TEST_P(FromTheMainMenu, KeysTypedAheadAreKeptAcrossAHandOver)
     ASSERT_TRUE(bench.Begins("Ti trovi in un menù intitolato: tipo di scèlta del testo.", again));
     bench.Interrupt("2");
     ASSERT_TRUE(bench.Hears("2, Scèlta diretta.", again));
+
+    ASSERT_TRUE(bench.Answers("Esc", "1, Testi."));
+    const double together = bench.Now();
+    bench.Press("Enter");
+    ASSERT_TRUE(bench.Begins("Hai scèlto: Testi.", together));
+    bench.Type("23");
+    EXPECT_TRUE(bench.Begins("3, Lista testi.", together));
 }
 
 INSTANTIATE_TEST_SUITE_P(Consoles, FromTheMainMenu, bothConsoles, NameOfConsole);
