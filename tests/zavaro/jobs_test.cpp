@@ -196,7 +196,7 @@ TEST(Conversion, ToHtmlAndBackFollowsTheTargetAndKeepsTheFirstType)
 
     RUN(machine.Zavaro(proponiConversione, "key S"));
     EXPECT_EQ(machine.Read(textPath), plain);
-    EXPECT_EQ(machine.Listed().ultimoImpiego, 3);
+    EXPECT_EQ(machine.Listed().ultimoImpiego, Impiego{Azione::Editazione});
     EXPECT_EQ(machine.Read(backupPath), letter.Bytes());
     EXPECT_EQ(machine.Read("C:\\ZELTO\\TEMP\\TIPOZELT.001"), " 1 \r\n");
 }

@@ -65,17 +65,18 @@ TEST(Reader, HearsTheNoBreakSpaceOfAPageAsABlank)
 TEST(Reader, ReadsForTheReadingActionsAndSaysThatTheOthersAreNotInstalled)
 {
     LoadedText machine(story);
-    for (const Azione azione : {Azione::Lettura, Azione::LetturaGuidata, Azione::LetturaATempo,
-                                Azione::LetturaDelLettore, Azione::LetturaGuidataDelLettore}) {
-        const std::string said = Read(machine, {}, Numero(azione)).Said();
-        EXPECT_THAT(said, testing::ContainsRegex("Prima riga.*Ultima frase.*Fine testo")) << Numero(azione);
+    using enum Azione;
+    for (const Impiego impiego : {Impiego{Lettura}, Impiego{LetturaGuidata}, Impiego{LetturaATempo},
+                                  Impiego{Lettura, true}, Impiego{LetturaGuidata, true}}) {
+        const std::string said = Read(machine, {}, Numero(impiego)).Said();
+        EXPECT_THAT(said, testing::ContainsRegex("Prima riga.*Ultima frase.*Fine testo")) << Numero(impiego);
     }
-    for (const Azione azione :
-         {Azione::Ripresa, Azione::Editazione, Azione::Revisione, Azione::EditazioneDelLettore,
-          Azione::Ricerca, Azione::RipetiRicerca, Azione::AltroProgramma}) {
-        const std::string said = Read(machine, {}, Numero(azione)).Said();
+    for (const Impiego impiego :
+         {Impiego{Ripresa}, Impiego{Editazione}, Impiego{Revisione}, Impiego{Editazione, true},
+          Impiego{Ricerca}, Impiego{RipetiRicerca}, Impiego{AltroProgramma}}) {
+        const std::string said = Read(machine, {}, Numero(impiego)).Said();
         EXPECT_THAT(said, AllOf(HasSubstr("non è installàto"), Not(HasSubstr("Prima riga"))))
-            << Numero(azione);
+            << Numero(impiego);
     }
 }
 
