@@ -37,8 +37,9 @@ int UltimaPosizione(std::string_view testo, Unita unita)
 
 void Orienta(const Tasto& tasto)
 {
+    // After the list, the user hears that the reading is there again.
     if (tasto == CodiceTasto::F2)
-        return ElencoTastiLettura();
+        ElencoTastiLettura();
     const std::string dove =
         tasto == CodiceTasto::F1 ? "Lettùra del testo: "_it + testi.Corrente().titoloTesto + ". " : "";
     Messaggio(dove + "Invìo, per continuàre a lèggere. Esc, per uscìre."_it);

@@ -46,6 +46,13 @@ TEST(Reader, MovesByLinesAcrossParagraphsAndListsItsKeys)
     EXPECT_GT(machine.Listed().posizioneLettura, story.Bytes().find("Ultima"));
 }
 
+TEST(Reader, LeftInTheMiddleOfItsKeysSaysThatTheReadingIsThere)
+{
+    LoadedText machine(story);
+    Read(machine, "during notte\nkey F2\nduring successiva\nkey Esc\nexpect Invìo, per continuàre a lèggere\n"
+                  "key Esc");
+}
+
 TEST(Reader, GoesBackToTheStartAsItsKeysSay)
 {
     LoadedText machine(story);
