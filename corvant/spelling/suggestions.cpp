@@ -300,8 +300,12 @@ private:
             Prova(senza, costoApostrofo);
             return;
         }
-        for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo)
-            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()), costoApostrofo);
+        // Who wrote "dovè" wrote the verb, and an accent before all else.
+        const bool verbo = parola_.ends_with("è"_it) && Ultima() > 1;
+        for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo) {
+            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()),
+                  verbo && dopo + 1 == Ultima() ? costoAccento : costoApostrofo);
+        }
         if (const std::optional<char> semplice = SenzaAccento(parola_.back()))
             Prova(Tratto(parola_, 1, Ultima() - 1) + *semplice + '\'', costoApostrofo);
     }
