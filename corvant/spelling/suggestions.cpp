@@ -235,6 +235,7 @@ public:
     void ProvaTutte(bool conDivisione)
     {
         ProvaAccenti();
+        ProvaMaiuscola();
         ProvaApostrofi();
         ProvaScambi();
         ProvaLettere();
@@ -264,6 +265,7 @@ private:
     static constexpr double costoDoppia = 1;
     static constexpr double costoDoppiaTolta = 1.25;
     static constexpr double costoAcca = 1.5;
+    static constexpr double costoMaiuscola = 1.5;
     static constexpr double costoCoppia = 1.5;
     static constexpr double costoLettera = 2;
     static constexpr double costoTabella = 2;
@@ -288,6 +290,13 @@ private:
         for (const char accentata : accentate.at(*semplice))
             Prova(radice + accentata, costoAccento);
         Prova(radice + *semplice, costoSenzaAccento);
+    }
+
+    // "roma" and "milano" are names written small, which the checker takes only with their capital.
+    void ProvaMaiuscola()
+    {
+        if (ClasseMaiuscole(parola_) == Capitali::Nessuna)
+            Prova(MaiuscolaIniziale(parola_), costoMaiuscola);
     }
 
     // "cè", "dovè", "daccordo" and "lerrore" lack one; "pò" has an accent for one.

@@ -224,6 +224,9 @@ TEST_F(Suggestions, ShippedFilesPutRightTheSlipsOfItalianWriters)
         {"aquistare", "acquistare"},
         {"aplicazione", "applicazione"},
         {"delloggetto", "dell'oggetto"},
+        {"roma", "Roma"}, // a name written small, not a near word
+        {"milano", "Milano"},
+        {"arba", "barba"}, // but a common word before a rare name
     };
     for (const auto& [word, expected] : cases)
         EXPECT_EQ(platform::ToUtf8(ScegliProposta(files.PerProposte(), Bytes(word), true)), expected) << word;
