@@ -105,7 +105,7 @@ void CompareSuggestions(const FileOrtografia& files, const Reference& reference,
         ++slips;
         theirs += suggestions.at(typed[i]) == meant[i];
         ours += !Accepts(files.dizionario, typed[i]) &&
-                ProponiDaPosizione(files.dizionario, files.tabella, typed[i]) == meant[i];
+                ScegliProposta(files.PerProposte(), typed[i], true) == meant[i];
     }
 
     std::cout << "right suggestion, " << name << ": " << 100 * ours / slips << " %, reference "

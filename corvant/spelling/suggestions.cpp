@@ -258,7 +258,7 @@ public:
 private:
     static constexpr double pesoUnita = 3;
     static constexpr double costoAccento = 0.5; // put or turned: who wrote one, or none, meant one
-    static constexpr double costoSenzaAccento = 1.5;
+    static constexpr double costoSenzaAccento = 1.75;
     static constexpr double costoApostrofo = 1;
     static constexpr double costoScambio = 1;
     static constexpr double costoDoppia = 1;
@@ -300,8 +300,12 @@ private:
             Prova(senza, costoApostrofo);
             return;
         }
-        for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo)
-            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()), costoApostrofo);
+        // Who wrote "dovè" wrote the verb, and an accent before all else.
+        const bool verbo = parola_.ends_with("è"_it) && Ultima() > 1;
+        for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo) {
+            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()),
+                  verbo && dopo + 1 == Ultima() ? costoAccento : costoApostrofo);
+        }
         if (const std::optional<char> semplice = SenzaAccento(parola_.back()))
             Prova(Tratto(parola_, 1, Ultima() - 1) + *semplice + '\'', costoApostrofo);
     }
@@ -378,9 +382,10 @@ private:
                (unaParola ? std::log1p(lessico_.frequenze.Conto(FormaNormale(candidato))) : premioMassimo_);
     }
 
+    // One letter is too common a word to be taken for what a longer one meant.
     void Prova(std::string candidato, double costo)
     {
-        if (!candidato.empty() && candidato != parola_)
+        if ((candidato.size() > 1 || parola_.size() == 1) && candidato != parola_)
             candidati_.push_back({std::move(candidato), costo, 0});
     }
 
@@ -416,7 +421,8 @@ private:
             if (parte.ends_with('\'') && !candidato.empty() && !Elisione(parte, candidato))
                 return std::nullopt;
             const std::string_view parola = parte.ends_with(' ') ? parte.substr(0, parte.size() - 1) : parte;
-            if (ParolaImplausibile(parola) || !ParolaScritta(lessico_.dizionario, parola))
+            // Looks are no judge here: "installato" and "password" would fail them.
+            if (!ParolaScritta(lessico_.dizionario, parola))
                 return std::nullopt;
             const int questo = lessico_.frequenze.Conto(FormaNormale(parola));
             conto = std::min(conto.value_or(questo), questo);

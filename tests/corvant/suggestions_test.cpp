@@ -193,5 +193,42 @@ TEST_F(Suggestions, ShippedTablesMendTheMistakesOfTheirDevices)
     }
 }
 
+TEST_F(Suggestions, ShippedFilesPutRightTheSlipsOfItalianWriters)
+{
+    const FileOrtografia& files = ApriFileOrtografia(TipoTabella::Tastiera, "C:\\TMP\\IGNORA.TMP");
+    const Cases cases{
+        {"sara", "sarà"},
+        {"gia", "già"},
+        {"verra", "verrà"},
+        {"avra", "avrà"},
+        {"fara", "farà"},
+        {"cio", "ciò"},
+        {"percio", "perciò"},
+        {"citta", "città"},
+        {"cosí", "così"},
+        {"unitá", "unità"},
+        {"menú", "menù"},
+        {"stará", "starà"},
+        {"perchè", "perché"},
+        {"cè", "c'è"},
+        {"dovè", "dov'è"},
+        {"comè", "com'è"},
+        {"pò", "po'"},
+        {"daccordo", "d'accordo"},
+        {"lerrore", "l'errore"},
+        {"laltra", "l'altra"},
+        {"propio", "proprio"},
+        {"sopratutto", "soprattutto"},
+        {"efficente", "efficiente"},
+        {"squola", "scuola"},
+        {"aquistare", "acquistare"},
+        {"aplicazione", "applicazione"},
+        {"delloggetto", "dell'oggetto"},
+    };
+    for (const auto& [word, expected] : cases)
+        EXPECT_EQ(platform::ToUtf8(ScegliProposta(files.PerProposte(), Bytes(word), true)), expected) << word;
+    ChiudiFileOrtografia();
+}
+
 } // namespace
 } // namespace zelto::corvant

@@ -269,11 +269,13 @@ TEST(Conversion, ToWordAndBackKeepsTheWordsTheBlanksAndTheIndents)
                              "       Prova \"cd .\", \"cd ..\" e \"find .\" ,  poi\r\n"
                              "         la Nord-\r\n"
                              "Est.\r\n";
+    // Paragraphs are justified with an indent of their first line, as a user may have set them.
     LoadedText machine({.paragraphs = {page}, .width = 60});
-    std::string leftAligned(22, '\0');
-    leftAligned[12] = static_cast<char>(zavaro::Allineamento::Sinistra);
-    leftAligned[14] = static_cast<char>(zavaro::Rientro::Nessuno);
-    machine.Write("C:\\ZELTO\\DATI\\EDITCNF.DAT", leftAligned);
+    std::string justified(22, '\0');
+    justified[12] = static_cast<char>(zavaro::Allineamento::Giustificato);
+    justified[14] = static_cast<char>(zavaro::Rientro::PrimaRiga);
+    justified[16] = 4;
+    machine.Write("C:\\ZELTO\\DATI\\EDITCNF.DAT", justified);
 
     RUN(machine.Zavaro(menuConversione, "key Down Enter"));
     EXPECT_EQ(machine.Listed().tipoTesto, TipoTesto::WordDos);

@@ -50,7 +50,10 @@ std::map<std::string, int> CountWords(const std::vector<const char*>& prose,
 {
     std::map<std::string, int> counts;
     const auto count = [&](std::string& word) {
-        const std::string form = corvant::FormaNormale(word);
+        std::string form = corvant::FormaNormale(word);
+        // An apostrophe stands for either accent: "ne'" is "né".
+        if (form.ends_with("è"_it) && !corvant::ParolaNota(dictionary, form))
+            form.back() = "é"_car;
         if (!form.empty() && corvant::ParolaNota(dictionary, form))
             ++counts[form];
         word.clear();

@@ -46,6 +46,25 @@ TEST(Reader, MovesByLinesAcrossParagraphsAndListsItsKeys)
     EXPECT_GT(machine.Listed().posizioneLettura, story.Bytes().find("Ultima"));
 }
 
+TEST(Reader, LeftInTheMiddleOfItsKeysSaysThatTheReadingIsThere)
+{
+    LoadedText machine(story);
+    Read(machine, "during notte\nkey F2\nduring successiva\nkey Esc\nexpect Invìo, per continuàre a lèggere\n"
+                  "key Esc");
+}
+
+TEST(Reader, GoesBackToTheStartAsItsKeysSay)
+{
+    LoadedText machine(story);
+    for (const std::string key : {"PgUp", "Ctrl+Home"}) {
+        const Transcript run =
+            Read(machine, "during notte\nkey Enter\nkey " + key +
+                              "\nexpect Inizio testo\nkey Alt+Y\nexpect Prima riga\nkey Esc");
+        EXPECT_THAT(run.Said(), Not(HasSubstr("per continuàre"))) << run;
+        EXPECT_EQ(machine.Listed().posizioneLettura, 1);
+    }
+}
+
 TEST(Reader, KeepsTheParagraphsStartInAnEncodedTextAndDoesNotEdit)
 {
     LoadedText machine(
