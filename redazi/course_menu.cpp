@@ -90,7 +90,7 @@ std::optional<int> SceltaDettaglio(const Argomento& argomento)
 std::optional<int> SceltaArgomento(const std::vector<Argomento>& argomenti)
 {
     Menu menu = MenuDi(argomenti);
-    menu.funzioniLocali.voci = {"5: Scèglie, e passa a menù di dettàglio"_it};
+    menu.funzioniLocali.voci = {{Tasto{CodiceTasto::F5}, "Scèglie, e passa a menù di dettàglio"_it}};
     for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato())

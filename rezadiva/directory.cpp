@@ -196,6 +196,7 @@ int RegistraStrada(const RecordStrada& strada, int posizione)
     const auto uguali = std::ranges::equal_range(perNome, Chiave(strada), {}, ChiaveDelRecord);
     const auto posto = perNome.insert(std::clamp(prima, uguali.begin(), uguali.end()), numero);
 
+    // An index that is not saved is missing, and the next run that needs it rebuilds it.
     std::ignore = SalvaIndice(FileIndiceNomi(), perNome);
     return static_cast<int>(posto - perNome.begin()) + 1;
 }

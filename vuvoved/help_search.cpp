@@ -86,7 +86,7 @@ void OffriGuide(const ScrittoreRighe& trovate, std::string_view cercato)
         if (const auto percorso = CercaAiuto(esito.voce.guida))
             LeggiAiuto(*percorso);
     }
-    std::ignore = platform::DeleteFile(elenco);
+    std::ignore = platform::DeleteFile(elenco); // the next search writes it anew
 }
 
 } // namespace

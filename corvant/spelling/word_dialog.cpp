@@ -33,21 +33,27 @@ enum class Soluzione {
     Terminare,
 };
 
-// The lines of the menu file of the solutions, in its order, by the text that each begins with.
-const TabellaMenu<Soluzione> soluzioni{
-    {"ƒ1,"_it, Soluzione::Correggere},
-    {"Scrìvere la correziòne"_it, Soluzione::Scrivere},
-    {"Accettàre per questa volta"_it, Soluzione::Accettare},
-    {"Ignoràre da ora in poi"_it, Soluzione::Ignorare},
-    {"Unìre a una paròla confinànte"_it, Soluzione::Unire},
-    {"Aggiùngere al dizionàrio"_it, Soluzione::Aggiungere},
-    {"Lèggere il paràgrafo"_it, Soluzione::LeggereParagrafo},
-    {"Compitàre"_it, Soluzione::Compitare},
-    {"Compitàre con l'alfabèto"_it, Soluzione::CompitareConAlfabeto},
-    {"Saltàre, restàndo nella frase"_it, Soluzione::SaltareNellaFrase},
-    {"Saltàre"_it, Soluzione::Saltare},
-    {"Terminàre il contròllo"_it, Soluzione::Terminare},
-};
+// The lines of the menu file of the solutions, in its order, by the text that each begins with. Made where
+// they are used: the first line refers to the string list, which holds it only once ScegliSoluzione has
+// filled it.
+TabellaMenu<Soluzione> Soluzioni()
+{
+    const TabellaMenu<Soluzione> soluzioni{
+        {"ƒ1,"_it, Soluzione::Correggere},
+        {"Scrìvere la correziòne"_it, Soluzione::Scrivere},
+        {"Accettàre per questa volta"_it, Soluzione::Accettare},
+        {"Ignoràre da ora in poi"_it, Soluzione::Ignorare},
+        {"Unìre a una paròla confinànte"_it, Soluzione::Unire},
+        {"Aggiùngere al dizionàrio"_it, Soluzione::Aggiungere},
+        {"Lèggere il paràgrafo"_it, Soluzione::LeggereParagrafo},
+        {"Compitàre"_it, Soluzione::Compitare},
+        {"Compitàre con l'alfabèto"_it, Soluzione::CompitareConAlfabeto},
+        {"Saltàre, restàndo nella frase"_it, Soluzione::SaltareNellaFrase},
+        {"Saltàre"_it, Soluzione::Saltare},
+        {"Terminàre il contròllo"_it, Soluzione::Terminare},
+    };
+    return soluzioni;
+}
 
 struct Scelta {
     Soluzione soluzione = Soluzione::Accettare;
@@ -56,6 +62,7 @@ struct Scelta {
 
 MarcheMenu MarcheSoluzioni(const Sospetto& sospetto)
 {
+    const TabellaMenu<Soluzione> soluzioni = Soluzioni();
     MarcheMenu marche;
     const auto togli = [&](std::initializer_list<Soluzione> tolte) {
         for (const Soluzione soluzione : tolte)
@@ -83,6 +90,7 @@ Scelta ScegliSoluzione(const Sospetto& sospetto)
         {proposta.empty() ? std::string("Cancellàre"_it) : "Corrèggere con: ≡"_it + proposta + marcatore,
          parola});
 
+    const TabellaMenu<Soluzione> soluzioni = Soluzioni();
     const Soluzione prima = sospetto.proposta ? Soluzione::Correggere : Soluzione::Scrivere;
     const Menu menu{
         .titolo = "soluziòni "_it + TitoloSospetto(parola) + marcatore + parola + marcatore,

@@ -74,7 +74,7 @@ std::optional<std::string> Sostituta(std::string_view parola)
     Campo campo{
         .descrittore = {25, tipoCampo::libero, "Sostituìre la parola: "_it + Marcata(parola) + ", con"},
         .storico = "SOSTPAR",
-        .funzioniLocali = {{"9: Copia la parola: " + Marcata(parola)}}};
+        .funzioniLocali = {{{Tasto{CodiceTasto::F9}, "Copia la parola: " + Marcata(parola)}}}};
     EsitoCampo esito = EditaCampo(campo);
     while (esito.tasto == CodiceTasto::F9) {
         campo.valore = parola;

@@ -3,7 +3,8 @@
 //     text␁more words␂description␃help name␄key␅kind␆ignored
 // and "ƒ2," anywhere in it stands for the second element of listaStringhe. In memory an item is a VoceMenu,
 // taken apart once, when it is made or read: in code it is written in that text form, as an item of a plain
-// list, and its references take listaStringhe as it is then. Files and character tables, whose bytes are not
+// list, and its references take listaStringhe as it is then. So an item with a reference is made once the
+// list holds what it refers to, never at namespace scope. Files and character tables, whose bytes are not
 // fields, are made with DaTesto and their list's kind.
 #pragma once
 

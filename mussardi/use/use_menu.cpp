@@ -15,32 +15,37 @@ namespace {
 
 using enum Azione;
 
-// The lines of the menu file, in its order, by their texts.
-const TabellaMenu<Azione> vociImpiego{
-    {"Riprésa"_it, Ripresa},
-    {"Lettùra"_it, Lettura},
-    {"Consultaziòne"_it, LetturaGuidata},
-    {"Editaziòne"_it, Editazione},
-    {"Revisiòne"_it, Revisione},
-    {"Aggiustaménto"_it, Formattazione},
-    {"Salvatàggio"_it, Salva},
-    {"Salvatàggio con altro nome"_it, SalvaConNome},
-    {"Conversiòne"_it, Conversione},
-    {"Elaboraziòne"_it, Elaborazione},
-    {"Stàmpa"_it, Stampa},
-    {"Anteprìma di stàmpa"_it, Anteprima},
-    {"Invìo del testo"_it, Invio},
-    {"Tipo di ≡file"_it, TipoFile},
-    {"Inseriménto nella lista dei testi"_it, InserisciInLista},
-    {"Gestiòne ≡file"_it, GestioneFile},
-    {"Configuraziòne della lettùra"_it, ConfiguraLettura},
-    {"ƒ2,"_it, Uscita},
-    {"Uscìta da tutto"_it, UscitaTotale},
-};
+// The lines of the menu file, in its order, by their texts. Made where they are used: the exit line refers to
+// the string list, which holds it only once MenuImpiego has filled it.
+TabellaMenu<Azione> VociImpiego()
+{
+    const TabellaMenu<Azione> vociImpiego{
+        {"Riprésa"_it, Ripresa},
+        {"Lettùra"_it, Lettura},
+        {"Consultaziòne"_it, LetturaGuidata},
+        {"Editaziòne"_it, Editazione},
+        {"Revisiòne"_it, Revisione},
+        {"Aggiustaménto"_it, Formattazione},
+        {"Salvatàggio"_it, Salva},
+        {"Salvatàggio con altro nome"_it, SalvaConNome},
+        {"Conversiòne"_it, Conversione},
+        {"Elaboraziòne"_it, Elaborazione},
+        {"Stàmpa"_it, Stampa},
+        {"Anteprìma di stàmpa"_it, Anteprima},
+        {"Invìo del testo"_it, Invio},
+        {"Tipo di ≡file"_it, TipoFile},
+        {"Inseriménto nella lista dei testi"_it, InserisciInLista},
+        {"Gestiòne ≡file"_it, GestioneFile},
+        {"Configuraziòne della lettùra"_it, ConfiguraLettura},
+        {"ƒ2,"_it, Uscita},
+        {"Uscìta da tutto"_it, UscitaTotale},
+    };
+    return vociImpiego;
+}
 
 int VoceDi(Azione azione)
 {
-    return vociImpiego.Posto(azione);
+    return VociImpiego().Posto(azione);
 }
 
 std::string VoceUscita()
@@ -75,7 +80,7 @@ bool MenuRidotto()
 
 MarcheMenu VociAssenti(bool conRipresa)
 {
-    MarcheMenu marche(vociImpiego.Numero(), Marca::Libera);
+    MarcheMenu marche(VociImpiego().Numero(), Marca::Libera);
     const auto togli = [&](bool condizione, std::initializer_list<Azione> azioni) {
         for (const Azione azione : azioni) {
             if (condizione)
@@ -121,7 +126,7 @@ FunzioniLocali FunzioniImpiego()
 
 std::optional<Azione> AzioneDellaVoce(int voce)
 {
-    return vociImpiego.AzioneA(voce);
+    return VociImpiego().AzioneA(voce);
 }
 
 Azione UltimaAzione()

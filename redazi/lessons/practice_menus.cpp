@@ -13,15 +13,19 @@ namespace {
 constexpr int risposteGiusteRichieste = 3;
 constexpr std::string_view normaleEAcuto = "s s ";
 
-constexpr Literal interruzione = "15: Interruziòne esercitaziòni"_it;
 constexpr Literal titoloTipi = "caratteristiche del suono"_it;
+
+FunzioneLocale Interruzione()
+{
+    return {Tasto{CodiceTasto::Esc}, "Interruziòne esercitaziòni"_it};
+}
 
 Menu MenuEffetti(const TabellaMenu<Effetto>& effetti, Effetto primo)
 {
     return {.titolo = "scèlta effetto sonoro"_it,
             .voci = effetti.Voci(),
             .scelta = effetti.Posto(primo),
-            .funzioniLocali = {{"15: Abbandòno esercitazione"_it}}};
+            .funzioniLocali = {{{Tasto{CodiceTasto::Esc}, "Abbandòno esercitazione"_it}}}};
 }
 
 Effetto AltroEffetto(Effetto precedente)
@@ -50,7 +54,7 @@ Tasto EsercizioMenuEffetti(const Copione& copione)
 {
     const Menu menu{.titolo = "scèlta effètto sonòro"_it,
                     .voci = ElencoEffetti().Voci(),
-                    .funzioniLocali = {{interruzione}}};
+                    .funzioniLocali = {{Interruzione()}}};
     return MenuSottoCopione(copione, menu, [](const EsitoMenu& esito) {
         SuonaEffetto(ElencoEffetti().AzioneA(esito.scelta).value_or(Effetto::Proseguire));
     });
@@ -61,7 +65,7 @@ Tasto EsercizioTipiSuono(const Copione& copione)
     const Menu menu{.titolo = titoloTipi,
                     .voci = VociTipi("Normale", "Intermittente␂Suono discontìnuo"_it).Voci(),
                     .modo = ModoMenu::Multipla,
-                    .funzioniLocali = {{"15: Interruziòne esercitazioni"_it}}};
+                    .funzioniLocali = {{{Tasto{CodiceTasto::Esc}, "Interruziòne esercitazioni"_it}}}};
     return MenuSottoCopione(copione, menu, [](const EsitoMenu& esito) { SuonaTipo(esito.marche); });
 }
 
@@ -112,7 +116,7 @@ Tasto ProvaTipiSuono()
 {
     TabellaMenu<TipoSuono> tipi = VociTipi("Normàle"_it, "Intermittènte␂Suono discontinuo"_it);
     tipi.Aggiungi("Proseguìre␂Uscita dal menù e prosecuzione delle esercitazioni"_it, TipoSuono::Proseguire);
-    Menu menu{.titolo = titoloTipi, .voci = tipi.Voci(), .funzioniLocali = {{interruzione}}};
+    Menu menu{.titolo = titoloTipi, .voci = tipi.Voci(), .funzioniLocali = {{Interruzione()}}};
     for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);
         if (esito.tasto.Annullato() || tipi.AzioneA(esito.scelta) == TipoSuono::Proseguire)
@@ -127,7 +131,7 @@ Tasto QuizTipiSuono()
     const Menu menu{.titolo = "caratterìstiche del suòno"_it,
                     .voci = VociTipi("Normale", "Intermittente␂Suono discontinuo"_it).Voci(),
                     .modo = ModoMenu::Multipla,
-                    .funzioniLocali = {{interruzione}}};
+                    .funzioniLocali = {{Interruzione()}}};
     FinestraParlata(
         "Adesso fai, da solo, una prova. Devi selezionàre un suono che sia: normale, ed: acuto."_it,
         Tono::Lettura);
@@ -147,9 +151,10 @@ EsitoMenu EsercizioNomi()
 {
     // Or a letter typed during the echo of the one before would be thrown away.
     ModoInterruzione(Interruzione::OgniTasto);
-    return MenuDaFile(
-        "NOMI",
-        {.titolo = "Nomi di persona", .scelta = 1, .funzioniLocali = {{"15: Interruzione esercitazioni"}}});
+    return MenuDaFile("NOMI",
+                      {.titolo = "Nomi di persona",
+                       .scelta = 1,
+                       .funzioniLocali = {{{Tasto{CodiceTasto::Esc}, "Interruzione esercitazioni"}}}});
 }
 
 } // namespace zelto::redazi

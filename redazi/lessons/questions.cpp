@@ -94,7 +94,7 @@ Tasto RispondereNo()
 
 EsitoDomanda ChiediNelDialogo(std::string_view testo)
 {
-    return Chiedi(testo, {"15: Interruziòne esercitaziòni"_it});
+    return Chiedi(testo, {{Tasto{Esc}, "Interruziòne esercitaziòni"_it}});
 }
 
 struct Proposta {
@@ -160,16 +160,19 @@ Tasto FarsiElencareITasti()
     }
 }
 
+// The last function leaves the question, with Esc.
 EsitoDomanda ChiediConFunzioni(std::string_view ultima)
 {
-    return Chiedi(haiCapito, {"5: spièga cos'è una domanda"_it, "6: spièga come si risponde a una domanda"_it,
-                              "7: spièga come si ùsano i tasti durante una domanda"_it, ultima});
+    return Chiedi(haiCapito, {{Tasto{F5}, "spièga cos'è una domanda"_it},
+                              {Tasto{F6}, "spièga come si risponde a una domanda"_it},
+                              {Tasto{F7}, "spièga come si ùsano i tasti durante una domanda"_it},
+                              {Tasto{Esc}, ultima}});
 }
 
 Tasto ElencareLeFunzioni()
 {
     return SeguiCopione({provaAltF2, {{AltF2, provaAltF2}}, TastiFine::F1EF2},
-                        [] { return ChiediConFunzioni("15: interruzione esercitazioni").tasto; });
+                        [] { return ChiediConFunzioni("interruzione esercitazioni").tasto; });
 }
 
 std::string_view Spiegazione(CodiceTasto funzione)
@@ -199,7 +202,7 @@ Tasto UsareLeFunzioni()
 {
     Attendi(1);
     for (bool provata = false;;) {
-        Tasto tasto = ChiediConFunzioni("15: interruziòne esercitaziòni."_it).tasto;
+        Tasto tasto = ChiediConFunzioni("interruziòne esercitaziòni."_it).tasto;
         Tono2();
         if (tasto.Annullato() || (tasto.Confermato() && provata))
             return tasto;
@@ -219,7 +222,7 @@ Tasto UsareLeFunzioni()
 EsitoPasso UltimaDomanda()
 {
     const EsitoDomanda esito =
-        Chiedi("Ti è tutto chiaro sulle domande?"_it, {"15: interruzione esercitazioni"});
+        Chiedi("Ti è tutto chiaro sulle domande?"_it, {{Tasto{Esc}, "interruzione esercitazioni"}});
     if (esito.Si())
         return {};
     return VaiAlPasso(esito.No() ? passo::domande : progresso.passoCorso);
