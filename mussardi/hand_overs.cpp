@@ -45,9 +45,9 @@ void ConsegnaTesto(int codice)
     ConsegnaLista(perZavaro ? programma::zavaro : programma::rovado, codice);
 }
 
-void AlLettore(Azione azione)
+void AlLettore(Impiego impiego)
 {
-    const ValoreTemporaneo secondario(consegna.codiceSecondario, Numero(azione));
+    const ValoreTemporaneo secondario(consegna.codiceSecondario, Numero(impiego));
     CancellaCopieScadute();
     if (LettoreTraIChiamanti())
         TornaAlLettore();

@@ -14,8 +14,8 @@ void ConsegnaLista(std::string_view programma, int codice);
 // For a job of ZAVARO or of the editor.
 void ConsegnaTesto(int codice);
 
-// Back to the reader if it is among the callers, else on to it.
-void AlLettore(Azione azione);
+// Back to the reader if it is among the callers, else on to it, with the action as its second code.
+void AlLettore(Impiego impiego);
 
 // Back to the reader, wherever it is in the chain.
 void TornaAlLettore();

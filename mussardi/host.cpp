@@ -39,9 +39,8 @@ void IniziaTestoSingolo()
     RidimensionaTesti(1);
     testi.statoListaTesti = StatoLista::Annidata;
     testi.testoCorrente = 1;
-    testi.Corrente() = {.nomeFile = percorso,
-                        .titoloTesto = NomeFileParlato(percorso),
-                        .ultimoImpiego = Numero(Azione::Lettura)};
+    testi.Corrente() = {
+        .nomeFile = percorso, .titoloTesto = NomeFileParlato(percorso), .ultimoImpiego = {Azione::Lettura}};
     consegna.codiceConsegna = riprendiLettura;
     SalvaTesti();
 }

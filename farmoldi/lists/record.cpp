@@ -27,7 +27,7 @@ RecordLista Decodifica(std::string_view byte)
         .tipo = static_cast<TipoTesto>(campi.Intero<std::int16_t>()),
         .estensioneIndice = campi.Testo(larghezzaEstensione),
         .larghezzaRiga = campi.Intero<std::int16_t>(),
-        .ultimoImpiego = campi.Intero<std::int16_t>(),
+        .ultimoImpiego = ImpiegoDalNumero(campi.Intero<std::int16_t>()),
         .posizioneLettura = campi.Intero<std::int32_t>(),
         .datiScanner = std::string(campi.Byte(lunghezzaDatiScanner)),
     };
@@ -51,7 +51,7 @@ std::string CodificaRecord(const RecordDiLista& record)
             .Intero<std::int16_t>(static_cast<int>(voce.tipo))
             .Testo(voce.estensioneIndice, larghezzaEstensione)
             .Intero<std::int16_t>(voce.larghezzaRiga)
-            .Intero<std::int16_t>(voce.ultimoImpiego)
+            .Intero<std::int16_t>(Numero(voce.ultimoImpiego))
             .Intero<std::int32_t>(voce.posizioneLettura)
             .Testo(voce.datiScanner, lunghezzaDatiScanner);
     }

@@ -24,7 +24,7 @@ struct RecordLista {
     TipoTesto tipo = tipoCancellato;
     std::string estensioneIndice;
     int larghezzaRiga = 0;
-    int ultimoImpiego = 0;
+    Impiego ultimoImpiego;
     int posizioneLettura = 0;
     std::string datiScanner = std::string(lunghezzaDatiScanner, '\0');
 

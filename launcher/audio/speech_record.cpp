@@ -78,16 +78,16 @@ void SpeechRecord::TonesSound(bool sounding)
 void SpeechRecord::Mixed(std::size_t frames)
 {
     const std::size_t end = mixed_ + frames;
-    for (Stretch* stretch = stretches_.empty() ? nullptr : &stretches_.front(); stretch && mixed_ < end;) {
-        const std::size_t heard = std::min(stretch->framesLeft, end - mixed_);
+    while (!stretches_.empty() && mixed_ < end) {
+        Stretch& stretch = stretches_.front();
+        const std::size_t heard = std::min(stretch.framesLeft, end - mixed_);
         if (heard == 0)
-            break;
-        if (!std::exchange(stretch->begun, true))
-            Write("say " + Now() + ' ' + platform::ToUtf8(stretch->text));
-        stretch->framesLeft -= heard;
+            break; // the synthesiser has fallen behind
+        if (!std::exchange(stretch.begun, true))
+            Write("say " + Now() + ' ' + platform::ToUtf8(stretch.text));
+        stretch.framesLeft -= heard;
         mixed_ += heard;
         TakeEnded();
-        stretch = stretches_.empty() ? nullptr : &stretches_.front();
     }
     mixed_ = end;
 }

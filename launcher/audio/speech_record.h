@@ -2,7 +2,7 @@
 // heard and as it ends or is cut, the stretches stopped before a sound of them, the speaker's tones and the
 // keys that went down.
 // It knows neither threads nor the host's clock: its time is the recording's, counted in the frames that
-// have been mixed.
+// have been mixed. docs/TESTING.md gives its lines.
 #pragma once
 
 #include "platform/host/handle.h"

@@ -127,6 +127,14 @@ void AccodaTasti(TastoGrezzo tasto)
     tastiInAttesa.push_back(tasto);
 }
 
+void TrattieniTasti()
+{
+    while (platform::InputPending()) {
+        if (const auto tasto = LeggiTastiera())
+            AccodaTasti(*tasto);
+    }
+}
+
 void SvuotaTastiera()
 {
     const platform::Modifiers prima = StatoModificatori();

@@ -46,6 +46,10 @@ bool TastoEsc(TastoGrezzo tasto);
 void AccodaTasti(TastoGrezzo tasto);
 void SvuotaTastiera();
 
+// Puts back all that has been typed so far, where a child run cannot reach it: the keys stay this program's,
+// even if the child empties the keyboard as it begins.
+void TrattieniTasti();
+
 // The keys that were put back outlive the program: when it ends, be it by a transfer, they pass to the next
 // one, which takes them back at its start, as if it were the same program. A caller keeps its own through a
 // child run, and then takes after them those that the child left.

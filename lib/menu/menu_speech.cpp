@@ -130,6 +130,8 @@ void PresentaMenu(const MenuAperto& aperto)
     const Parole parole = ParoleDi(aperto);
     const std::string& titolo = aperto.titolo;
     if (Principiante()) {
+        // What was typed as the menu appeared is the menu's, and not type-ahead for the description to drop.
+        TrattieniTasti();
         EseguiProgramma(programma::vuvoved, codice::vuvoved::descriviMenu,
                         NumeroConSegno(aperto.visibili) + "|" + NumeroConSegno(NumeroModo(aperto)) + "|" +
                             titolo + "|" + parole.nome + "|" + parole.articolo + "|" + parole.desinenza);

@@ -22,7 +22,7 @@ void ScriviVoce(ScrittoreRighe& file, const TestoCaricato& testo)
     file.Riga(testo.nomeFile)
         .Riga(testo.titoloTesto)
         .Riga(testo.fileIndice)
-        .Numeri({static_cast<int>(testo.tipoTesto), testo.recordLista, testo.ultimoImpiego,
+        .Numeri({static_cast<int>(testo.tipoTesto), testo.recordLista, Numero(testo.ultimoImpiego),
                  testo.posizioneLettura, static_cast<int>(testo.statoIndiceVoci), testo.modifichePendenti,
                  testo.larghezzaRiga, testo.numeroRighe, testo.numeroParagrafi, testo.numeroPagine})
         .Riga(testo.testoOrigine);
@@ -35,7 +35,7 @@ TestoCaricato LeggiVoceLista(LettoreRighe& file)
     auto numero = numeri.begin();
     testo.tipoTesto = static_cast<TipoTesto>(*numero++);
     testo.recordLista = *numero++;
-    testo.ultimoImpiego = *numero++;
+    testo.ultimoImpiego = ImpiegoDalNumero(*numero++);
     testo.posizioneLettura = *numero++;
     testo.statoIndiceVoci = static_cast<StatoIndiceVoci>(*numero++);
     testo.modifichePendenti = *numero++;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lib/files/file_type.h"
+#include "lib/text/uses.h"
 #include "platform/result.h"
 
 #include <array>
@@ -21,8 +22,8 @@ struct TestoCaricato {
     std::string titoloTesto;
     std::string fileIndice; // its index entries, kept beside it
     TipoTesto tipoTesto = TipoTesto::Sconosciuto;
-    int recordLista = 0;   // in the list of known texts; 0 when it is not there
-    int ultimoImpiego = 0; // an Azione
+    int recordLista = 0; // in the list of known texts; 0 when it is not there
+    Impiego ultimoImpiego;
     int posizioneLettura = 0;
     StatoIndiceVoci statoIndiceVoci = StatoIndiceVoci::Nessuno;
 

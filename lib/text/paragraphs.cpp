@@ -69,7 +69,7 @@ Status ApriTesto()
     ChiudiTesto();
     const TestoCaricato& testo = testi.Corrente();
     // The reader chooses for itself the paragraphs to work on.
-    if (testo.ultimoImpiego < impiegoDelLettore) {
+    if (!testo.ultimoImpiego.delLettore) {
         aperto.paragrafoCorrente = 1;
         aperto.ultimoParagrafo = testo.numeroParagrafi;
     }

@@ -1,11 +1,11 @@
-// What can be done with a loaded text. The last of these actions is kept as its ultimoImpiego.
+// What can be done with a loaded text, and the last of it that was done, its ultimoImpiego. Both travel as
+// numbers: the action as the reader's second code, the last use in the list files.
 #pragma once
 
 namespace zelto {
 
-// Up to UscitaTotale, the actions of the use menu, in its order. The reader gets an action as its second
-// code.
 enum class Azione {
+    // The actions of the use menu, in its order.
     Ripresa,
     Lettura,
     LetturaGuidata,
@@ -26,24 +26,28 @@ enum class Azione {
     Uscita,
     UscitaTotale,
 
-    LetturaATempo = 11, // only to the reader, and as the last use
-
-    // Left by the reader as the last use.
-    LetturaDelLettore = 101,
-    LetturaGuidataDelLettore,
-    EditazioneDelLettore,
-
-    Ricerca = 200,
+    // Only to the reader. They stand apart from the numbers below 100, so that an action of the reader's
+    // that is none of these is kept as it came.
+    LetturaATempo = 100,
+    Ricerca,
     RipetiRicerca,
     AltroProgramma,
 };
 
-// From here up an action is the reader's own: this much more than the same action of the use menu.
-inline constexpr int impiegoDelLettore = 100;
+// The reader leaves uses of its own, which it takes up itself.
+struct Impiego {
+    Azione azione = Azione::Ripresa; // Ripresa: none yet
+    bool delLettore = false;
 
-constexpr int Numero(Azione azione)
-{
-    return static_cast<int>(azione);
-}
+    bool operator==(const Impiego&) const = default;
+};
+
+// As the number that the list files keep and that the reader gets: an action of the menu by its place less
+// one, timed reading as 11, and the reader's own uses 100 higher.
+int Numero(Impiego impiego);
+
+// A number that a list file holds. One below 0 or from 200 up stands for the action of its remainder by 100,
+// and is written back as that.
+Impiego ImpiegoDalNumero(int numero);
 
 } // namespace zelto

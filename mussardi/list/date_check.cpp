@@ -111,8 +111,24 @@ bool UnioneInterrotta(int slot)
     return scritta;
 }
 
+// The paragraphs of the slot's own index, when some of them lie among the edits.
+std::optional<int> ParagrafiConModifiche(int slot)
+{
+    const std::string byte = platform::ReadFile(FileParagrafi(slot)).ValueOr({});
+    const int records = Lunghezza(byte) / RecordParagrafo::dimensione;
+    for (int numero = 0; numero + 1 < records; ++numero) {
+        const std::string_view record =
+            std::string_view(byte).substr(numero * RecordParagrafo::dimensione, RecordParagrafo::dimensione);
+        if (RecordParagrafo::Decodifica(record).lunghezzaModifica != 0)
+            return records - 1;
+    }
+    return std::nullopt;
+}
+
 // Whether the slot's file still holds the very original that waits aside: a conversion cut short before its
-// commit recorded it first. The text is then what it was, of the original's type, with nothing to answer for.
+// commit recorded it first. The text is then what it was, of the original's type, with nothing to answer for
+// but the edits that it had before, which its own index still holds: they are merged from the first
+// paragraph.
 bool ModificheMaiScritte(int slot)
 {
     TestoCaricato& testo = testi.Slot(slot);
@@ -123,9 +139,14 @@ bool ModificheMaiScritte(int slot)
     if (originale.empty() || !file || *file != originale)
         return false;
     testo.tipoTesto = LeggiTipoPrecedente(slot).value_or(testo.tipoTesto);
-    testo.modifichePendenti = 0;
     testo.numeroRighe = 0;
-    CancellaCopiaTesto(slot);
+    if (const auto paragrafi = ParagrafiConModifiche(slot)) {
+        testo.numeroParagrafi = *paragrafi;
+        testo.modifichePendenti = 1;
+    } else {
+        testo.modifichePendenti = 0;
+        CancellaCopiaTesto(slot);
+    }
     AnnotaImpronta(slot);
     return true;
 }

@@ -63,7 +63,7 @@ void SelezionaTesto(int slot)
     constexpr double hertzPerSlot = 100;
 
     TestoCaricato& scelto = testi.Slot(slot);
-    if (scelto.ultimoImpiego == 0 && testi.Corrente().numeroRighe != 0)
+    if (scelto.ultimoImpiego == Impiego{} && testi.Corrente().numeroRighe != 0)
         scelto.ultimoImpiego = testi.Corrente().ultimoImpiego;
     testi.testoCorrente = slot;
     Segnale(hertzDelCambio, 1);

@@ -74,8 +74,11 @@ bool SalvaSulPosto(int slot, ModoSalvataggio modo = Salva)
             return Fallito();
         testo.modifichePendenti = 0;
         AnnotaImpronta(slot);
-        if (modo != Accantona)
+        // Kept, an original that no answer waits for could be taken, with a damaged list, for one that does.
+        if (modo != Accantona) {
+            CancellaCopiaTesto(slot);
             CancellaCopieSuperate(slot);
+        }
     }
     return SalvaVoci(slot);
 }

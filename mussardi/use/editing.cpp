@@ -134,12 +134,12 @@ void MenuFormattazione()
 
 } // namespace
 
-void ImpiegaNelLettore(Azione azione)
+void ImpiegaNelLettore(Impiego impiego)
 {
     if (!ProgrammaDisponibile(programma::vazov))
         return;
-    const ValoreTemporaneo ultimo(testi.Corrente().ultimoImpiego, Numero(azione));
-    AlLettore(azione);
+    const ValoreTemporaneo ultimo(testi.Corrente().ultimoImpiego, impiego);
+    AlLettore(impiego);
 }
 
 bool TestoNuovo()
@@ -163,7 +163,7 @@ bool IniziaTestoNuovo()
     testo.numeroPagine = 1;
     Parla("Inìzio editaziòne."_it);
     testo.posizioneLettura = 1;
-    ImpiegaNelLettore(Azione::Editazione);
+    ImpiegaNelLettore({Azione::Editazione});
     return true;
 }
 
@@ -172,12 +172,12 @@ bool DaConvertire(TipoTesto tipo)
     return tipo > TipoTesto::Wordstar && tipo != TipoTesto::Html;
 }
 
-void ModificaTesto(Azione azione)
+void ModificaTesto(Impiego impiego)
 {
     CancellaCopieScadute();
     if (DaConvertire(testi.Corrente().tipoTesto)) {
         const bool proposta = EseguiERicarica(programma::zavaro, codice::zavaro::proponiConversione).eseguito;
-        if (!proposta || azione != Azione::Editazione)
+        if (!proposta || impiego != Impiego{Azione::Editazione})
             return;
         if (testi.Corrente().numeroRighe == 0 && !AggiornaIndice())
             return;
@@ -187,17 +187,17 @@ void ModificaTesto(Azione azione)
     if (AttributiFile(testo.nomeFile).readOnly) {
         MessaggioErrore(MotivoFileProtetto(testo.nomeFile) +
                         " Usare la: gestione ≡file, per farne una copia o per togliere la protezione."_it);
-        testo.ultimoImpiego = Numero(Azione::LetturaATempo);
+        testo.ultimoImpiego = {Azione::LetturaATempo};
         return;
     }
 
     if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
         CancellaFileModello(FileCopiaIndice(testi.testoCorrente));
     testo.posizioneLettura = std::max(testo.posizioneLettura, 1);
-    if (azione == Azione::Formattazione)
+    if (impiego == Impiego{Azione::Formattazione})
         MenuFormattazione();
     else
-        ImpiegaNelLettore(azione);
+        ImpiegaNelLettore(impiego);
 }
 
 std::string OrdinaRighe(std::string_view testo)

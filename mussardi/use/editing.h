@@ -8,8 +8,8 @@
 
 namespace zelto::mussardi {
 
-// On to the reader, with the action on record as the current text's last use.
-void ImpiegaNelLettore(Azione azione);
+// On to the reader, with the use on record as the current text's last.
+void ImpiegaNelLettore(Impiego impiego);
 
 // Whether the current text has neither contents nor a width yet.
 bool TestoNuovo();
@@ -20,8 +20,8 @@ bool IniziaTestoNuovo();
 // The types that the user is offered to convert before changing the text.
 bool DaConvertire(TipoTesto tipo);
 
-// One of the editing actions, or Formattazione.
-void ModificaTesto(Azione azione);
+// One of the editing actions, the reader's own included, or Formattazione.
+void ModificaTesto(Impiego impiego);
 
 // Stable, ignoring case and accents.
 std::string OrdinaRighe(std::string_view testo);

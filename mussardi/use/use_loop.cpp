@@ -44,6 +44,12 @@ void RichiediIndice()
         Termina(nuoviTesti);
 }
 
+// A last use that a pass takes up at once.
+bool LetturaOEditazione(Azione azione)
+{
+    return azione == Azione::Lettura || azione == Azione::LetturaGuidata || azione == Azione::Editazione;
+}
+
 Avvio PreparaSenzaIndice(TestoCaricato& testo, bool daRiprendere)
 {
     if (testo.tipoTesto == TipoTesto::Sconosciuto)
@@ -51,7 +57,7 @@ Avvio PreparaSenzaIndice(TestoCaricato& testo, bool daRiprendere)
     RichiediIndice();
     if (daRiprendere && consegna.codiceConsegna == riprendiLettura && Indicizzabile(testo.tipoTesto))
         return Avvio::UltimoImpiego;
-    const bool cominciato = testo.posizioneLettura > 0 && testo.ultimoImpiego != Numero(Azione::Revisione);
+    const bool cominciato = testo.posizioneLettura > 0 && testo.ultimoImpiego != Impiego{Azione::Revisione};
     return cominciato ? Avvio::MenuConRipresa : Avvio::Menu;
 }
 
@@ -65,8 +71,8 @@ bool IndiceValido(const TestoCaricato& testo)
 Avvio PreparaCorrente(bool daRiprendere)
 {
     TestoCaricato& testo = testi.Corrente();
-    if (testo.ultimoImpiego == Numero(Azione::LetturaATempo))
-        testo.ultimoImpiego = Numero(Azione::Lettura);
+    if (testo.ultimoImpiego == Impiego{Azione::LetturaATempo})
+        testo.ultimoImpiego = {Azione::Lettura};
     if (testo.numeroRighe == 0 && testo.modifichePendenti == 0)
         return PreparaSenzaIndice(testo, daRiprendere);
 
@@ -84,15 +90,16 @@ Avvio PreparaCorrente(bool daRiprendere)
     const int fine = LeggiParagrafo(testo.numeroParagrafi + 1).inizio;
     testo.posizioneLettura = std::max(0, std::min(testo.posizioneLettura, fine));
     const bool riprendibile = consegna.codiceConsegna != rifaiIndice && Indicizzabile(testo.tipoTesto) &&
-                              UltimaAzione() >= Azione::Lettura && UltimaAzione() <= Azione::Editazione;
+                              LetturaOEditazione(UltimaAzione());
     return riprendibile ? Avvio::UltimoImpiego : Avvio::Menu;
 }
 
 // The one that "Ripresa" stands for.
-Azione ImpiegoDaRiprendere()
+Impiego ImpiegoDaRiprendere()
 {
-    const bool riprendibile = UltimaAzione() >= Azione::Lettura && UltimaAzione() <= Azione::Revisione;
-    return riprendibile ? static_cast<Azione>(testi.Corrente().ultimoImpiego) : Azione::Lettura;
+    const Azione ultima = UltimaAzione();
+    const bool riprendibile = LetturaOEditazione(ultima) || ultima == Azione::Revisione;
+    return riprendibile ? testi.Corrente().ultimoImpiego : Impiego{Azione::Lettura};
 }
 
 Seguito Esci()
@@ -106,24 +113,41 @@ Seguito Esci()
     return Seguito::Menu;
 }
 
+// Of its own uses, the reader takes up its readings and its editing.
+Seguito RiprendiDelLettore(Azione azione)
+{
+    const Impiego impiego{.azione = azione, .delLettore = true};
+    switch (azione) {
+    case Azione::Lettura:
+    case Azione::LetturaGuidata:
+        ImpiegaNelLettore(impiego);
+        return Seguito::Menu;
+    case Azione::Editazione:
+        ModificaTesto(impiego);
+        break;
+    default:
+        break;
+    }
+    return Seguito::AzioneFatta;
+}
+
 Seguito Esegui(Azione azione)
 {
     using enum Azione;
 
     switch (azione) {
-    case Ripresa:
-        return Esegui(ImpiegoDaRiprendere());
+    case Ripresa: {
+        const Impiego ripresa = ImpiegoDaRiprendere();
+        return ripresa.delLettore ? RiprendiDelLettore(ripresa.azione) : Esegui(ripresa.azione);
+    }
     case Lettura:
     case LetturaGuidata:
-    case LetturaDelLettore:
-    case LetturaGuidataDelLettore:
-        ImpiegaNelLettore(azione);
+        ImpiegaNelLettore({azione});
         return Seguito::Menu;
     case Editazione:
     case Revisione:
     case Formattazione:
-    case EditazioneDelLettore:
-        ModificaTesto(azione);
+        ModificaTesto({azione});
         break;
     case Salva:
     case SalvaConNome:
@@ -172,7 +196,7 @@ void LeggiATempo()
     const EsitoFiglio esito =
         EseguiProgramma(programma::corvant, codice::corvant::configuraLettura, soloIlTempo);
     if (esito.eseguito && esito.codiceRitorno == 0)
-        ImpiegaNelLettore(Azione::LetturaATempo);
+        ImpiegaNelLettore({Azione::LetturaATempo});
 }
 
 Seguito EseguiFunzione(const Tasto& tasto)
@@ -185,12 +209,12 @@ Seguito EseguiFunzione(const Tasto& tasto)
                         testo.nomeFile + ',' + NumeroConSegno(testo.numeroPagine) + ',' +
                             NumeroConSegno(testo.numeroRighe));
     else if (tasto == F5 || tasto == F6)
-        AlLettore(tasto == F5 ? Azione::Ricerca : Azione::RipetiRicerca);
+        AlLettore({tasto == F5 ? Azione::Ricerca : Azione::RipetiRicerca});
     else if (tasto == F7 || tasto == F9)
         EseguiERicarica(programma::rovado,
                         tasto == F7 ? codice::rovado::posizionamento : codice::rovado::informazioniPosizione);
     else if (tasto == AltEsc)
-        AlLettore(Azione::AltroProgramma);
+        AlLettore({Azione::AltroProgramma});
     else if (tasto == TastoCtrl('F'))
         GeneraTestoDallAnteprima();
     else if (tasto == TastoCtrl('T'))

@@ -70,7 +70,7 @@ bool MenuRidotto()
     return codice == codice::mussardi::menuRidotto || codice == codice::mussardi::aggiungiAnteprima ||
            InAnteprima() ||
            (testi.statoListaTesti == StatoLista::DaArchivio &&
-            testi.Corrente().ultimoImpiego == Numero(Lettura));
+            testi.Corrente().ultimoImpiego == Impiego{Lettura});
 }
 
 MarcheMenu VociAssenti(bool conRipresa)
@@ -102,9 +102,9 @@ MarcheMenu VociAssenti(bool conRipresa)
 Azione AzioneProposta(bool conRipresa)
 {
     if (testi.statoListaTesti == StatoLista::DaScanner && !InAnteprima() &&
-        (testi.Corrente().ultimoImpiego == Numero(Lettura) || LetturaFinita()))
+        (testi.Corrente().ultimoImpiego == Impiego{Lettura} || LetturaFinita()))
         return Uscita;
-    return conRipresa || UltimaAzione() > UscitaTotale ? Ripresa : UltimaAzione();
+    return conRipresa || VoceDi(UltimaAzione()) == 0 ? Ripresa : UltimaAzione();
 }
 
 FunzioniLocali FunzioniImpiego()
@@ -126,7 +126,7 @@ std::optional<Azione> AzioneDellaVoce(int voce)
 
 Azione UltimaAzione()
 {
-    return static_cast<Azione>(std::abs(testi.Corrente().ultimoImpiego % impiegoDelLettore));
+    return testi.Corrente().ultimoImpiego.azione;
 }
 
 EsitoMenu MenuImpiego(bool conRipresa)

@@ -7,16 +7,29 @@
 #include "standins/vazov/reading.h"
 #include "zavaro/store/loading.h"
 
+#include <algorithm>
+
 namespace zelto::vazov {
 namespace {
 
-constexpr Azione azioniDiLettura[] = {Azione::Lettura, Azione::LetturaGuidata, Azione::LetturaATempo,
-                                      Azione::LetturaDelLettore, Azione::LetturaGuidataDelLettore};
+constexpr Impiego impieghiDiLettura[] = {
+    {Azione::Lettura},
+    {Azione::LetturaGuidata},
+    {Azione::LetturaATempo},
+    {.azione = Azione::Lettura, .delLettore = true},
+    {.azione = Azione::LetturaGuidata, .delLettore = true},
+};
+
+bool DaLeggere(int codiceSecondario)
+{
+    return std::ranges::any_of(impieghiDiLettura,
+                               [&](Impiego impiego) { return Numero(impiego) == codiceSecondario; });
+}
 
 [[noreturn]] void Principale()
 {
     AvviaProgramma(programma::vazov, {.AttributiZavaro = AttributiZavaro});
-    if (std::ranges::count(azioniDiLettura, static_cast<Azione>(consegna.codiceSecondario)) == 0) {
+    if (!DaLeggere(consegna.codiceSecondario)) {
         FunzioneNonInstallata();
     } else if (zavaro::ApriTestoCorrente()) {
         LeggiTestoCorrente();

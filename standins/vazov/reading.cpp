@@ -12,7 +12,12 @@ namespace {
 using zavaro::Paragrafo;
 
 // Where the reading goes when it leaves a paragraph.
-enum class Seguito { Precedente = -1, Basta, Successivo };
+enum class Seguito { Precedente = -1, Basta, Successivo, DaCapo };
+
+int ParagrafoSeguente(int numero, Seguito seguito)
+{
+    return seguito == Seguito::DaCapo ? 1 : numero + static_cast<int>(seguito);
+}
 
 std::optional<Paragrafo> ParagrafoDaLeggere(int numero)
 {
@@ -32,8 +37,9 @@ int UltimaPosizione(std::string_view testo, Unita unita)
 
 void Orienta(const Tasto& tasto)
 {
+    // After the list, the user hears that the reading is there again.
     if (tasto == CodiceTasto::F2)
-        return ElencoTastiLettura();
+        ElencoTastiLettura();
     const std::string dove =
         tasto == CodiceTasto::F1 ? "Lettùra del testo: "_it + testi.Corrente().titoloTesto + ". " : "";
     Messaggio(dove + "Invìo, per continuàre a lèggere. Esc, per uscìre."_it);
@@ -48,6 +54,11 @@ Seguito AscoltaParagrafo(Lettore& lettore, bool primo)
 
         // A line or a word that ends with the paragraph is all that the user asked for.
         const bool unitaLetta = lettore.finito && lettore.unita != Unita::FinoAllaFine;
+        if (esito == EsitoLettura::TastoEstraneo &&
+            (lettore.tasto == CodiceTasto::PaginaSopra || lettore.tasto == CodiceTasto::CtrlInizio)) {
+            Messaggio("Inizio testo");
+            return Seguito::DaCapo;
+        }
         if (esito == EsitoLettura::TastoEstraneo)
             Orienta(lettore.tasto);
         else if (lettore.posizione > lettore.Ultimo() && !unitaLetta)
@@ -72,7 +83,7 @@ void LeggiTestoCorrente()
     const CambiaTono tono(Tono::Lettura);
     Lettore lettore{.opzioni = opzioneLettura::documento};
     for (Seguito seguito = Seguito::Basta; numero <= testo.numeroParagrafi;
-         numero += static_cast<int>(seguito)) {
+         numero = ParagrafoSeguente(numero, seguito)) {
         const std::optional<Paragrafo> paragrafo = ParagrafoDaLeggere(numero);
         if (!paragrafo)
             return;
@@ -87,7 +98,7 @@ void LeggiTestoCorrente()
             lettore.posizione = std::clamp(paragrafo->posizioni[zavaro::posto::cursore], 1, lettore.Ultimo());
         else
             lettore.posizione =
-                seguito == Seguito::Successivo ? 1 : UltimaPosizione(lettore.testo, lettore.unita);
+                seguito == Seguito::Precedente ? UltimaPosizione(lettore.testo, lettore.unita) : 1;
         lettore.attributiIniziali = paragrafo->record.attributi;
         lettore.attributi = zavaro::StatoAttributi(*paragrafo, lettore.posizione);
 

@@ -296,6 +296,15 @@ testing::AssertionResult LiveBench::Answers(std::string_view key, std::string_vi
     return Hears(text, since, within, silence);
 }
 
+testing::AssertionResult LiveBench::Walks(std::initializer_list<LiveStep> steps) const
+{
+    for (const LiveStep& step : steps) {
+        if (testing::AssertionResult answer = Answers(step.key, step.heard); !answer)
+            return testing::AssertionFailure() << "after " << step.key << ": " << answer.message();
+    }
+    return testing::AssertionSuccess();
+}
+
 std::optional<int> LiveBench::Status() const
 {
     if (window_) {

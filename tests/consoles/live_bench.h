@@ -72,6 +72,12 @@ struct LiveStart {
     std::vector<std::string> arguments; // after --root and --record: more options, and a program
 };
 
+// A key, and what it must lead to.
+struct LiveStep {
+    std::string_view key;
+    std::string_view heard;
+};
+
 class LiveBench {
 public:
     // ZELTO as `zelto --root ROOT --record FILE [ARGUMENT...]` starts it, in the console.
@@ -111,7 +117,12 @@ public:
                                      std::chrono::seconds within = std::chrono::seconds(60),
                                      double silence = 4) const;
 
-    // What the terminal shows; nothing for a window.
+    // Answers each step in turn, up to the first that fails, which it names.
+    testing::AssertionResult Walks(std::initializer_list<LiveStep> steps) const;
+
+    // What the terminal shows, which is not read in a window: there the voice alone is listened to.
+    bool InTerminal() const { return terminal_.has_value(); }
+    bool Shows(const std::string& text) const { return terminal_ && terminal_->Shows(text); }
     std::string Screen() const { return terminal_ ? terminal_->Screen() : std::string(); }
 
     const std::filesystem::path& Root() const { return root_; }

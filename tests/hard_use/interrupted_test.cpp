@@ -184,6 +184,49 @@ TEST(DamagedList, StillOffersTheOriginalBack)
     }
 }
 
+// Once the converted text is saved, its original is no longer kept: a list damaged later has nothing to put
+// back over what the user saved.
+TEST(DamagedList, PutsNoOldCopyBackOverASavedText)
+{
+    const std::string list = "C:\\ZELTO\\TEMP\\LETFVAR.TMP";
+    Machine machine;
+    machine.Write(convertedPath, original);
+    ASSERT_TRUE(machine.Run(Conversion()).Ok());
+    const Transcript saved = machine.Run(
+        {.program = "ZELTOMEN", .chain = "", .script = "expect " + std::string(question) + "\nkey s"});
+    const std::string converted = machine.Read(convertedPath);
+    ASSERT_NE(converted, original) << saved;
+
+    const std::string whole = machine.Read(list);
+    const std::size_t numbers = whole.find(" 2 ");
+    ASSERT_NE(numbers, std::string::npos);
+    machine.Write(list, whole.substr(0, numbers) + " 2 x" + whole.substr(numbers + 3));
+    const Transcript next = machine.Run({.program = "ZELTOMEN", .chain = "", .script = "key n"});
+    EXPECT_THAT(next.Said(), Not(HasSubstr(question)));
+    EXPECT_EQ(machine.Read(convertedPath), converted) << next;
+}
+
+// A paragraph formatted and not yet saved is taken into the conversion; cut before its commit, it still waits
+// to be saved.
+TEST(InterruptedConversion, KeepsTheEditsThatItTookIn)
+{
+    const std::string unformatted = "Primo   documento.\r\n\r\nRiga   due.\r\n";
+    for (const auto& [answer, kept] :
+         {std::pair{"s", "Primo documento.\r\n\r\nRiga   due.\r\n"}, std::pair{"n", unformatted.c_str()}}) {
+        Machine machine;
+        machine.Write(convertedPath, unformatted);
+        Launch conversion = Conversion("kill=1,path=A.TXT");
+        conversion.script =
+            "key a Enter Enter Shift+F5 Down Enter Down Enter\nkey c c Enter\nkey Enter\nexpect " +
+            std::string(question) + "\nkey " + answer;
+        const Transcript next = machine.Run(conversion);
+        EXPECT_EQ(machine.Read(convertedPath), kept) << next;
+        EXPECT_EQ(DecodificaLista(machine.Read("C:\\ZELTO\\TEMP\\LETFVAR.TMP"))->Slot(1).tipoTesto,
+                  TipoTesto::Ascii);
+        EXPECT_THAT(machine.Run({.program = "ZELTOMEN", .chain = ""}).Said(), Not(HasSubstr(question)));
+    }
+}
+
 // Killed once the converted text is in place: the main menu asks at once, in the same run.
 TEST(KilledProgram, LeadsToTheMainMenuUnlessItWasStartedByNameAlone)
 {

@@ -111,8 +111,11 @@ TEST_F(Start, AWrongOptionGetsOneLineSaidAndStatusTwo)
 
 TEST_F(Start, AFileThatCannotBeCopiedIntoTheRootIsNamedThere)
 {
+    // The dictionary, at some megabytes, is the one shipped file that such a limit keeps out; a build that
+    // makes only the launcher and its tests has none.
+    if (!fs::exists(ShippedFolder() / "ZELTO/PAROLE.DAT"))
+        GTEST_SKIP() << "no dictionary in this build";
     const fs::path root = machine.HostPath("C:\\") / "new";
-    // The dictionary, at some megabytes, is the one shipped file that such a limit keeps out.
     std::vector<std::string> limited = {"sh", "-c", "trap '' XFSZ; ulimit -f 2000; exec \"$0\" \"$@\""};
     std::ranges::copy(Command({"--root", root}), std::back_inserter(limited));
     HostProcess launcher(limited);

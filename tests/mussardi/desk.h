@@ -68,7 +68,7 @@ public:
             list.slot.push_back({.nomeFile = path,
                                  .titoloTesto = path.substr(path.rfind('\\') + 1, 1),
                                  .tipoTesto = type,
-                                 .ultimoImpiego = 1});
+                                 .ultimoImpiego = {Azione::Lettura}});
             list.testoCorrente = list.NumeroTesti();
         });
         Serve(codice::mussardi::soloIndice);

@@ -29,7 +29,7 @@ protected:
 TEST_F(Use, ResumingGoesStraightToTheReader)
 {
     ChangeList([](ListaTesti& list) {
-        list.Corrente().ultimoImpiego = 102;
+        list.Corrente().ultimoImpiego = {.azione = Azione::LetturaGuidata, .delLettore = true};
         list.Corrente().posizioneLettura = 500;
     });
     const Transcript transcript = Serve(riprendi);
@@ -62,7 +62,7 @@ TEST_F(Use, AnAbsentProgramIsAnnouncedOnceAndTheMenuFollows)
     for (const std::string keys : {"e e Enter", "g Enter", "i Enter", "Shift+F9", "e Enter"}) {
         const Transcript transcript = Menu("key " + keys + "\nexpect Testo: A\nkey Esc");
         EXPECT_EQ(Count(transcript, "Il programma per questa funziòne, non è installàto."), 1) << transcript;
-        EXPECT_EQ(Text().ultimoImpiego, 1);
+        EXPECT_EQ(Text().ultimoImpiego, Impiego{Azione::Lettura});
     }
     for (const int code : {riprendi, riprendiLettura, nuoviTesti, richiestaUnione})
         EXPECT_EQ(Count(Serve(code, "expect Testo: A\nkey Esc"), "non è installàto"), 1) << code;

@@ -196,7 +196,7 @@ TEST(Conversion, ToHtmlAndBackFollowsTheTargetAndKeepsTheFirstType)
 
     RUN(machine.Zavaro(proponiConversione, "key S"));
     EXPECT_EQ(machine.Read(textPath), plain);
-    EXPECT_EQ(machine.Listed().ultimoImpiego, 3);
+    EXPECT_EQ(machine.Listed().ultimoImpiego, Impiego{Azione::Editazione});
     EXPECT_EQ(machine.Read(backupPath), letter.Bytes());
     EXPECT_EQ(machine.Read("C:\\ZELTO\\TEMP\\TIPOZELT.001"), " 1 \r\n");
 }
@@ -269,11 +269,13 @@ TEST(Conversion, ToWordAndBackKeepsTheWordsTheBlanksAndTheIndents)
                              "       Prova \"cd .\", \"cd ..\" e \"find .\" ,  poi\r\n"
                              "         la Nord-\r\n"
                              "Est.\r\n";
+    // Paragraphs are justified with an indent of their first line, as a user may have set them.
     LoadedText machine({.paragraphs = {page}, .width = 60});
-    std::string leftAligned(22, '\0');
-    leftAligned[12] = static_cast<char>(zavaro::Allineamento::Sinistra);
-    leftAligned[14] = static_cast<char>(zavaro::Rientro::Nessuno);
-    machine.Write("C:\\ZELTO\\DATI\\EDITCNF.DAT", leftAligned);
+    std::string justified(22, '\0');
+    justified[12] = static_cast<char>(zavaro::Allineamento::Giustificato);
+    justified[14] = static_cast<char>(zavaro::Rientro::PrimaRiga);
+    justified[16] = 4;
+    machine.Write("C:\\ZELTO\\DATI\\EDITCNF.DAT", justified);
 
     RUN(machine.Zavaro(menuConversione, "key Down Enter"));
     EXPECT_EQ(machine.Listed().tipoTesto, TipoTesto::WordDos);

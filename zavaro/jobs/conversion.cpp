@@ -104,13 +104,13 @@ void ChiediConversione()
         PoniDomanda({.testo = "Il testo è di tipo: "_it + NomeTipoTesto(testi.Corrente().tipoTesto) +
                               ". Per consentire l'editaziòne, sarà convertito in testo ASCII. Confermi?"_it,
                      .conEsc = true});
-    const int impiego = testi.Corrente().ultimoImpiego;
+    const Impiego impiego = testi.Corrente().ultimoImpiego;
     if (!esito.No() && !esito.tasto.Annullato()) {
-        testi.Corrente().ultimoImpiego = Numero(Azione::Editazione);
+        testi.Corrente().ultimoImpiego = {Azione::Editazione};
         AvviaCaricamento(TipoTesto::Ascii);
         testi.Corrente().ultimoImpiego = impiego;
-    } else if (impiego == Numero(Azione::Editazione)) {
-        testi.Corrente().ultimoImpiego = 0;
+    } else if (impiego == Impiego{Azione::Editazione}) {
+        testi.Corrente().ultimoImpiego = {};
     }
 }
 

@@ -144,7 +144,9 @@ void FormattaParagrafo(Paragrafo& paragrafo, int opzioni, ModoFormato modo)
                     .caratteriRientro = opzioniEdit.caratteriRientro,
                     .righeVuote = opzioniEdit.righeVuoteParagrafo,
                     .comandiPunto = ConComandiPunto(paragrafo.tipo)};
-    if (modo == ModoFormato::Intero || formato.Con(opzioneFormato::riduciSpazi)) {
+    // Lines that are kept stay in their place too: a change of format neither widens nor moves them.
+    const bool righeMantenute = formato.Con(opzioneFormato::mantieniRighe);
+    if (!righeMantenute && (modo == ModoFormato::Intero || formato.Con(opzioneFormato::riduciSpazi))) {
         formato.allineamento = paragrafo.modoParagrafo;
         formato.rientro = opzioniEdit.modoRientro;
     }

@@ -1,5 +1,6 @@
 #include "lib/frame/start_up.h"
 #include "lib/text/paragraphs.h"
+#include "lib/text/strings.h"
 #include "lib/text/zone.h"
 #include "tests/support/machine.h"
 
@@ -43,6 +44,27 @@ TEST_F(LoadedTexts, TheListIsWrittenAsOtherProgramsExpectIt)
     EXPECT_EQ(testi.Corrente().larghezzaRiga, maiACapo);
     EXPECT_EQ(testi.marcheBlocco.fine, (Segno{1, 9}));
     EXPECT_EQ(testi.segnalibri[9], (Segnalibro{{1, 70000}, "ultimo"}));
+}
+
+TEST_F(LoadedTexts, ALastUseKeepsItsNumberAndTellsWhoseItWas)
+{
+    using enum Azione;
+    const std::pair<int, Impiego> usi[] = {
+        {0, {}},
+        {3, {Editazione}},
+        {11, {LetturaATempo}},
+        {102, {LetturaGuidata, true}},
+        {111, {Anteprima, true}},
+        {150, {static_cast<Azione>(50), true}}, // the reader's, whatever it is
+    };
+    for (const auto& [numero, impiego] : usi) {
+        testi.Corrente().ultimoImpiego = impiego;
+        const std::string lista = CodificaLista(testi);
+        EXPECT_THAT(lista, HasSubstr("\r\n 1  0 " + NumeroConSegno(numero) + "  0 ")) << numero;
+        EXPECT_EQ(DecodificaLista(lista)->slot[1].ultimoImpiego, impiego) << numero;
+    }
+    EXPECT_EQ(ImpiegoDalNumero(250), (Impiego{static_cast<Azione>(50), true}));
+    EXPECT_EQ(ImpiegoDalNumero(-1), Impiego{Lettura});
 }
 
 TEST_F(LoadedTexts, AHeaderMayLookLikeLineEndsButATruncatedListIsToldAndKeepsItsWholeTexts)

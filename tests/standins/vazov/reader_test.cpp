@@ -46,6 +46,25 @@ TEST(Reader, MovesByLinesAcrossParagraphsAndListsItsKeys)
     EXPECT_GT(machine.Listed().posizioneLettura, story.Bytes().find("Ultima"));
 }
 
+TEST(Reader, LeftInTheMiddleOfItsKeysSaysThatTheReadingIsThere)
+{
+    LoadedText machine(story);
+    Read(machine, "during notte\nkey F2\nduring successiva\nkey Esc\nexpect Invìo, per continuàre a lèggere\n"
+                  "key Esc");
+}
+
+TEST(Reader, GoesBackToTheStartAsItsKeysSay)
+{
+    LoadedText machine(story);
+    for (const std::string key : {"PgUp", "Ctrl+Home"}) {
+        const Transcript run =
+            Read(machine, "during notte\nkey Enter\nkey " + key +
+                              "\nexpect Inizio testo\nkey Alt+Y\nexpect Prima riga\nkey Esc");
+        EXPECT_THAT(run.Said(), Not(HasSubstr("per continuàre"))) << run;
+        EXPECT_EQ(machine.Listed().posizioneLettura, 1);
+    }
+}
+
 TEST(Reader, KeepsTheParagraphsStartInAnEncodedTextAndDoesNotEdit)
 {
     LoadedText machine(
@@ -65,17 +84,18 @@ TEST(Reader, HearsTheNoBreakSpaceOfAPageAsABlank)
 TEST(Reader, ReadsForTheReadingActionsAndSaysThatTheOthersAreNotInstalled)
 {
     LoadedText machine(story);
-    for (const Azione azione : {Azione::Lettura, Azione::LetturaGuidata, Azione::LetturaATempo,
-                                Azione::LetturaDelLettore, Azione::LetturaGuidataDelLettore}) {
-        const std::string said = Read(machine, {}, Numero(azione)).Said();
-        EXPECT_THAT(said, testing::ContainsRegex("Prima riga.*Ultima frase.*Fine testo")) << Numero(azione);
+    using enum Azione;
+    for (const Impiego impiego : {Impiego{Lettura}, Impiego{LetturaGuidata}, Impiego{LetturaATempo},
+                                  Impiego{Lettura, true}, Impiego{LetturaGuidata, true}}) {
+        const std::string said = Read(machine, {}, Numero(impiego)).Said();
+        EXPECT_THAT(said, testing::ContainsRegex("Prima riga.*Ultima frase.*Fine testo")) << Numero(impiego);
     }
-    for (const Azione azione :
-         {Azione::Ripresa, Azione::Editazione, Azione::Revisione, Azione::EditazioneDelLettore,
-          Azione::Ricerca, Azione::RipetiRicerca, Azione::AltroProgramma}) {
-        const std::string said = Read(machine, {}, Numero(azione)).Said();
+    for (const Impiego impiego :
+         {Impiego{Ripresa}, Impiego{Editazione}, Impiego{Revisione}, Impiego{Editazione, true},
+          Impiego{Ricerca}, Impiego{RipetiRicerca}, Impiego{AltroProgramma}}) {
+        const std::string said = Read(machine, {}, Numero(impiego)).Said();
         EXPECT_THAT(said, AllOf(HasSubstr("non è installàto"), Not(HasSubstr("Prima riga"))))
-            << Numero(azione);
+            << Numero(impiego);
     }
 }
 
