@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 
 namespace zelto::corvant {
 
@@ -40,18 +39,16 @@ int FrequenzeParole::Massimo() const
 
 int FrequenzeParole::Conto(std::string_view parola) const
 {
-    if (Lunghezza(parola) > larghezzaParola)
-        return 0;
-    const std::string chiave = Adatta(parola, larghezzaParola);
-    const auto forma = [this](int record) {
-        return contenuto_.substr(static_cast<std::size_t>(record) * dimensione, larghezzaParola);
-    };
-    const int records = Lunghezza(contenuto_) / dimensione;
-    const auto tutti = std::views::iota(0, records);
-    const auto trovato = std::ranges::lower_bound(tutti, std::string_view(chiave), {}, forma);
-    if (trovato == tutti.end() || forma(*trovato) != chiave)
-        return 0;
-    return ContoDi(contenuto_.substr(static_cast<std::size_t>(*trovato) * dimensione, dimensione));
+    // A suggestion asks about a thousand forms, most of them no word at all.
+    if (indice_.empty()) {
+        for (std::size_t inizio = 0; inizio + dimensione <= contenuto_.size(); inizio += dimensione) {
+            const std::string_view forma = contenuto_.substr(inizio, larghezzaParola);
+            indice_.emplace(forma.substr(0, forma.find_last_not_of(' ') + 1),
+                            ContoDi(contenuto_.substr(inizio, dimensione)));
+        }
+    }
+    const auto trovato = indice_.find(parola);
+    return trovato == indice_.end() ? 0 : trovato->second;
 }
 
 std::string FrequenzeParole::Codifica(const std::map<std::string, int>& conti)

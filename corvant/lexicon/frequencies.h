@@ -1,5 +1,6 @@
 // How often Italian prose uses each word form, so that of two suggestions the commoner word wins. The file is
-// sorted records of a form and its count, held in memory just as it is on disk.
+// sorted records of a form and its count, held in memory just as it is on disk and indexed at the first
+// question.
 #pragma once
 
 #include <map>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace zelto::corvant {
 
@@ -36,7 +38,8 @@ public:
 private:
     std::string_view contenuto_;
     std::shared_ptr<const void> custode_;
-    mutable std::optional<int> massimo_; // read only when a suggestion is asked for
+    mutable std::optional<int> massimo_;                       // read only when a suggestion is asked for
+    mutable std::unordered_map<std::string_view, int> indice_; // likewise
 };
 
 } // namespace zelto::corvant

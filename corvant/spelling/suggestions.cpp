@@ -240,13 +240,20 @@ public:
         ProvaScambi();
         ProvaLettere();
         ProvaTabella();
-        for (Candidato& candidato : candidati_)
-            candidato.stima = Stima(candidato.parola, candidato.costo);
-        std::ranges::stable_sort(candidati_, {}, &Candidato::stima);
-        for (const Candidato& candidato : candidati_) {
-            if (interrotta_ || candidato.stima >= punteggio_)
+        // By estimate, and of equal ones in the order made; of a candidate that several slips make, the
+        // cheapest comes first.
+        std::vector<std::pair<double, std::size_t>> ordine;
+        ordine.reserve(candidati_.size());
+        for (std::size_t indice = 0; indice < candidati_.size(); ++indice)
+            ordine.emplace_back(Stima(candidati_[indice].parola, candidati_[indice].costo), indice);
+        // Most are never reached, so they are taken off a heap rather than sorted.
+        std::ranges::make_heap(ordine, std::ranges::greater{});
+        for (auto fine = ordine.end(); fine != ordine.begin(); --fine) {
+            std::ranges::pop_heap(ordine.begin(), fine, std::ranges::greater{});
+            const auto [stima, indice] = *(fine - 1);
+            if (interrotta_ || stima >= punteggio_)
                 break;
-            // Of a candidate that several slips make, the cheapest comes first.
+            const Candidato& candidato = candidati_[indice];
             if (provati_.insert(candidato.parola).second)
                 Valuta(candidato.parola, candidato.costo);
         }
@@ -395,7 +402,7 @@ private:
     void Prova(std::string candidato, double costo)
     {
         if ((candidato.size() > 1 || parola_.size() == 1) && candidato != parola_)
-            candidati_.push_back({std::move(candidato), costo, 0});
+            candidati_.push_back({std::move(candidato), costo});
     }
 
     void Valuta(std::string_view candidato, double costo)
@@ -452,7 +459,6 @@ private:
     struct Candidato {
         std::string parola;
         double costo = 0;
-        double stima = 0;
     };
 
     const Lessico& lessico_;
