@@ -201,8 +201,8 @@ std::optional<Tasto> ProponiIlCorso()
         "Se vuòi andare al programma, premerài, quando avrò finito di parlàre, "_it +
         TastiDaPremere(Tasto{CtrlEsc}, "i tasti: Control, Esc") +
         ".\n"
-        "Altriménti, per passàre a svòlgere le esercitazioni, premerài un altro tasto qualsìasi.\n"
-        "Decìdi e premi."_it);
+        "Altriménti, per passàre a svòlgere le esercitazioni, premerài un altro tasto qualsìasi."_it);
+    Parla("Decìdi e premi."_it);
 
     SvuotaTastiera();
     for (const int secondi : secondiAiSuggerimenti) {

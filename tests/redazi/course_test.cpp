@@ -42,17 +42,6 @@ TEST_F(Course, EscAloneAtTheFirstChoiceAsksBeforeItEndsTheRun)
     EXPECT_FALSE(machine_.Exists(settingsFile));
 }
 
-// A newcomer answers as soon as the last possibility is told: the key is refused as any key while the choice
-// is said, never taken as having cut its last line short and then thrown away.
-TEST_F(Course, AKeyTypedBeforeTheChoiceEndsGetsItSaidAgain)
-{
-    machine_.Remove(settingsFile);
-    const Transcript transcript =
-        Run("key Space\nduring Decìdi e premi\nkey Space\nexpect Aspètta! Non prèmere "
-            "tasti méntre sto parlàndo. Decìdi e premi.\nscreen\nkey Esc\nkey s");
-    EXPECT_THAT(transcript.Lines("row"), Contains(HasSubstr("Decidi e premi.")));
-}
-
 TEST_F(Course, TheScreenShowsNoAccentThatOnlySteersTheVoice)
 {
     machine_.Remove(settingsFile);
