@@ -70,26 +70,34 @@ std::optional<Tasto> TastoOFine(double secondi, Comandi comandi = Comandi::Nessu
     return tasto;
 }
 
-// Carries out the keys for as long as they keep coming. Whether there was any.
-bool RegolaConITasti(double secondiAlPrimo, double secondiAgliAltri)
+// Carries out the keys for as long as they keep coming. Whether there was any. Where a `risposta` is asked
+// for, the first key that is not the voice's ends the wait there instead, and is given in it.
+bool RegolaConITasti(double secondiAlPrimo, double secondiAgliAltri, std::optional<Tasto>* risposta = nullptr)
 {
     bool premuti = false;
     while (const auto tasto = TastoOFine(premuti ? secondiAgliAltri : secondiAlPrimo)) {
-        RegolaVoce(*tasto);
         premuti = true;
+        if (!RegolaVoce(*tasto) && risposta != nullptr) {
+            *risposta = tasto;
+            break;
+        }
     }
     return premuti;
 }
 
-// A line that a key cuts short is said again, in the new voice.
-void ParlaIstruzione(std::string_view righe)
+// A line that a key cuts short is said again, in the new voice. Gives the key that answers the last line,
+// typed once it has been said: the user was asked to wait for that.
+std::optional<Tasto> ParlaIstruzione(std::string_view righe)
 {
-    for (const std::string& riga : Dividi(righe, '\n')) {
+    const std::vector<std::string> linee = Dividi(righe, '\n');
+    std::optional<Tasto> risposta;
+    for (const std::string& riga : linee) {
         do
             Parla(riga);
         while (RegolaConITasti(0, 0));
-        RegolaConITasti(secondiTraFrasi, secondiTraTasti);
+        RegolaConITasti(secondiTraFrasi, secondiTraTasti, &riga == &linee.back() ? &risposta : nullptr);
     }
+    return risposta;
 }
 
 bool ChiedeDiRipetere(const std::optional<Tasto>& tasto)
@@ -97,12 +105,14 @@ bool ChiedeDiRipetere(const std::optional<Tasto>& tasto)
     return tasto && (*tasto == F2 || *tasto == AltCarattere);
 }
 
-void DaiIstruzioni()
+// Gives the key that was typed as soon as they had been said.
+std::optional<Tasto> DaiIstruzioni()
 {
+    std::optional<Tasto> tasto;
     do {
         SvuotaTastiera();
         ModoInterruzione(Interruzione::OgniTasto);
-        ParlaIstruzione(
+        tasto = ParlaIstruzione(
             "Per diminuìre la velocità, prèmi insième: Còntrol, F 5.\n"
             "Per aumentàre la velocità, prèmi insième: Còntrol, F 6.\n"
             "Per diminuìre il volùme, prèmi insième: Còntrol, Maiùscolo, F 5.\n"
@@ -111,10 +121,14 @@ void DaiIstruzioni()
             "A quèl punto, prèmi, per proseguìre, il tàsto: Invìo.\n"
             "Se hai bisògno di fàrti ripètere le istruziòni, prèmi il tàsto: F 2, oppùre "_it +
             TastiDaPremere(Modifier::Alt, "il tasto: Alt") + '.');
-    } while (ChiedeDiRipetere(TastoOFine(0)));
-    ParlaIstruzione("Se pénsi di non sapér fare quéllo che ti ho detto, férmati e non fare nulla per "
-                    "quàlche secòndo."_it);
-    SegnaleErrore();
+        if (!tasto)
+            tasto = TastoOFine(0);
+    } while (ChiedeDiRipetere(tasto));
+    tasto = ParlaIstruzione("Se pénsi di non sapér fare quéllo che ti ho detto, férmati e non fare nulla per "
+                            "quàlche secòndo."_it);
+    if (!tasto)
+        SegnaleErrore();
+    return tasto;
 }
 
 void Addestra()
@@ -139,18 +153,21 @@ void GuidaLaRegolazione()
         "Se invèce pénsi di non sapér fare quéllo che sto per dirti, férmati e non fare nulla per "
         "quàlche secòndo.\n"
         "Le istruziòni sono le seguènti:"_it);
-    DaiIstruzioni();
+    std::optional<Tasto> tasto = DaiIstruzioni();
 
     for (;;) {
-        const std::optional<Tasto> tasto = TastoOFine(secondiPerRegolare);
+        if (!tasto)
+            tasto = TastoOFine(secondiPerRegolare);
         if (tasto && tasto->Confermato())
             return;
         if (!tasto)
             Addestra();
         if (!tasto || ChiedeDiRipetere(tasto))
-            DaiIstruzioni();
-        else
+            tasto = DaiIstruzioni();
+        else {
             RegolaVoce(*tasto);
+            tasto.reset();
+        }
     }
 }
 
@@ -164,9 +181,13 @@ void FaiProvareLaVoce()
         "velocità e il volùme.\n"
         "Se la voce va bene così, prèmi, quando avrò finìto di parlàre, un tasto qualsìasi. Altriménti, "
         "se vuòi regolàrla, aspètta per quàlche secòndo, sènza fare niènte."_it);
-    SegnaleErrore();
 
-    const std::optional<Tasto> tasto = TastoOFine(secondiPerAccettare, Comandi::Tutti);
+    // A key typed once the voice has finished, as it asked, is the answer; the signal is for one who waits.
+    std::optional<Tasto> tasto = TastoOFine(0, Comandi::Tutti);
+    if (!tasto) {
+        SegnaleErrore();
+        tasto = TastoOFine(secondiPerAccettare, Comandi::Tutti);
+    }
     if (!tasto)
         GuidaLaRegolazione();
     else if (*tasto == CtrlEsc)
@@ -202,9 +223,11 @@ std::optional<Tasto> ProponiIlCorso()
         TastiDaPremere(Tasto{CtrlEsc}, "i tasti: Control, Esc") +
         ".\n"
         "Altriménti, per passàre a svòlgere le esercitazioni, premerài un altro tasto qualsìasi."_it);
+    // A key typed as soon as the choice seemed said, or over its last words, is the choice: only what a
+    // key did not cut leaves the keyboard to be emptied.
     Parla("Decìdi e premi."_it);
-
-    SvuotaTastiera();
+    if (!ParlatoInterrotto())
+        SvuotaTastiera();
     for (const int secondi : secondiAiSuggerimenti) {
         if (auto tasto = TastoOFine(secondi, Comandi::SoloVelocita))
             return tasto;
@@ -292,12 +315,15 @@ void ParlaSenzaTasti(std::string_view righe)
     }
 }
 
-void RegolaVoce(const Tasto& tasto)
+bool RegolaVoce(const Tasto& tasto)
 {
     if (tasto == CtrlF5 || tasto == CtrlF6)
         CambiaVelocita(tasto == CtrlF5 ? -1 : 1);
     else if (tasto == CtrlMaiuscF5 || tasto == CtrlMaiuscF6)
         CambiaVolume(tasto == CtrlMaiuscF5 ? -1 : 1);
+    else
+        return false;
+    return true;
 }
 
 } // namespace zelto::redazi

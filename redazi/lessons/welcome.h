@@ -11,7 +11,7 @@ EsitoPasso Accoglienza();
 // Writes and says each line. A key is reproached and the line said again; Esc ends the program.
 void ParlaSenzaTasti(std::string_view righe);
 
-// Carries out the key if it is one of the four that set the speed and the volume.
-void RegolaVoce(const Tasto& tasto);
+// Carries out the key if it is one of the four that set the speed and the volume; whether it was.
+bool RegolaVoce(const Tasto& tasto);
 
 } // namespace zelto::redazi

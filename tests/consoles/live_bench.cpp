@@ -256,7 +256,8 @@ testing::AssertionResult LiveBench::Hears(std::string_view text, double since, s
     const auto deadline = std::chrono::steady_clock::now() + within;
     for (;; std::this_thread::sleep_for(100ms)) {
         const double now = Now();
-        const Heard heard = Record().Since(since);
+        const Heard all = Record();
+        const Heard heard = all.Since(since);
         const auto fault = [&](const std::string& what) {
             return testing::AssertionFailure()
                    << what << ", since " << Seconds(since) << " s. All that was heard:\n"
@@ -265,7 +266,8 @@ testing::AssertionResult LiveBench::Hears(std::string_view text, double since, s
         if (const auto cut = std::ranges::find(heard.stretches, "-", &HeardStretch::cause);
             cut != heard.stretches.end())
             return fault("\"" + cut->text + "\" was cut with no key pressed");
-        if (const double longest = heard.LongestSilence(since, now); longest > silence)
+        // A stretch that began a moment before `since` is still heard after it.
+        if (const double longest = all.LongestSilence(since, now); longest > silence)
             return fault("the voice was silent for " + std::to_string(longest) + " s");
         const bool whole = std::ranges::any_of(heard.stretches, [&](const HeardStretch& stretch) {
             return stretch.fate == HeardStretch::Fate::Whole && stretch.text.find(text) != std::string::npos;

@@ -32,6 +32,18 @@ TEST_F(Course, TheWelcomeLeadsStraightToTheMainMenuOnRequest)
     EXPECT_THAT(Run("expect Completa per principianti", fromMainMenu).Said(), Not(HasSubstr("Riprèsa")));
 }
 
+// The last words only repeat what the choice has said: a key over them is the answer that they ask for.
+TEST_F(Course, AKeyOverTheLastWordsOfTheChoiceMakesIt)
+{
+    for (const auto& [key, heard] :
+         {std::pair{"Space", "Prova a prémere il tasto: Alt."}, std::pair{"Ctrl+Esc", "menù principàle"}}) {
+        SCOPED_TRACE(key);
+        machine_.Remove(settingsFile);
+        machine_.Remove(progressFile);
+        Run("key Space\nduring Decìdi e premi.\nkey " + std::string(key) + "\nexpect " + heard);
+    }
+}
+
 TEST_F(Course, EscAloneAtTheFirstChoiceAsksBeforeItEndsTheRun)
 {
     machine_.Remove(settingsFile);
