@@ -106,7 +106,9 @@ void SpeechRecord::TakeEnded()
 
 void SpeechRecord::Stopped()
 {
-    const std::string cause = unanswered_.empty() ? std::string(noKey) : std::exchange(unanswered_, {});
+    // A key that cut one stretch may have been kept to cut the next ones too: it stays to blame until
+    // something is heard whole.
+    const std::string cause = unanswered_.empty() ? std::string(noKey) : unanswered_;
     for (const Stretch& stretch : stretches_) {
         if (stretch.begun)
             Write("cut " + Now() + ' ' + cause);

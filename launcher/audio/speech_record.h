@@ -51,7 +51,7 @@ private:
     std::deque<Stretch> stretches_; // given and not yet heard to their end, the one heard first
     std::size_t mixed_ = 0;
     std::optional<std::size_t> tonesSince_;
-    std::string unanswered_; // the latest key that no cut, and no stretch heard whole, has followed
+    std::string unanswered_; // the latest key that no stretch heard whole has followed
 };
 
 } // namespace zelto::launcher

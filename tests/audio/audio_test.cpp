@@ -229,7 +229,7 @@ TEST_F(Live, NothingOfALongStretchIsHeardAfterAStop)
 }
 
 // Each stretch begins where its sound does and ends or is cut where it stops, on the recording's clock; a cut
-// names the key that came before it.
+// names the key that came before it, until a stretch is heard whole.
 TEST_F(Live, BesideARecordingIsWrittenWhatWasHeardAndWhen)
 {
     const std::filesystem::path record = path.string() + ".txt";
@@ -242,6 +242,12 @@ TEST_F(Live, BesideARecordingIsWrittenWhatWasHeardAndWhen)
     while (audio->SpeechPosition() < 40U)
         std::this_thread::sleep_for(10ms);
     audio->StopSpeech();
+    audio->Say(sentence, {});
+    while (audio->SpeechPosition() == 0U)
+        std::this_thread::sleep_for(10ms);
+    audio->StopSpeech();
+    audio->Say("Buongiorno", {});
+    ASSERT_TRUE(Ends(*audio));
     audio->Say(sentence, {});
     while (audio->SpeechPosition() == 0U)
         std::this_thread::sleep_for(10ms);
@@ -261,8 +267,9 @@ TEST_F(Live, BesideARecordingIsWrittenWhatWasHeardAndWhen)
         heard.emplace_back(kind + rest.substr(0, rest.find(' ', 1)), at);
     }
     const std::vector<std::string> expected = {
-        "say Buongiorno", "ended",           "key Space", "say Attenziòne,", "cut Space",
-        "unheard Space",  "say Attenziòne,", "cut -",     "say Attenziòne,", "cut end"};
+        "say Buongiorno",  "ended",           "key Space",       "say Attenziòne,", "cut Space",
+        "unheard Space",   "say Attenziòne,", "cut Space",       "say Buongiorno",  "ended",
+        "say Attenziòne,", "cut -",           "say Attenziòne,", "cut end"};
     ASSERT_EQ(heard.size(), expected.size()) << test::ReadHostFile(record);
     for (std::size_t line = 0; line < heard.size(); ++line)
         EXPECT_EQ(heard[line].first, expected[line]) << test::ReadHostFile(record);
@@ -271,9 +278,9 @@ TEST_F(Live, BesideARecordingIsWrittenWhatWasHeardAndWhen)
     EXPECT_TRUE(sound.Between(0, heard[0].second).Silent());
     EXPECT_NEAR(sound.Between(0, heard[1].second + 0.02).Trimmed().Length(),
                 heard[1].second - heard[0].second, 0.05);
-    EXPECT_FALSE(sound.Between(heard[7].second - 0.1, heard[7].second).Silent());
-    EXPECT_TRUE(sound.Between(heard[7].second + 0.02, heard[8].second).Silent());
-    EXPECT_GT(heard[8].second - heard[7].second, 0.15);
+    EXPECT_FALSE(sound.Between(heard[11].second - 0.1, heard[11].second).Silent());
+    EXPECT_TRUE(sound.Between(heard[11].second + 0.02, heard[12].second).Silent());
+    EXPECT_GT(heard[12].second - heard[11].second, 0.15);
 }
 
 TEST_F(Live, AnOutputAtRestTakesNothingUntilASoundRousesIt)
