@@ -293,6 +293,12 @@ testing::AssertionResult LiveBench::Answers(std::string_view key, std::string_vi
                                             std::chrono::seconds within, double silence) const
 {
     AwaitQuiet();
+    return AnswersAtOnce(key, text, within, silence);
+}
+
+testing::AssertionResult LiveBench::AnswersAtOnce(std::string_view key, std::string_view text,
+                                                  std::chrono::seconds within, double silence) const
+{
     const double since = Now();
     Send(key);
     return Hears(text, since, within, silence);

@@ -117,6 +117,11 @@ public:
                                      std::chrono::seconds within = std::chrono::seconds(60),
                                      double silence = 4) const;
 
+    // The same with no wait for the voice to fall silent: as one who answers the moment it stops.
+    testing::AssertionResult AnswersAtOnce(std::string_view key, std::string_view text,
+                                           std::chrono::seconds within = std::chrono::seconds(60),
+                                           double silence = 4) const;
+
     // Answers each step in turn, up to the first that fails, which it names.
     testing::AssertionResult Walks(std::initializer_list<LiveStep> steps) const;
 

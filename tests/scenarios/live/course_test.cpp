@@ -44,26 +44,18 @@ TEST_P(TheCourse, TakesTheKeyTypedAsSoonAsTheWelcomeAndTheChoiceEnd)
 {
     const LiveBench bench({.console = GetParam()});
     ASSERT_TRUE(bench.Hears(endOfWelcome, 0));
-    const double since = bench.Now();
-    bench.Interrupt("Space");
-    ASSERT_TRUE(bench.Hears("Di nuòvo, benvenùto.", since));
-    ASSERT_TRUE(bench.Hears("premerài un altro tasto qualsìasi.", since));
-    bench.Interrupt("Space");
-    EXPECT_TRUE(bench.Hears("Prova a prémere il tasto: Alt.", since));
+    ASSERT_TRUE(bench.AnswersAtOnce("Space", "premerài un altro tasto qualsìasi."));
+    EXPECT_TRUE(bench.AnswersAtOnce("Space", "Prova a prémere il tasto: Alt."));
 }
 
 TEST_P(TheCourse, TakesTheKeyTypedAsSoonAsTheVoiceInstructionsEnd)
 {
     const LiveBench bench({.console = GetParam()});
     ASSERT_TRUE(bench.Hears(endOfWelcome, 0));
-    const double since = bench.Now();
-    ASSERT_TRUE(bench.Hears("ripètere le istruziòni, prèmi il tàsto: F 2, oppùre", since, 90s, 14));
-    const double again = bench.Now();
-    bench.Interrupt("F2");
-    ASSERT_TRUE(bench.Hears("Per diminuìre la velocità", again));
-    ASSERT_TRUE(bench.Hears("quéllo che ti ho detto, férmati", again));
-    bench.Interrupt("Enter");
-    EXPECT_TRUE(bench.Hears("Di nuòvo, benvenùto.", again));
+    ASSERT_TRUE(bench.Hears("ripètere le istruziòni, prèmi il tàsto: F 2, oppùre", bench.Now(), 90s, 14));
+    ASSERT_TRUE(bench.AnswersAtOnce("F2", "Per diminuìre la velocità"));
+    ASSERT_TRUE(bench.Hears("quéllo che ti ho detto, férmati", bench.Now()));
+    EXPECT_TRUE(bench.AnswersAtOnce("Enter", "Di nuòvo, benvenùto."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Consoles, TheCourse, bothConsoles, NameOfConsole);
