@@ -71,6 +71,12 @@ std::optional<Classe> ProvaRadice(const Ricerca& ricerca, int record, int lunghe
         return Classe::Sconosciuta;
     if ((paradigma == Paradigma::Abbreviazione && !ricerca.conPunto) || lunghezza < ricerca.radiceMinima)
         return std::nullopt;
+    // No paradigm's ending reaches this length, its pronouns included ("oniamoglielo" has 12 letters); only
+    // what follows the first word of an expression may. A long word that is no word would else be tried
+    // against every stem that begins it.
+    constexpr std::size_t desinenzaMassima = 16;
+    if (desinenza.size() > desinenzaMassima && paradigma != Paradigma::InizioLocuzione)
+        return std::nullopt;
 
     const Classe classe = paradigma == Paradigma::InizioLocuzione && !desinenza.empty()
                               ? Locuzione(ricerca, record, radice)

@@ -40,7 +40,12 @@ void AggiungiCandidati(std::vector<std::string>& candidati, std::string_view par
                        std::string_view alternative)
 {
     const bool inFondo = tratto.fine == Lunghezza(parola);
-    for (const std::string& alternativa : Dividi(RiduciSpazi(alternative), ' ')) {
+    while (!alternative.empty()) {
+        const std::size_t spazio = std::min(alternative.find(' '), alternative.size());
+        const std::string_view alternativa = alternative.substr(0, spazio);
+        alternative.remove_prefix(std::min(spazio + 1, alternative.size()));
+        if (alternativa.empty())
+            continue;
         if (alternativa == ogniLettera) {
             const Limiti ultimo{tratto.fine, tratto.fine};
             for (const char lettera : alfabeto + (inFondo ? vocaliAccentate : ""))
@@ -234,6 +239,15 @@ public:
     // wins outright, and those of several must beat it.
     void ProvaTutte(bool conDivisione)
     {
+        // A split is weighed before them: it takes few lookups, and those candidates that could not beat it
+        // are never looked up. Its score and a word's cannot be equal, the cost of a blank being none of a
+        // slip's.
+        if (conDivisione) {
+            const std::string divisa = DividiParole(lessico_.dizionario, parola_);
+            Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
+            interrotta_ = interrotta_ || !tastiInAttesa.empty();
+        }
+        candidati_.reserve(alfabeto.size() * (parola_.size() + 2) * 2);
         ProvaAccenti();
         ProvaMaiuscola();
         ProvaApostrofi();
@@ -256,10 +270,6 @@ public:
             const Candidato& candidato = candidati_[indice];
             if (provati_.insert(candidato.parola).second)
                 Valuta(candidato.parola, candidato.costo);
-        }
-        if (conDivisione && !interrotta_ && Stima(" ", costoSpazio) < punteggio_) {
-            const std::string divisa = DividiParole(lessico_.dizionario, parola_);
-            Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
         }
     }
 
@@ -393,9 +403,19 @@ private:
     // The score of a word of one piece; the best that one of several could have, were they the commonest.
     double Stima(std::string_view candidato, double costo) const
     {
-        const bool unaParola = candidato.find_first_of(" '") == std::string_view::npos;
-        return pesoUnita * costo -
-               (unaParola ? std::log1p(lessico_.frequenze.Conto(FormaNormale(candidato))) : premioMassimo_);
+        const bool unaParola = std::ranges::none_of(candidato, [](char c) { return c == ' ' || c == '\''; });
+        return pesoUnita * costo - (unaParola ? std::log1p(Frequenza(candidato)) : premioMassimo_);
+    }
+
+    // Most candidates are already written as the dictionary spells them, and need no copy.
+    int Frequenza(std::string_view parola) const
+    {
+        const bool normale = !parola.ends_with('\'') && std::ranges::all_of(parola, [](char carattere) {
+            return Minuscola(carattere) == carattere && !Contiene("ÀÈÉÌÒÙ"_it, carattere);
+        });
+        if (normale)
+            return lessico_.frequenze.Conto(parola);
+        return lessico_.frequenze.Conto(FormaNormale(parola));
     }
 
     // One letter is too common a word to be taken for what a longer one meant.
@@ -440,7 +460,7 @@ private:
             // Looks are no judge here: "installato" and "password" would fail them.
             if (!ParolaScritta(lessico_.dizionario, parola))
                 return std::nullopt;
-            const int questo = lessico_.frequenze.Conto(FormaNormale(parola));
+            const int questo = Frequenza(parola);
             conto = std::min(conto.value_or(questo), questo);
         }
         return conto;
