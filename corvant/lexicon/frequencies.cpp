@@ -39,6 +39,14 @@ std::uint64_t Posto(std::uint32_t hash, std::size_t record)
     return (std::uint64_t{hash} << 32U) | (record + 1);
 }
 
+// A filter of 32 KB, which stays in the cache, of about ten bits for each form of the prose.
+constexpr std::uint32_t bitFiltro = 18;
+
+std::uint32_t BitDi(std::uint32_t hash)
+{
+    return hash >> (32 - bitFiltro);
+}
+
 } // namespace
 
 std::string_view FrequenzeParole::Forma(std::size_t record) const
@@ -64,9 +72,11 @@ void FrequenzeParole::Indicizza() const
     while (posti < 2 * records)
         posti *= 2;
     indice_.assign(posti, 0);
+    filtro_.assign((std::size_t{1} << bitFiltro) / 64, 0);
     for (std::size_t record = 0; record < records; ++record) {
         const std::string_view forma = Forma(record);
         const std::uint32_t hash = Hash(forma);
+        filtro_[BitDi(hash) / 64] |= std::uint64_t{1} << (BitDi(hash) % 64);
         // Of a form written twice, the first record counts.
         std::size_t posto = hash & (posti - 1);
         while (indice_[posto] != 0 &&
@@ -82,6 +92,8 @@ int FrequenzeParole::Conto(std::string_view parola) const
     if (indice_.empty())
         Indicizza();
     const std::uint32_t hash = Hash(parola);
+    if ((filtro_[BitDi(hash) / 64] >> (BitDi(hash) % 64) & 1U) == 0)
+        return 0;
     for (std::size_t posto = hash & (indice_.size() - 1); indice_[posto] != 0;
          posto = (posto + 1) & (indice_.size() - 1)) {
         const std::size_t record = (indice_[posto] & 0xFFFFFFFFU) - 1;

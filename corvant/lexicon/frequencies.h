@@ -44,8 +44,10 @@ private:
     std::shared_ptr<const void> custode_;
     mutable std::optional<int> massimo_; // read only when a suggestion is asked for
     // Likewise. Open addressing: each slot holds a form's hash above its record's number plus one, 0 when it
-    // is free, so that a form that is not there, as most that are asked about, costs one read of the table.
+    // is free. Most forms that are asked about are not there, and the bit of their hash in the small filter
+    // tells so before the table is read.
     mutable std::vector<std::uint64_t> indice_;
+    mutable std::vector<std::uint64_t> filtro_;
 };
 
 } // namespace zelto::corvant

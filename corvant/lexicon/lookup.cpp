@@ -2,6 +2,7 @@
 
 #include "corvant/lexicon/endings.h"
 #include "corvant/lexicon/numerals.h"
+#include "lib/text/accents.h"
 #include "lib/text/strings.h"
 
 #include <algorithm>
@@ -71,11 +72,13 @@ std::optional<Classe> ProvaRadice(const Ricerca& ricerca, int record, int lunghe
         return Classe::Sconosciuta;
     if ((paradigma == Paradigma::Abbreviazione && !ricerca.conPunto) || lunghezza < ricerca.radiceMinima)
         return std::nullopt;
-    // No paradigm's ending reaches this length, its pronouns included ("oniamoglielo" has 12 letters); only
-    // what follows the first word of an expression may. A long word that is no word would else be tried
-    // against every stem that begins it.
+    // No paradigm's ending reaches this length, its pronouns included ("oniamoglielo" has 12 letters), nor
+    // holds anything but letters; only what follows the first word of an expression may. A word that is none,
+    // as most that a suggestion asks about, would else be tried against every stem that begins it.
     constexpr std::size_t desinenzaMassima = 16;
-    if (desinenza.size() > desinenzaMassima && paradigma != Paradigma::InizioLocuzione)
+    const auto lettera = [](char carattere) { return LetteraAscii(carattere) || SenzaAccento(carattere); };
+    if (paradigma != Paradigma::InizioLocuzione &&
+        (desinenza.size() > desinenzaMassima || !std::ranges::all_of(desinenza, lettera)))
         return std::nullopt;
 
     const Classe classe = paradigma == Paradigma::InizioLocuzione && !desinenza.empty()
