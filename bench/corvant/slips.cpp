@@ -409,9 +409,9 @@ void Compare(bool misses)
     std::cout << "a suggestion: " << std::setprecision(3) << ourShare << " ms, the earlier search "
               << earlierShare << " ms, reference " << referenceShare << " ms; " << std::setprecision(2)
               << ourShare / earlierShare << " times the earlier search's, at most 2"
-              << Verdict(ourShare <= 2 * earlierShare) << "; " << ourShare / referenceShare
-              << " times the reference's, at most 0.1" << Verdict(ourShare <= referenceShare / 10)
-              << std::endl;
+              << Verdict(ourShare <= 2 * earlierShare) << "; " << std::setprecision(4)
+              << ourShare / referenceShare << " times the reference's, at most 0.1"
+              << Verdict(ourShare <= referenceShare / 10) << std::endl;
 }
 
 } // namespace
