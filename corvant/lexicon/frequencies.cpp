@@ -39,6 +39,16 @@ std::uint64_t Posto(std::uint32_t hash, std::size_t record)
     return (std::uint64_t{hash} << 32U) | (record + 1);
 }
 
+std::uint32_t HashDi(std::uint64_t posto)
+{
+    return static_cast<std::uint32_t>(posto >> 32U);
+}
+
+std::size_t RecordDi(std::uint64_t posto)
+{
+    return static_cast<std::size_t>(posto & 0xFFFFFFFFU) - 1;
+}
+
 // A filter of 32 KB, which stays in the cache, of about ten bits for each form of the prose.
 constexpr std::uint32_t bitFiltro = 18;
 
@@ -80,7 +90,7 @@ void FrequenzeParole::Indicizza() const
         // Of a form written twice, the first record counts.
         std::size_t posto = hash & (posti - 1);
         while (indice_[posto] != 0 &&
-               (indice_[posto] >> 32U != hash || Forma((indice_[posto] & 0xFFFFFFFFU) - 1) != forma))
+               (HashDi(indice_[posto]) != hash || Forma(RecordDi(indice_[posto])) != forma))
             posto = (posto + 1) & (posti - 1);
         if (indice_[posto] == 0)
             indice_[posto] = Posto(hash, record);
@@ -96,8 +106,8 @@ int FrequenzeParole::Conto(std::string_view parola) const
         return 0;
     for (std::size_t posto = hash & (indice_.size() - 1); indice_[posto] != 0;
          posto = (posto + 1) & (indice_.size() - 1)) {
-        const std::size_t record = (indice_[posto] & 0xFFFFFFFFU) - 1;
-        if (indice_[posto] >> 32U == hash && Forma(record) == parola)
+        const std::size_t record = RecordDi(indice_[posto]);
+        if (HashDi(indice_[posto]) == hash && Forma(record) == parola)
             return ContoDi(contenuto_.substr(record * dimensione, dimensione));
     }
     return 0;
