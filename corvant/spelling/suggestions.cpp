@@ -415,7 +415,8 @@ private:
     // The score of a word of one piece; the best that one of several could have, were they the commonest.
     double Stima(std::string_view candidato, double costo) const
     {
-        const bool unaParola = std::ranges::none_of(candidato, [](char c) { return c == ' ' || c == '\''; });
+        const bool unaParola = std::ranges::none_of(
+            candidato, [](char carattere) { return carattere == ' ' || carattere == '\''; });
         return pesoUnita * costo - (unaParola ? std::log1p(Frequenza(candidato)) : premioMassimo_);
     }
 
