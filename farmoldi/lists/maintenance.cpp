@@ -169,7 +169,8 @@ Menu MenuManutenzione(const Lista& lista, const TabellaMenu<Manutenzione>& voci)
     Menu menu = {
         .titolo = "manutenzione " + DellaLista(lista),
         .voci = voci.Voci(),
-        .funzioniLocali = {{"5: Ricostruzione indici␂Da usare in caso di malfunzionamento"_it}},
+        .funzioniLocali = {{{CodiceTasto::F5,
+                             "Ricostruzione indici␂Da usare in caso di malfunzionamento"_it}}},
     };
     if (lista.Vuota()) {
         for (const Manutenzione voce : {Manutenzione::Modifica, Manutenzione::Controllo})

@@ -43,9 +43,11 @@ EsitoDomanda ChiediSeSalvare(int slot, bool conTitolo, bool conTutti)
                  (conTitolo || testi.NumeroTesti() > 1 ? ": " + testo.titoloTesto : ""),
         .conEsc = true,
         .conTutti = conTutti && altriInSospeso,
-        .funzioniLocali = {{"9: Salvàre con altro nome␂Il testo, con le modifiche che vi sono state fatte, "
-                            "sarà salvato su un altro ≡file, da scègliere. Il ≡file originàle: ≡≡"_it +
-                            testo.nomeFile + "≡, rimarrà come era prima di aver fatto le modifiche"_it}},
+        .funzioniLocali = {{{CodiceTasto::F9,
+                             "Salvàre con altro nome␂Il testo, con le modifiche che vi sono state fatte, "
+                             "sarà salvato su un altro ≡file, da scègliere. Il ≡file originàle: ≡≡"_it +
+                                 testo.nomeFile +
+                                 "≡, rimarrà come era prima di aver fatto le modifiche"_it}}},
     });
 }
 

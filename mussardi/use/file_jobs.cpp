@@ -53,7 +53,7 @@ EsitoMenu MenuTipoFile(const TestoCaricato& testo)
     Parla("Tipo di ≡file:"_it);
     Menu menu{.titolo = "tipi di ≡file per: ≡≡"_it + testo.nomeFile,
               .scelta = VoceDelTipo(testo.tipoTesto, testo.larghezzaRiga),
-              .funzioniLocali = {{"5: Riconosciménto automàtico"_it}}};
+              .funzioniLocali = {{{CodiceTasto::F5, "Riconosciménto automàtico"_it}}}};
     for (;;) {
         EsitoMenu esito = MenuDaFile("TIPOFILE", menu);
         if (esito.tasto != CodiceTasto::F5)
