@@ -38,6 +38,7 @@ std::optional<DosError> RimuoviProtetto(std::string_view percorso, Rimozione rim
     if (ImpostaAttributi(percorso, {}).Error() == DosError::Critical)
         return std::nullopt;
     const auto errore = Rimuovi(percorso, rimozione);
+    // The mark goes back as far as it can; the caller tells why the removal failed.
     if (errore != DosError::None)
         std::ignore = platform::SetAttributes(percorso, {.readOnly = true});
     return errore;

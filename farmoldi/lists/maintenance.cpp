@@ -106,7 +106,7 @@ void ModificaVoce(Lista& lista)
     }
 
     if (operazione == Operazione::Titolo)
-        std::ignore = ImmettiTitolo(lista, numero);
+        std::ignore = ImmettiTitolo(lista, numero); // a failure has been told
     else if (operazione == Operazione::Associa)
         Associa(lista, numero);
     else if (operazione == Operazione::Sposta)
@@ -206,7 +206,7 @@ void ManutenzioneLista(Genere genere)
         } else if (voce == Manutenzione::Ritorno) { // chosen by a macro, which does not turn it into Esc
             return;
         } else if (const auto percorso = SceltaFile({.genere = genere})) {
-            std::ignore = NuovaVoce(lista, *percorso);
+            std::ignore = NuovaVoce(lista, *percorso); // a failure has been told
         }
     }
 }

@@ -118,6 +118,7 @@ Esito Scorri(TestoCaricato& testo, Scansione& scansione, int inizio)
 Esito IndicizzaCorpo(TestoCaricato& testo, int inizio)
 {
     const auto scansione = NuovaScansione(testo, inizio);
+    // The anchors are written anew as the text is indexed.
     if (testo.tipoTesto == TipoTesto::Html)
         std::ignore = platform::DeleteFile(FileAncore(testi.testoCorrente));
     else

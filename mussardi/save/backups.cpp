@@ -15,6 +15,7 @@ void CancellaCopieScadute()
         if (testo.modifichePendenti != 0)
             continue;
         CancellaCopiaTesto(slot);
+        // Only a text whose index entries are at work reads this backup.
         if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
             std::ignore = platform::DeleteFile(FileCopiaIndice(slot));
     }

@@ -116,6 +116,8 @@ void ChiediConversione()
 
 void ConvertiRitorna()
 {
+    // The caller has deleted it before and sends only a file that is not empty; a file just made and closed
+    // here stays only if another program holds it.
     if (!EsportaInAscii())
         std::ignore = platform::DeleteFile(FileAusilio());
 }
