@@ -44,26 +44,22 @@ BEGIN {
     floor["screen"] = floor["speech"] = floor["input"] = 3
     floor["menu"] = floor["field"] = 4
     # Files that stand on another floor than their folder's: the key codes, which are plain numbers that
-    # the bit masks of libasm/ name too; the start and the chain, which wait for keys and speak; the file
-    # operations that speak; the loaded texts, which ask and tell.
+    # the bit masks of libasm/ name too; the chain, which waits for keys and speaks; the hook slots that
+    # the talking core calls; the settings, which tell when they could not be saved; the file operations
+    # that speak, among them the blocks of a file, which explain too many open files, and the file types,
+    # read through them; the dialogs' hook slots and the start, which sets every slot; the loaded texts,
+    # which ask and tell.
     split("lib/input/key_code", on_floor_1)
-    split("lib/frame/start_up lib/frame/chain lib/files/file_helpers lib/files/file_messages " \
-          "lib/files/spoken_paths", on_floor_3)
-    split("lib/text/loaded_texts lib/text/paragraphs lib/text/work_files lib/text/zone", on_floor_4)
+    split("lib/frame/chain lib/frame/hooks lib/frame/settings lib/files/blocks lib/files/file_type " \
+          "lib/files/file_helpers lib/files/file_messages lib/files/spoken_paths", on_floor_3)
+    split("lib/frame/dialog_hooks lib/frame/start_up lib/text/loaded_texts lib/text/paragraphs " \
+          "lib/text/work_files lib/text/zone", on_floor_4)
     for (i in on_floor_1)
         own_floor[on_floor_1[i]] = 1
     for (i in on_floor_3)
         own_floor[on_floor_3[i]] = 3
     for (i in on_floor_4)
         own_floor[on_floor_4[i]] = 4
-
-    # Files that still reach above their floor: the hook slots, which name the dialogs' types and bodies
-    # and are called from every floor; settings.cpp, which tells when the settings could not be saved;
-    # the blocks of a file, which tell of a failed read; the global commands, which open the key lists.
-    # No file joins this list.
-    split("lib/frame/hooks lib/frame/settings lib/files/blocks lib/input/global_commands", above)
-    for (i in above)
-        reaches_up[above[i]] = 1
 }
 
 /^#include / {
@@ -81,8 +77,7 @@ BEGIN {
         else if (from == "program" && layer(header) == "program" && program(header) != program(FILENAME) &&
                  !(FILENAME ~ /^standins\// && header ~ /^zavaro\/store\//))
             refuse("a program reaches another only through the hand-over")
-        else if (from == "lib" && layer(header) == "lib" && floor_of(header) > floor_of(FILENAME) &&
-                 !(stem(FILENAME) in reaches_up))
+        else if (from == "lib" && layer(header) == "lib" && floor_of(header) > floor_of(FILENAME))
             refuse("above this floor of lib/")
     } else if (portable && !(FILENAME ~ /^players\// && header ~ /^(fluidsynth|dlfcn|adplug)/)) {
         if (header !~ /^[a-z_]+$/ || header ~ /^(filesystem|fstream|iostream|ctime|csignal|thread|future)$/)

@@ -89,7 +89,7 @@ void Servi(std::string& argomento)
 void PrincipaleCorvant()
 {
     AvviaProgramma(programma::corvant,
-                   {.PronunciaParola = PronunciaParola, .CorreggiTesto = CorreggiNelCampo});
+                   {.nucleo = {.PronunciaParola = PronunciaParola, .CorreggiTesto = CorreggiNelCampo}});
     Servi(consegna.argomentoConsegna);
     TornaAlChiamante();
 }

@@ -145,11 +145,10 @@ VoceMenu VoceDaFile(int indice, TipoLista tipo)
 
 Agganci AgganciPropri()
 {
-    return {.PronunciaParola = PronunciaParola,
-            .CorreggiTesto = [](std::string_view testo) { return std::string(testo); },
-            .ValidaCampo = ValidaCampo,
-            .SelezionaVoci = SelezionaVoci,
-            .VoceDaFile = VoceDaFile};
+    return {
+        .nucleo = {.PronunciaParola = PronunciaParola,
+                   .CorreggiTesto = [](std::string_view testo) { return std::string(testo); }},
+        .dialoghi = {.ValidaCampo = ValidaCampo, .SelezionaVoci = SelezionaVoci, .VoceDaFile = VoceDaFile}};
 }
 
 } // namespace zelto::farmoldi

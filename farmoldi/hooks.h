@@ -1,7 +1,7 @@
 // What FARMOLDI puts in the library's hook slots.
 #pragma once
 
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 
 namespace zelto::farmoldi {
 

@@ -169,7 +169,7 @@ bool FileRiscritto(int codice)
 void PrincipaleMussardi()
 {
     AvviaProgramma(programma::mussardi,
-                   {.PronunciaParola = PronunciaParola, .AttributiZavaro = AttributiZavaro});
+                   {.nucleo = {.PronunciaParola = PronunciaParola, .AttributiZavaro = AttributiZavaro}});
 
     if (consegna.codiceConsegna == rispostaUnione)
         Rispondi(RispostaUnione(consegna.argomentoConsegna) ? rispostaUnione : nuoviTesti);

@@ -2,8 +2,8 @@
 
 #include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/folders.h"
-#include "lib/frame/hooks.h"
 #include "lib/libasm/text_search.h"
 #include "lib/menu/question.h"
 #include "lib/screen/messages.h"
@@ -70,7 +70,7 @@ std::optional<RichiestaRicerca> ChiediChiave(OpzioniRicerca& opzioni)
                 .storico = storicoRicerca,
                 .funzioniLocali = FunzioniDellaChiave()};
     for (;;) {
-        const EsitoCampo esito = agganci.ChiediCampo(campo);
+        const EsitoCampo esito = agganciDialoghi.ChiediCampo(campo);
         campo.valore = esito.valore;
         if (esito.tasto == Esc)
             return std::nullopt;

@@ -129,9 +129,8 @@ int PrimoPasso()
 
 void PrincipaleRedazi()
 {
-    const Agganci propri{.PronunciaParola = PronunciaParola,
-                         .ComandoEsercizio = ComandoEsercizio,
-                         .CopiaAppunti = [](std::string_view) {}};
+    const Agganci propri{.nucleo = {.PronunciaParola = PronunciaParola, .ComandoEsercizio = ComandoEsercizio},
+                         .dialoghi = {.CopiaAppunti = [](std::string_view) {}}};
     ImpostaCartelle();
     const bool primoAvvio = !ConfigSalvata();
     (primoAvvio ? PrimoAvvio : AvviaProgramma)(programma::redazi, propri);

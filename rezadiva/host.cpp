@@ -95,7 +95,7 @@ void MenuRezadivao()
 
 void PrincipaleRezadiva()
 {
-    AvviaProgramma(programma::rezadiva, {.LeggiVoce = VoceStrada});
+    AvviaProgramma(programma::rezadiva, {.dialoghi = {.LeggiVoce = VoceStrada}});
 
     const std::string indirizzo = consegna.argomentoConsegna;
     if (consegna.codiceConsegna == codice::rezadiva::completaIndirizzo)

@@ -85,7 +85,8 @@ void Servi(Rubrica& rubrica, int richiesta)
 
 void AvviaTolverna()
 {
-    AvviaProgramma(programmaRubrica, {.PronunciaParola = PronunciaParola, .LeggiVoce = LeggiVoce});
+    AvviaProgramma(programmaRubrica,
+                   {.nucleo = {.PronunciaParola = PronunciaParola}, .dialoghi = {.LeggiVoce = LeggiVoce}});
 }
 
 void PrincipaleTolverna()

@@ -89,7 +89,7 @@ std::string Rispondi(int richiesta, std::string argomento)
 void PrincipaleVuvoved()
 {
     Agganci propri = AgganciSenzaFile();
-    propri.PronunciaParola = PronunciaParola;
+    propri.nucleo.PronunciaParola = PronunciaParola;
     AvviaProgramma(programma::vuvoved, propri);
 
     consegna.argomentoConsegna = Rispondi(consegna.codiceConsegna, consegna.argomentoConsegna);

@@ -129,7 +129,7 @@ bool ValidaCampo(std::string& valore, std::string_view tipo, int& posizione)
     else if (tipo == tipoNome::percorsoConJolly)
         valido = ControlloPercorso(valore, tipoNome::fileConJolly);
     else if (tipo == tipoNome::titolo)
-        valore = agganci.CorreggiTesto(valore);
+        valore = agganciNucleo.CorreggiTesto(valore);
 
     if (!valido) {
         Parla("Inizio campo.");

@@ -4,7 +4,7 @@
 #include "lib/field/editor.h"
 #include "lib/field/word_commands.h"
 #include "lib/frame/chain.h"
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/settings.h"
 #include "lib/menu/key_box.h"
 #include "lib/menu/key_lists.h"
@@ -41,7 +41,7 @@ Uscita Lascia(Stato& stato, const Tasto& tasto)
     // The echo has just said a value of one character.
     if (stato.modificato && !(EcoAttivo() && Rifila(stato.valore).size() < 2))
         ParlaValore(stato);
-    if (!agganci.ValidaCampo(stato.valore, stato.campo.descrittore.tipo, stato.posizione))
+    if (!agganciDialoghi.ValidaCampo(stato.valore, stato.campo.descrittore.tipo, stato.posizione))
         return resta;
 
     if (tasto.Confermato() && !stato.campo.storico.empty()) {

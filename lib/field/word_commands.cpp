@@ -1,6 +1,8 @@
 #include "lib/field/word_commands.h"
 
+#include "lib/field/field.h"
 #include "lib/frame/hooks.h"
+#include "lib/menu/menu_file.h"
 #include "lib/menu/table.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
@@ -93,7 +95,7 @@ std::optional<std::string> NuovaParola(std::string_view parola, ComandoParola co
     case ComandoParola::Ripeti:
         return Ripeti(parola);
     case ComandoParola::Correggi:
-        return agganci.CorreggiTesto(parola);
+        return agganciNucleo.CorreggiTesto(parola);
     case ComandoParola::Sostituisci:
         return Sostituta(parola);
     case ComandoParola::Trasforma:

@@ -44,7 +44,7 @@ EsitoFile CopiaTratto(const File& sorgente, TrattoFile tratto, File& destinazion
         if (const Status scritto = destinazione.Write(posizione + copiati - 1, *blocco); !scritto)
             return ScritturaFallita(scritto.Error(), nomeDestinazione);
         copiati += Lunghezza(*blocco);
-        agganci.AvanzamentoCopia(copiati, totale);
+        agganciNucleo.AvanzamentoCopia(copiati, totale);
     }
     // A copy with today's date is still a good copy.
     if (tuttoIlResto && tratto.inizio == 1 && posizione == 1)

@@ -5,10 +5,10 @@
 #include "lib/frame/folders.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/settings.h"
-#include "lib/frame/start_up.h"
 #include "lib/input/keyboard.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/device.h"
+#include "platform/folder.h"
 #include "platform/process.h"
 
 #include <algorithm>

@@ -9,10 +9,14 @@
 #include "lib/frame/hand_over.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zelto {
+
+// The running program's name, which its callees return to.
+inline std::string programmaCorrente;
 
 // The chain's entry for the place where a child run began.
 inline constexpr std::string_view confineFiglio = "SWAP";

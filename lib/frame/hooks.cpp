@@ -17,10 +17,4 @@ std::string CercaPronuncia(std::string_view parola, std::initializer_list<Pronun
     return trovata == tabella.end() ? std::string() : std::string(trovata->suono);
 }
 
-Agganci AgganciSenzaFile()
-{
-    return {.NomeFileParlato = [](std::string_view percorso) { return std::string(percorso); },
-            .DettaglioFile = [](std::string_view) { return std::string(); }};
-}
-
 } // namespace zelto

@@ -1,14 +1,14 @@
 // The hook slots: the only way in which the library reaches a program's own code. A program names the
-// bodies that are its own when it starts; the other slots keep these defaults.
+// bodies that are its own when it starts; the other slots keep these defaults. Here are the slots that the
+// talking core calls; the dialogs' own are a floor above, in dialog_hooks.h.
 #pragma once
 
-#include "lib/field/field.h"
-#include "lib/field/history.h"
 #include "lib/files/spoken_paths.h"
-#include "lib/menu/marks.h"
-#include "lib/menu/menu_file.h"
+#include "lib/input/key_code.h"
 #include "lib/text/attributes.h"
 #include "platform/clock.h"
+
+#include <initializer_list>
 
 namespace zelto {
 
@@ -23,7 +23,7 @@ struct Pronuncia {
 // For the bodies of PronunciaParola, which are all short tables.
 std::string CercaPronuncia(std::string_view parola, std::initializer_list<Pronuncia> tabella);
 
-struct Agganci {
+struct AgganciNucleo {
     // The respelling of a foreign word; empty when the program has none.
     std::string (*PronunciaParola)(std::string_view parola) = [](std::string_view) { return std::string(); };
 
@@ -40,23 +40,9 @@ struct Agganci {
 
     std::string (*NomeFileParlato)(std::string_view percorso) = zelto::NomeFileParlato;
     std::string (*CorreggiTesto)(std::string_view testo) = CorreggiConCorvant;
-
-    // May correct the value and move the cursor. A body that refuses says why.
-    bool (*ValidaCampo)(std::string& valore, std::string_view tipo,
-                        int& posizione) = [](std::string&, std::string_view, int&) { return true; };
-
     void (*AvanzamentoCopia)(int copiati, int totale) = [](int, int) {};
-    void (*SelezionaVoci)(const Selezione& selezione, MarcheMenu& marche) = zelto::SelezionaVoci;
-    void (*CopiaAppunti)(std::string_view testo) = zelto::CopiaAppunti;
-    std::string (*DettaglioFile)(std::string_view dettaglio) = zelto::DettaglioFile;
-    VoceMenu (*LeggiVoce)(std::span<const VoceMenu> voci, int indice, TipoLista tipo) = zelto::LeggiVoce;
-    VoceMenu (*VoceDaFile)(int indice, TipoLista tipo) = zelto::VoceDaFile;
-    EsitoCampo (*ChiediCampo)(const Campo& campo) = EditaCampo;
 };
 
-inline Agganci agganci;
-
-// For a program that lists no files: their names are spoken as they stand, and they have no details.
-Agganci AgganciSenzaFile();
+inline AgganciNucleo agganciNucleo;
 
 } // namespace zelto

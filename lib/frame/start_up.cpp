@@ -1,10 +1,13 @@
 #include "lib/frame/start_up.h"
 
+#include "lib/frame/chain.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/hand_over.h"
 #include "lib/frame/settings.h"
+#include "lib/input/global_commands.h"
 #include "lib/input/keyboard.h"
 #include "lib/libasm/disk.h"
+#include "lib/menu/key_lists.h"
 #include "lib/screen/screen_stack.h"
 #include "lib/speech/device.h"
 #include "lib/text/strings.h"
@@ -27,7 +30,9 @@ void RichiediLanciatore()
 void Prepara(std::string_view nome, const Agganci& propri)
 {
     programmaCorrente = nome;
-    agganci = propri;
+    agganciNucleo = propri.nucleo;
+    agganciDialoghi = propri.dialoghi;
+    ElencoTastiFissi = [] { MenuTastiFissi(); };
     RichiediLanciatore();
     RiprendiTasti();
     std::atexit(ConsegnaTasti);

@@ -1,11 +1,9 @@
 // What every program does before it looks at its request.
 #pragma once
 
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 
 namespace zelto {
-
-inline std::string programmaCorrente;
 
 // Ends the program unless the launcher started it; then loads the settings and starts the voice.
 void AvviaProgramma(std::string_view nome, const Agganci& propri = {});

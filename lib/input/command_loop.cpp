@@ -1,10 +1,11 @@
 #include "lib/input/command_loop.h"
 
+#include "lib/frame/chain.h"
 #include "lib/frame/codes.h"
 #include "lib/frame/hand_over.h"
+#include "lib/frame/hooks.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/settings.h"
-#include "lib/frame/start_up.h"
 #include "lib/input/global_commands.h"
 #include "lib/input/raw_keys.h"
 #include "lib/input/time_signals.h"
@@ -85,7 +86,7 @@ CodiceTasto ConFrecceAttive(CodiceTasto codice)
 std::optional<Tasto> TastoImposto()
 {
     if (indiceEsercizio != 0)
-        return agganci.ComandoEsercizio();
+        return agganciNucleo.ComandoEsercizio();
     if (consegna.uscitaTotale)
         return Tasto{Esc};
     return std::nullopt;
@@ -149,7 +150,7 @@ private:
         if (SequenzaFinita() || AnnunciaBlocco())
             return std::nullopt;
 
-        agganci.AttesaComando(platform::Now() - inizio_);
+        agganciNucleo.AttesaComando(platform::Now() - inizio_);
         if (!IngressoInAttesa())
             platform::Wait({.deadline = ProssimoControllo()});
         return std::nullopt;

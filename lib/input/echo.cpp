@@ -76,7 +76,7 @@ Scritto EcoScrittura(const Battuta& battuta)
     // A word that blanks already follow was checked at the first of them, and replacing it would eat them.
     const bool appenaFinita = !parola.empty() && limiti.fine == battuta.posizione - 1;
     if (battuta.correzione && carattere != '.' && appenaFinita)
-        return {agganci.CorreggiTesto(parola + carattere), limiti.inizio};
+        return {agganciNucleo.CorreggiTesto(parola + carattere), limiti.inizio};
     return scritto;
 }
 

@@ -2,12 +2,10 @@
 
 #include "lib/frame/chain.h"
 #include "lib/frame/settings.h"
-#include "lib/frame/start_up.h"
 #include "lib/input/help_context.h"
 #include "lib/input/macro.h"
 #include "lib/input/time_signals.h"
 #include "lib/libasm/bits.h"
-#include "lib/menu/key_lists.h"
 #include "lib/screen/messages.h"
 
 namespace zelto {
@@ -40,7 +38,7 @@ bool PortaAltrove(CodiceTasto comando)
         ChiediServizio(codice::vuvoved::sceltaGuida, contestoAiuto);
         return true;
     case CtrlF2:
-        MenuTastiFissi();
+        ElencoTastiFissi();
         return true;
     case CtrlF3:
         ChiediServizio(codice::vuvoved::livelloAssistenza);

@@ -12,6 +12,10 @@ enum class EsitoComando {
     Macro,    // playback begins
 };
 
+// Ctrl+F2's list of the keys that mean the same everywhere, which is a menu, a floor above: the program's
+// start sets it.
+inline void (*ElencoTastiFissi)() = [] {};
+
 EsitoComando EseguiComandoGlobale(CodiceTasto comando, bool maiusc, Comandi ammessi);
 
 } // namespace zelto

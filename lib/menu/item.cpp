@@ -1,6 +1,6 @@
 #include "lib/menu/item.h"
 
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/speech/names.h"
 #include "lib/text/strings.h"
 
@@ -164,7 +164,7 @@ std::string TestoConTasto(const VoceMenu& voce)
 
 VoceMenu CampiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo)
 {
-    VoceMenu voce = agganci.LeggiVoce(voci, indice, tipo);
+    VoceMenu voce = agganciDialoghi.LeggiVoce(voci, indice, tipo);
     if (!voce.tipo)
         voce.tipo = tipo;
     return voce;

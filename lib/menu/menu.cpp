@@ -1,7 +1,7 @@
 #include "lib/menu/menu.h"
 
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/hand_over.h"
-#include "lib/frame/hooks.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
@@ -29,7 +29,7 @@ EsitoMenu Esito(const MenuAperto& aperto, const Tasto& tasto)
     EsitoMenu esito{
         .tasto = tasto, .scelta = aperto.scelta, .marche = aperto.marche, .misura = aperto.misura};
     if (!tasto.Annullato() && aperto.scelta >= 1 && aperto.scelta <= aperto.NumeroVoci())
-        esito.voce = agganci.LeggiVoce(aperto.menu.voci, aperto.scelta, aperto.menu.tipo);
+        esito.voce = agganciDialoghi.LeggiVoce(aperto.menu.voci, aperto.scelta, aperto.menu.tipo);
     return esito;
 }
 

@@ -2,8 +2,8 @@
 
 #include "lib/files/blocks.h"
 #include "lib/files/record.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/folders.h"
-#include "lib/frame/hooks.h"
 
 #include <utility>
 
@@ -129,7 +129,8 @@ SorgenteVoci::~SorgenteVoci()
 
 VoceMenu LeggiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo)
 {
-    return indice >= 1 && indice <= std::ssize(voci) ? voci[indice - 1] : agganci.VoceDaFile(indice, tipo);
+    return indice >= 1 && indice <= std::ssize(voci) ? voci[indice - 1]
+                                                     : agganciDialoghi.VoceDaFile(indice, tipo);
 }
 
 VoceMenu VoceDaFile(int indice, TipoLista tipo)

@@ -1,4 +1,4 @@
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/timing.h"
 #include "lib/menu/key_box.h"
 #include "lib/menu/open_menu.h"
@@ -67,7 +67,7 @@ void CopiaVoce(const MenuAperto& aperto)
         MessaggioErrore("Questo è il menù appunti. Non puoi copiarlo."_it);
         return;
     }
-    agganci.CopiaAppunti(aperto.Corrente().testo);
+    agganciDialoghi.CopiaAppunti(aperto.Corrente().testo);
     Messaggio("Copiàto"_it);
 }
 

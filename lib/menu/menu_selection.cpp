@@ -1,4 +1,4 @@
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/menu/open_menu.h"
 #include "lib/screen/messages.h"
 #include "lib/speech/signals.h"
@@ -20,12 +20,12 @@ void MarcaCorrente(MenuAperto& aperto, bool seleziona)
 
 void MarcaMolte(MenuAperto& aperto, bool seleziona)
 {
-    agganci.SelezionaVoci({.seleziona = seleziona,
-                           .dallaCorrente = aperto.conMaiusc,
-                           .corrente = aperto.scelta,
-                           .voci = aperto.menu.voci,
-                           .tipo = aperto.menu.tipo},
-                          aperto.marche);
+    agganciDialoghi.SelezionaVoci({.seleziona = seleziona,
+                                   .dallaCorrente = aperto.conMaiusc,
+                                   .corrente = aperto.scelta,
+                                   .voci = aperto.menu.voci,
+                                   .tipo = aperto.menu.tipo},
+                                  aperto.marche);
 }
 
 void InvertiSelezione(MenuAperto& aperto)

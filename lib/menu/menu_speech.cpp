@@ -1,6 +1,6 @@
 #include "lib/frame/chain.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/folders.h"
-#include "lib/frame/hooks.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/frame/settings.h"
 #include "lib/input/echo.h"
@@ -54,7 +54,7 @@ void DiciDescrizione(MenuAperto& aperto)
 {
     std::string descrizione = aperto.Corrente().descrizione;
     if (aperto.ConDettagli())
-        descrizione = agganci.DettaglioFile(descrizione);
+        descrizione = agganciDialoghi.DettaglioFile(descrizione);
     if (descrizione.empty())
         return;
 

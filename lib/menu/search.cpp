@@ -1,6 +1,6 @@
 #include "lib/menu/search.h"
 
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/input/command_loop.h"
 #include "lib/speech/signals.h"
 #include "lib/speech/speak.h"
@@ -98,7 +98,7 @@ std::string ChiaveMaiuscola(std::string_view testo, bool conservaCaso)
 
 std::string TestoRicerca(std::span<const VoceMenu> voci, int indice, TipoLista tipo, bool conNumero)
 {
-    std::string testo = agganci.LeggiVoce(voci, indice, tipo).Testo(tipo);
+    std::string testo = agganciDialoghi.LeggiVoce(voci, indice, tipo).Testo(tipo);
     // In the character table the speech mark is an item like any other.
     if (tipo != TipoLista::Caratteri)
         std::erase(testo, marcatore);

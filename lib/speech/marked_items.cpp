@@ -42,7 +42,7 @@ Espansione ParolaStraniera(std::string_view resto)
     const std::string parola = Minuscole({resto.begin(), std::ranges::find_if_not(resto, CarattereParola)});
     std::string suono = CercaPronuncia(parola, {pronuncia::byte, pronuncia::computer, pronuncia::file});
     if (suono.empty())
-        suono = agganci.PronunciaParola(parola);
+        suono = agganciNucleo.PronunciaParola(parola);
     // The closing mark that a caller put after the word would be spelt out with whatever follows it.
     if (!suono.empty())
         return {suono, parola.size() + (resto.substr(parola.size()).starts_with(marcatore) ? 1 : 0)};
@@ -58,7 +58,7 @@ Espansione Espandi(std::string_view resto)
     if (resto.starts_with("≡≡"_it))
         return FinoAlMarcatore(resto, 2, CifreRaggruppate);
     if (resto.starts_with(marcatore))
-        return FinoAlMarcatore(resto, 1, agganci.NomeFileParlato);
+        return FinoAlMarcatore(resto, 1, agganciNucleo.NomeFileParlato);
 
     const bool cifra = Cifra(resto.front());
     if (cifra && resto.size() >= lunghezzaData && resto[2] == '/' && resto[5] == '/')

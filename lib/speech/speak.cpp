@@ -71,7 +71,7 @@ void ParlaPerTipo(std::string_view testo, TipoLista tipo, int numero)
         return ParlaEtichetta(testo, tipo);
     case TipoLista::File:
     case TipoLista::NomiFile:
-        return Parla(prefisso + agganci.NomeFileParlato(testo) + '.');
+        return Parla(prefisso + agganciNucleo.NomeFileParlato(testo) + '.');
     case TipoLista::Cifre:
         return Parla(prefisso + CifreRaggruppate(testo) + '.');
     case TipoLista::Caratteri:

@@ -193,7 +193,7 @@ private:
     void SeguiAttributi(Limiti tratto)
     {
         for (const char carattere : Tratto(lettore_.testo, tratto.inizio, tratto.fine))
-            lettore_.attributi = agganci.AttributiZavaro(lettore_.attributi, carattere);
+            lettore_.attributi = agganciNucleo.AttributiZavaro(lettore_.attributi, carattere);
     }
 
     int PrimaRigaVuota(int inizio) const

@@ -129,7 +129,7 @@ private:
     bool SeguiAttributi(char carattere)
     {
         const Attributi prima = letta_.attributi;
-        letta_.attributi = agganci.AttributiZavaro(prima, carattere);
+        letta_.attributi = agganciNucleo.AttributiZavaro(prima, carattere);
         if (letta_.attributi != prima)
             return Codice(carattere) < ' ';
         if (carattere == codiceTesto::nota || carattere == riempitivo)

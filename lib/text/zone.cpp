@@ -1,8 +1,8 @@
 #include "lib/text/zone.h"
 
 #include "lib/files/record.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/folders.h"
-#include "lib/frame/hooks.h"
 #include "lib/frame/settings.h"
 #include "lib/menu/table.h"
 #include "lib/screen/messages.h"
@@ -97,7 +97,7 @@ int ChiediCaratteriRiga()
                 .valore = std::to_string(attuale > 0 ? attuale : config.colonneSchermo - 1),
                 .storico = "CARRIGA"};
     for (;;) {
-        const EsitoCampo esito = agganci.ChiediCampo(campo);
+        const EsitoCampo esito = agganciDialoghi.ChiediCampo(campo);
         if (esito.tasto.Annullato())
             return attuale;
         if (const int larghezza = ValoreNumerico(esito.valore); larghezza > 0)

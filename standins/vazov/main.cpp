@@ -28,7 +28,7 @@ bool DaLeggere(int codiceSecondario)
 
 [[noreturn]] void Principale()
 {
-    AvviaProgramma(programma::vazov, {.AttributiZavaro = AttributiZavaro});
+    AvviaProgramma(programma::vazov, {.nucleo = {.AttributiZavaro = AttributiZavaro}});
     if (!DaLeggere(consegna.codiceSecondario)) {
         FunzioneNonInstallata();
     } else if (zavaro::ApriTestoCorrente()) {

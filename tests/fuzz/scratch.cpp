@@ -46,7 +46,7 @@ test::Machine& FreshMachine(std::string_view keys)
     ChiudiTesto();
     testi = {};
     machine.Configure({});
-    AvviaProgramma(programma::zavaro, {.AttributiZavaro = AttributiZavaro});
+    AvviaProgramma(programma::zavaro, {.nucleo = {.AttributiZavaro = AttributiZavaro}});
     consegna = {};
     SvuotaTastiera();
 

@@ -1,5 +1,5 @@
+#include "lib/frame/chain.h"
 #include "lib/frame/hand_over.h"
-#include "lib/frame/start_up.h"
 #include "tests/tolverna/book_fixture.h"
 #include "tolverna/book/archive.h"
 #include "tolverna/transfer/import.h"

@@ -1,8 +1,8 @@
 #include "tolverna/book/archive.h"
 
+#include "lib/frame/chain.h"
 #include "lib/frame/codes.h"
 #include "lib/frame/hand_over.h"
-#include "lib/frame/start_up.h"
 #include "lib/text/strings.h"
 
 namespace zelto::tolverna {

@@ -1,6 +1,6 @@
 #include "tolverna/view/name_list.h"
 
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/scoped_value.h"
 #include "lib/menu/menu_file.h"
 #include "lib/screen/messages.h"
@@ -226,7 +226,7 @@ bool EseguiFunzione(ElencoAperto& aperto, const Tasto& tasto)
 VoceMenu LeggiVoce(std::span<const VoceMenu> voci, int indice, TipoLista tipo)
 {
     if (tipo == listaInvertita)
-        return VoceInvertita(agganci.VoceDaFile(indice, tipo));
+        return VoceInvertita(agganciDialoghi.VoceDaFile(indice, tipo));
     if (tipo != listaPerCognome && tipo != listaPerNome)
         return zelto::LeggiVoce(voci, indice, tipo);
     if (inVista == nullptr || indice < 1 || indice > inVista->elenco.Numero())

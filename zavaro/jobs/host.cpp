@@ -85,10 +85,9 @@ std::string PronunciaParola(std::string_view parola)
 
 void PrincipaleZavaro()
 {
-    AvviaProgramma(programma::zavaro, {.PronunciaParola = PronunciaParola,
-                                       .AttributiZavaro = AttributiZavaro,
-                                       .CopiaAppunti = CopiaAppunti,
-                                       .ChiediCampo = ChiediCampoACorvant});
+    AvviaProgramma(programma::zavaro,
+                   {.nucleo = {.PronunciaParola = PronunciaParola, .AttributiZavaro = AttributiZavaro},
+                    .dialoghi = {.CopiaAppunti = CopiaAppunti, .ChiediCampo = ChiediCampoACorvant}});
     if (ApriTestoCorrente())
         Servi(consegna.codiceConsegna);
     else

@@ -1,6 +1,6 @@
 #include "zavaro/store/number_field.h"
 
-#include "lib/frame/hooks.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/screen/messages.h"
 #include "lib/text/strings.h"
 
@@ -19,7 +19,7 @@ std::optional<double> ChiediNumero(const CampoNumerico& richiesta, const Obiezio
                       .valore = richiesta.proposta,
                       .storico = std::string(richiesta.storico)};
     for (;;) {
-        EsitoCampo esito = agganci.ChiediCampo(campo);
+        EsitoCampo esito = agganciDialoghi.ChiediCampo(campo);
         if (esito.tasto.Annullato())
             return std::nullopt;
         std::ranges::replace(esito.valore, ',', '.');

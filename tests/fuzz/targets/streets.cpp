@@ -1,6 +1,6 @@
 // The street directory and its index, as an address is completed from them.
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/folders.h"
-#include "lib/frame/hooks.h"
 #include "platform/code_page.h"
 #include "rezadiva/address.h"
 #include "rezadiva/directory.h"
@@ -16,7 +16,7 @@ using namespace rezadiva;
 void Attempt(Input input)
 {
     test::Machine& machine = FreshMachine(input.Part());
-    agganci.LeggiVoce = VoceStrada;
+    agganciDialoghi.LeggiVoce = VoceStrada;
     stradaCorrente = 0;
     const std::string address = input.Part();
     machine.Write(cartellaBase + "ROMA.IN2", input.Part());

@@ -180,7 +180,7 @@ TEST_F(Field, TidiesTheValueAndObeysTheValidation)
     EXPECT_EQ(InizialiMaiuscole("ditta S.p.A. è"_it), "Ditta S.p.A. E'");
     EXPECT_EQ(Edit({{0, tipoCampo::esatto, "Nome"}, " a  b"}, "key Enter").valore, " a  b");
 
-    agganci.ValidaCampo = [](std::string& valore, std::string_view, int&) { return valore == "b"; };
+    agganciDialoghi.ValidaCampo = [](std::string& valore, std::string_view, int&) { return valore == "b"; };
     EXPECT_EQ(Edit({{1, tipoCampo::libero, "Nome"}, "a"}, "key Enter b Enter").valore, "b");
 }
 

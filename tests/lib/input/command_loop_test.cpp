@@ -1,3 +1,4 @@
+#include "lib/frame/chain.h"
 #include "lib/frame/hand_over.h"
 #include "lib/frame/settings.h"
 #include "lib/input/command_loop.h"
@@ -93,7 +94,7 @@ TEST_F(Commands, ABeginnerHearsTheHelpKeysExceptInTheCourse)
 
 TEST_F(Commands, ALessonSuppliesTheKeys)
 {
-    Start({}, {.ComandoEsercizio = [] { return Tasto{Sotto}; }});
+    Start({}, {.nucleo = {.ComandoEsercizio = [] { return Tasto{Sotto}; }}});
     indiceEsercizio = 1;
     EXPECT_EQ(LeggiComando(), Sotto);
 }

@@ -61,7 +61,7 @@ TEST_F(Echo, CapsLockTurnsAnAccentIntoAnApostrophe)
 
 TEST_F(Echo, TheCorrectorGetsEachFinishedWordAndEatsNoBlank)
 {
-    Start({}, {.CorreggiTesto = [](std::string_view text) { return Maiuscole(text); }});
+    Start({}, {.nucleo = {.CorreggiTesto = [](std::string_view text) { return Maiuscole(text); }}});
     EXPECT_EQ(Type("uno (due tre.", FormaEco::Nessuna, true), "UNO (DUE tre.");
 }
 

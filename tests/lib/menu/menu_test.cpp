@@ -230,7 +230,7 @@ TEST_F(Menus, FollowTheMouse)
 TEST_F(Menus, FetchOnlyWhatTheyNeedWhenTheMeasureIsGiven)
 {
     static std::set<int> fetched;
-    agganci.LeggiVoce = [](std::span<const VoceMenu>, int index, TipoLista) {
+    agganciDialoghi.LeggiVoce = [](std::span<const VoceMenu>, int index, TipoLista) {
         fetched.insert(index);
         return VoceMenu(static_cast<char>('A' + (index - 1) / 2000) + std::to_string(100'000 + index));
     };

@@ -12,8 +12,10 @@ using Preparation = VoiceFixture;
 TEST_F(Preparation, MarkedItemsAreExpanded)
 {
     Start();
-    agganci.PronunciaParola = [](std::string_view word) { return CercaPronuncia(word, {{"mouse", "maus"}}); };
-    agganci.NomeFileParlato = [](std::string_view name) { return "≡file "_it + name; };
+    agganciNucleo.PronunciaParola = [](std::string_view word) {
+        return CercaPronuncia(word, {{"mouse", "maus"}});
+    };
+    agganciNucleo.NomeFileParlato = [](std::string_view name) { return "≡file "_it + name; };
 
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"≡", ""},
@@ -43,7 +45,7 @@ TEST_F(Preparation, SpellingNamesSignsAndCountsLongRuns)
 TEST_F(Preparation, ItemsAreSpokenByKind)
 {
     Start();
-    agganci.NomeFileParlato = [](std::string_view name) { return "nome " + name; };
+    agganciNucleo.NomeFileParlato = [](std::string_view name) { return "nome " + name; };
 
     using enum TipoLista;
     const std::tuple<TipoLista, std::string_view, std::string_view> cases[] = {

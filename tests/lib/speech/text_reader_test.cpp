@@ -9,7 +9,7 @@ using enum EsitoLettura;
 
 class TextReader : public Listener {
 protected:
-    void SetUp() override { Start({}, {.AttributiZavaro = AttributiZavaro}); }
+    void SetUp() override { Start({}, {.nucleo = {.AttributiZavaro = AttributiZavaro}}); }
 
     void OpenDocument(std::string_view text, int options = opzioneLettura::documento)
     {

@@ -12,7 +12,7 @@ using testing::StartsWith;
 
 class UnitReader : public Listener {
 protected:
-    void SetUp() override { Start({.effects = 1}, {.AttributiZavaro = AttributiZavaro}); }
+    void SetUp() override { Start({.effects = 1}, {.nucleo = {.AttributiZavaro = AttributiZavaro}}); }
 
     static UnitaLetta Read(std::string_view text, const StileLettura& style, Unita unit = Unita::Riga)
     {
