@@ -36,9 +36,8 @@ std::vector<std::string> PrendiSelezione()
     const auto prendi = [](std::string_view nome) {
         const std::string percorso = FileTemporaneo(nome);
         std::string contenuto = platform::ReadFile(percorso).ValueOr({});
-        if (const platform::Status cancellato = platform::DeleteFile(percorso);
-            !cancellato && cancellato.Error() != platform::DosError::FileNotFound) {
-            MessaggioErrore("Non è stato possìbile cancellare il "_it + FileCitato(percorso) + '.');
+        if (!CancellaSeEsiste(percorso)) {
+            MessaggioErrore(MotivoNonCancellato(percorso));
             return std::string();
         }
         return contenuto;

@@ -55,7 +55,7 @@ bool RimuoviChiedendo(std::string_view percorso, Rimozione rimozione)
         errore = RimuoviProtetto(percorso, rimozione);
     }
     if (errore && !Sparito(*errore))
-        MessaggioErrore("Non è stato possìbile cancellare il "_it + FileCitato(percorso) + '.');
+        MessaggioErrore(MotivoNonCancellato(percorso));
     return errore && Sparito(*errore);
 }
 

@@ -123,6 +123,12 @@ bool SostituisciFile(std::string_view sorgente, std::string_view destinazione)
     return true;
 }
 
+Status CancellaSeEsiste(std::string_view percorso)
+{
+    const Status cancellato = platform::DeleteFile(percorso);
+    return cancellato.Error() == DosError::FileNotFound ? Status() : cancellato;
+}
+
 void CancellaFileModello(std::string_view modello)
 {
     const auto [cartella, nome] = DividiPercorso(modello);

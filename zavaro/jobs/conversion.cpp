@@ -116,8 +116,8 @@ void ChiediConversione()
 
 void ConvertiRitorna()
 {
-    // The caller has deleted it before and sends only a file that is not empty; a file just made and closed
-    // here stays only if another program holds it.
+    // The caller has made sure that none was there before; one made here is not read-only, so only a failing
+    // disk keeps it, and the caller sends only a file that is not empty.
     if (!EsportaInAscii())
         std::ignore = platform::DeleteFile(FileAusilio());
 }

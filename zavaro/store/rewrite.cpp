@@ -21,13 +21,6 @@ std::string FileNuoveVoci()
     return FileTemporaneo("INDICE.TMP");
 }
 
-// Gone, or never there.
-Status Senza(std::string_view nome)
-{
-    const Status cancellato = platform::DeleteFile(nome);
-    return cancellato.Error() == DosError::FileNotFound ? Status() : cancellato;
-}
-
 bool TestoModificabile()
 {
     const TestoCaricato& testo = testi.Corrente();
@@ -107,7 +100,7 @@ private:
             esito = platform::ReplaceFile(FileNuoviParagrafi(), records_);
         // Without entries no file of them may be left, since the commit takes whatever it finds.
         if (const std::vector<VoceIndice> voci = NuoveVoci(); esito)
-            esito = voci.empty() ? Senza(FileNuoveVoci())
+            esito = voci.empty() ? CancellaSeEsiste(FileNuoveVoci())
                                  : platform::ReplaceFile(FileNuoveVoci(), CodificaVoci(voci));
         if (esito)
             AggiornaLista();
