@@ -66,13 +66,13 @@ std::optional<TipoTesto> LeggiTipoPrecedente(int slot)
 
 void CancellaTipoPrecedente(int slot)
 {
-    // One that stays is read only beside a backup, and each backup of another type writes it anew.
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     std::ignore = platform::DeleteFile(FileTipoPrecedente(slot));
 }
 
 void CancellaCopiaTesto(int slot)
 {
-    // A backup that stays is kept by the next edit as the text before it, as a backup is.
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     std::ignore = platform::DeleteFile(FileCopiaTesto(slot));
     CancellaTipoPrecedente(slot);
 }

@@ -136,14 +136,14 @@ void RiordinaTesto(int da, int a)
 
 void CancellaFileDiLavoro(int slot)
 {
-    // Each is written anew before it is read again in that slot.
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     for (const auto nomeDelFile : fileDiLavoro)
         std::ignore = platform::DeleteFile(nomeDelFile(slot));
 }
 
 void RinominaSeEsiste(std::string_view da, std::string_view a)
 {
-    // One that cannot follow its text stays with the old number, which the next move or close clears.
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     if (DimensioneFile(da))
         std::ignore = platform::RenameOver(da, a);
 }

@@ -57,7 +57,7 @@ bool SalvaVoci(int slot)
     TestoCaricato& testo = testi.Slot(slot);
     if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione || testo.fileIndice.empty())
         return true;
-    // The entries were all removed; a file that stays holds the last ones saved.
+    // The entries were all removed; a file of them marked read-only keeps the last ones saved.
     if (!FileNonVuoto(FileIndicePrivato(slot)))
         std::ignore = platform::DeleteFile(testo.fileIndice);
     else if (!SostituisciFile(FileIndicePrivato(slot), testo.fileIndice))
