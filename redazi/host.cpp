@@ -1,6 +1,7 @@
 #include "redazi/host.h"
 
 #include "lib/frame/chain.h"
+#include "lib/frame/dialog_hooks.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/settings.h"
 #include "lib/frame/start_up.h"
@@ -129,8 +130,10 @@ int PrimoPasso()
 
 void PrincipaleRedazi()
 {
-    const Agganci propri{.nucleo = {.PronunciaParola = PronunciaParola, .ComandoEsercizio = ComandoEsercizio},
-                         .dialoghi = {.CopiaAppunti = [](std::string_view) {}}};
+    Agganci propri = AgganciSenzaFile();
+    propri.nucleo.PronunciaParola = PronunciaParola;
+    propri.nucleo.ComandoEsercizio = ComandoEsercizio;
+    propri.dialoghi.CopiaAppunti = [](std::string_view) {};
     ImpostaCartelle();
     const bool primoAvvio = !ConfigSalvata();
     (primoAvvio ? PrimoAvvio : AvviaProgramma)(programma::redazi, propri);
