@@ -74,9 +74,10 @@ Menu MenuDi(const Incarico& incarico, const TabellaMenu<Voce>& voci, Voce corren
         .titolo = "tipo di scèlta "_it + Singolare(genere, "del"),
         .voci = voci.Voci(),
         .scelta = voci.Posto(corrente),
-        .funzioniLocali = {{genere == Genere::Testi ? "5: Scèlta di un archivio, anziché di un testo"_it
-                                                    : "5: Scèlta di un testo, anziché di un archivio"_it,
-                            "\\: cartèlla radice del "_it + DescriviArchivio(RadiceDelMenu())}},
+        .funzioniLocali =
+            {{{CodiceTasto::F5, genere == Genere::Testi ? "Scèlta di un archivio, anziché di un testo"_it
+                                                        : "Scèlta di un testo, anziché di un archivio"_it},
+              {TastoCarattere('\\'), "cartèlla radice del "_it + DescriviArchivio(RadiceDelMenu())}}},
     };
     if (!FileNonVuoto(FileRecenti(genere)))
         menu.marche.Imposta(voci.Posto(Voce::Recenti), Marca::Assente);

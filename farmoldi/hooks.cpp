@@ -108,8 +108,8 @@ void SelezionaVoci(const Selezione& selezione, MarcheMenu& marche)
                         verbo + "re"},
         .valore = ultimaChiave,
         .storico = "SELEXT",
-        .funzioniLocali = {{"5: " + verbo + "sce " + (diFile ? "i ≡file"_it : "le voci"_it) +
-                            " che non corrispondono alla chiave impostata"}},
+        .funzioniLocali = {{{CodiceTasto::F5, verbo + "sce " + (diFile ? "i ≡file"_it : "le voci"_it) +
+                                                  " che non corrispondono alla chiave impostata"}}},
     });
     if (campo.tasto.Annullato())
         return;

@@ -5,6 +5,7 @@
 #include "farmoldi/lists/scanner_file.h"
 #include "farmoldi/lists/titles.h"
 #include "lib/files/file_helpers.h"
+#include "lib/files/file_messages.h"
 #include "lib/files/record.h"
 #include "lib/frame/chain.h"
 #include "lib/frame/codes.h"
@@ -27,12 +28,18 @@ namespace {
 
 constexpr int massimoCaricati = std::numeric_limits<std::int16_t>::max();
 
-// FILESEL.DAT has a line and the details for each file, and FILESEL.PUN the position of each line.
+// FILESEL.DAT has a line and the details for each file, and FILESEL.PUN the position of each line. A
+// selection whose files stay would be taken again in place of the next one, so it is taken only once they
+// are gone.
 std::vector<std::string> PrendiSelezione()
 {
     const auto prendi = [](std::string_view nome) {
-        std::string contenuto = platform::ReadFile(FileTemporaneo(nome)).ValueOr({});
-        std::ignore = platform::DeleteFile(FileTemporaneo(nome));
+        const std::string percorso = FileTemporaneo(nome);
+        std::string contenuto = platform::ReadFile(percorso).ValueOr({});
+        if (!CancellaSeEsiste(percorso)) {
+            MessaggioErrore(MotivoNonCancellato(percorso));
+            return std::string();
+        }
         return contenuto;
     };
     const std::string posizioni = prendi("FILESEL.PUN");
@@ -40,6 +47,8 @@ std::vector<std::string> PrendiSelezione()
         return {};
 
     const std::string voci = prendi("FILESEL.DAT");
+    if (voci.empty())
+        return {};
     std::vector<std::string> percorsi;
     for (const int posizione : DecodificaInteri<std::int32_t>(posizioni))
         percorsi.emplace_back(PrimaDi(Tratto(voci, posizione, Lunghezza(voci)), '\r'));

@@ -39,6 +39,7 @@ bool RiprendiTesto(TestoCaricato& testo, bool annullata)
     if (annullata && FileNonVuoto(FileCopiaTesto(testi.testoCorrente)))
         return RipristinaTesto(testi.testoCorrente);
     if (!FileNonVuoto(testo.nomeFile) && testo.statoIndiceVoci != StatoIndiceVoci::Nessuno) {
+        // One that stays is no longer named: the state below says there is none.
         std::ignore = platform::DeleteFile(testo.fileIndice);
         testo.statoIndiceVoci = StatoIndiceVoci::Nessuno;
     }
@@ -92,6 +93,7 @@ void ServiRichiestaUnione()
 
 void SalvaEFinisci()
 {
+    // A failed save has been told, and the edits stay pending.
     std::ignore = SalvaTesto(testi.testoCorrente, ModoSalvataggio::Salva);
     consegna.codiceConsegna = consegna.codiceConsegna == salvaPoiLeggi ? riprendiLettura : rifaiIndice;
     if (!SalvaVariabili())

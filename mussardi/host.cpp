@@ -81,6 +81,7 @@ void ServiRichiesta()
     case soloIndice:
         RispondiConLista(AggiornaIndice() ? codice::ritorno::testiCambiati : nuoviTesti);
     case accantonaModifiche:
+        // A failure has been told, and the caller takes the list as it is.
         std::ignore = SalvaTestoCorrente();
         RispondiConLista(codice::ritorno::testiCambiati);
     case editazioneAnnullata:

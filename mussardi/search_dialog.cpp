@@ -49,13 +49,14 @@ void LeggiUnitaDelLettore()
 
 FunzioniLocali FunzioniDellaChiave()
 {
-    FunzioniLocali funzioni{.voci = {"8: Ricerca all'indiètro"_it}};
+    FunzioniLocali funzioni{.voci = {{CodiceTasto::F8, "Ricerca all'indiètro"_it}}};
     if (zonaLettore.inizio != 0)
-        funzioni.voci.push_back("9: Prende la parola dal testo␂Còpia, nel campo, la parola su cui è "
-                                "attualmente posizionàto il cursore, nel testo"_it);
-    funzioni.voci.push_back(
-        "10: Opziòni di ricerca␂Configurazione, a scèlta dell'utente, di alcune règole di "
-        "esecuzione della ricerca"_it);
+        funzioni.voci.emplace_back(CodiceTasto::F9,
+                                   "Prende la parola dal testo␂Còpia, nel campo, la parola su cui è "
+                                   "attualmente posizionàto il cursore, nel testo"_it);
+    funzioni.voci.emplace_back(CodiceTasto::F10,
+                               "Opziòni di ricerca␂Configurazione, a scèlta dell'utente, di alcune règole di "
+                               "esecuzione della ricerca"_it);
     return funzioni;
 }
 
@@ -95,8 +96,8 @@ std::optional<Sostituzione> ChiediSostituzione(std::string_view chiave)
 {
     Campo campo{.descrittore = {0, tipoCampo::esatto, "Sostituìre con"_it},
                 .storico = "SOSTTXT",
-                .funzioniLocali = {
-                    {"^V: Inseriménto di una riga vuòta"_it, "^P: Inseriménto di un càmbio pàgina"_it}}};
+                .funzioniLocali = {{{TastoCtrl('V'), "Inseriménto di una riga vuòta"_it},
+                                    {TastoCtrl('P'), "Inseriménto di un càmbio pàgina"_it}}}};
     Tasto tasto;
     do {
         const EsitoCampo esito = EditaCampo(campo);

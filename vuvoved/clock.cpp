@@ -41,7 +41,8 @@ Tasto ChiediParte(CampoOrario& campo)
         const EsitoCampo esito = EditaCampo(
             {.descrittore = {2, tipoCampo::numero, std::string(campo.etichetta)},
              .valore = campo.valore,
-             .funzioniLocali = {{"9: Dopo un nùmero di minùti da indicàre, a partìre da adesso"_it}},
+             .funzioniLocali = {{{CodiceTasto::F9,
+                                  "Dopo un nùmero di minùti da indicàre, a partìre da adesso"_it}}},
              .opzione = OpzioneCampo::InModuloEsteso});
         if (esito.tasto.Annullato())
             return esito.tasto;

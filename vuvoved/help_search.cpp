@@ -35,7 +35,7 @@ std::string ChiediTesto(OpzioniRicerca& opzioni)
 {
     Campo campo{.descrittore = {255, tipoCampo::libero, "Ricerca di"},
                 .storico = "CERCGUID",
-                .funzioniLocali = {{"5: Opzioni di ricerca"}}};
+                .funzioniLocali = {{{CodiceTasto::F5, "Opzioni di ricerca"}}}};
     for (;;) {
         const EsitoCampo esito = EditaCampo(campo);
         if (esito.tasto != CodiceTasto::F5)

@@ -128,7 +128,8 @@ Menu MenuModem(const TabellaMenu<VoceModem>& voci)
         .titolo = "Configuraziòne mòdem"_it,
         .voci = voci.Voci(),
         .funzioniLocali = {
-            {"5: Scrittùra strìnga di inizializzaziòne␂Scrittùra dirètta della strìnga di inizializzaziòne del mòdem. Solo per utènti espèrti"_it}}};
+            {{CodiceTasto::F5,
+              "Scrittùra strìnga di inizializzaziòne␂Scrittùra dirètta della strìnga di inizializzaziòne del mòdem. Solo per utènti espèrti"_it}}}};
 }
 
 } // namespace

@@ -122,7 +122,8 @@ std::optional<int> ScegliPortaSeriale(const Apparecchio& apparecchio, std::strin
     menu.titolo = "Porta seriàle per "_it + apparecchio.nome;
     if (apparecchio.dispositivo == Dispositivo::Modem && porte.size() > 1)
         menu.funzioniLocali.voci = {
-            "5: Ricérca automàtica␂Pròva automaticaménte tutte le pòrte seriàli per individuàre quélla a cui è collegàto il mòdem"_it};
+            {CodiceTasto::F5,
+             "Ricérca automàtica␂Pròva automaticaménte tutte le pòrte seriàli per individuàre quélla a cui è collegàto il mòdem"_it}};
 
     for (;;) {
         const EsitoMenu esito = SceltaMenu(menu);

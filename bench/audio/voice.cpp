@@ -40,6 +40,7 @@ public:
     void SkipHeader() const
     {
         std::array<char, 44> header{};
+        // The header comes in one write, which a pipe hands over whole.
         std::ignore = read(pipe_.Get(), header.data(), header.size());
     }
 
@@ -48,6 +49,7 @@ public:
     {
         std::array<Frame, launcher::bufferFrames> frames;
         const auto heard = [](Frame frame) { return std::abs(frame.left) >= audibleLevel; };
+        // The pipe is open here for writing too, so a read waits for frames rather than failing.
         do
             std::ignore = read(pipe_.Get(), frames.data(), sizeof frames);
         while (std::ranges::any_of(frames, heard) != audible);

@@ -42,9 +42,12 @@ std::optional<DiscoScelto> MenuDisco(std::string_view percorso, std::string_view
     Menu menu = {
         .titolo = "scèlta del disco"_it + codaTitolo,
         .voci = VociDeiDischi(),
-        .funzioniLocali = {{"4: Spazio occupato sul disco", "5: Spazio disponìbile sul disco"_it,
-                            "6: Etichetta del disco", "7: cartèlla corrente del disco"_it,
-                            "^V: Controllo antivirus del disco", "\\: Scèlta disco, cartèlla radice"_it}},
+        .funzioniLocali = {{{CodiceTasto::F4, "Spazio occupato sul disco"},
+                            {CodiceTasto::F5, "Spazio disponìbile sul disco"_it},
+                            {CodiceTasto::F6, "Etichetta del disco"},
+                            {CodiceTasto::F7, "cartèlla corrente del disco"_it},
+                            {TastoCtrl('V'), "Controllo antivirus del disco"},
+                            {TastoCarattere('\\'), "Scèlta disco, cartèlla radice"_it}}},
     };
     std::string lettere;
     for (const VoceMenu& voce : menu.voci)

@@ -122,8 +122,9 @@ private:
     {
         std::vector<FunzioneLocale> voci;
         if (DiCartelle()) {
-            voci.push_back(
-                "4: ≡byte totàli␂Legge il numero totale di ≡byte occupati dai ≡file contenuti della "
+            voci.emplace_back(
+                CodiceTasto::F4,
+                "≡byte totàli␂Legge il numero totale di ≡byte occupati dai ≡file contenuti della "
                 "cartèlla e in tutte le sue eventuàli sottocartèlle"_it);
         }
         if (Voci().size() > 1) {
@@ -131,18 +132,19 @@ private:
                 voci.emplace_back(Tasto{TastoDi(ordinamento)}, Descrivi(ordinamento));
         }
         if (!DiCartelle() && !DentroUnCompresso(elenco_.cartella) && GestioneFileAmmessa())
-            voci.push_back("9: gestione ≡file"_it);
+            voci.emplace_back(CodiceTasto::F9, "gestione ≡file"_it);
         if (Multipla())
-            voci.push_back("10: ≡Byte totali selezionàti"_it);
+            voci.emplace_back(CodiceTasto::F10, "≡Byte totali selezionàti"_it);
         if (!DiCartelle())
-            voci.push_back("*B: ≡Byte totali dei ≡file elencàti"_it);
+            voci.emplace_back(TastoAlt('B'), "≡Byte totali dei ≡file elencàti"_it);
         if (!AllaRadice(elenco_.cartella) && !richiesta_.cartellaFissa) {
-            voci.push_back("\\: cartèlla radice del "_it + DescriviArchivio(elenco_.cartella));
-            voci.push_back(".: cartèlla precedente"_it);
+            voci.emplace_back(TastoCarattere('\\'),
+                              "cartèlla radice del "_it + DescriviArchivio(elenco_.cartella));
+            voci.emplace_back(TastoCarattere('.'), "cartèlla precedente"_it);
         }
         if (DiscoRimovibile(Unita()) && !DentroUnCompresso(elenco_.cartella))
-            voci.emplace_back("^R: Rilettura disco, dopo sostituzione");
-        voci.push_back("^V: Controllo antivirus del disco: "_it + Unita());
+            voci.emplace_back(TastoCtrl('R'), "Rilettura disco, dopo sostituzione");
+        voci.emplace_back(TastoCtrl('V'), "Controllo antivirus del disco: "_it + Unita());
         return {voci};
     }
 

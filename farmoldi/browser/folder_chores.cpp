@@ -105,10 +105,11 @@ bool ConfermaSvuotamento(const Elenco& elenco, Svuotamento modo)
         testo += ", e di volérne pèrdere il contenuto?"_it;
 
     for (;;) {
-        const EsitoDomanda esito = PoniDomanda({.testo = testo,
-                                                .predefinita = Risposta::Si,
-                                                .conEsc = true,
-                                                .funzioniLocali = {{"5: Esame del contenuto"}}});
+        const EsitoDomanda esito =
+            PoniDomanda({.testo = testo,
+                         .predefinita = Risposta::Si,
+                         .conEsc = true,
+                         .funzioniLocali = {{{CodiceTasto::F5, "Esame del contenuto"}}}});
         if (esito.tasto != CodiceTasto::F5)
             return esito.Si();
         DuplicaDisco(elenco.cartella);

@@ -173,18 +173,18 @@ void OffriCartelle(std::vector<VoceMenu>& voci, const Elenco& elenco)
 FunzioniLocali Funzioni(const Elenco& elenco)
 {
     const char unita = elenco.cartella.front();
-    std::vector<FunzioneLocale> voci = {"4: Spazio occupato sul disco: "_it + unita,
-                                        "5: Spazio disponìbile sul disco: "_it + unita,
-                                        "6: Etichetta del disco: "_it + unita};
+    std::vector<FunzioneLocale> voci = {{CodiceTasto::F4, "Spazio occupato sul disco: "_it + unita},
+                                        {CodiceTasto::F5, "Spazio disponìbile sul disco: "_it + unita},
+                                        {CodiceTasto::F6, "Etichetta del disco: "_it + unita}};
     if (elenco.filtro == Genere::Cartella && (!elenco.file.empty() || !elenco.cartelle.empty())) {
-        voci.push_back("9: Svuotamento " + PercorsoParlato("di", elenco.cartella));
-        voci.push_back("8: Esame contenuto cartèlla"_it);
+        voci.emplace_back(CodiceTasto::F9, "Svuotamento " + PercorsoParlato("di", elenco.cartella));
+        voci.emplace_back(CodiceTasto::F8, "Esame contenuto cartèlla"_it);
     }
     if (unita < 'C')
-        voci.emplace_back("^R: Rilettura disco, dopo sostituzione");
-    voci.push_back("^V: Controllo antivìrus del disco: "_it + unita);
+        voci.emplace_back(TastoCtrl('R'), "Rilettura disco, dopo sostituzione");
+    voci.emplace_back(TastoCtrl('V'), "Controllo antivìrus del disco: "_it + unita);
     if (!AllaRadice(elenco.cartella) && AllaRadice(CartellaSuperiore(elenco.cartella)))
-        voci.push_back(".: cartèlla radìce"_it);
+        voci.emplace_back(TastoCarattere('.'), "cartèlla radìce"_it);
     return {voci};
 }
 

@@ -38,6 +38,7 @@ std::optional<DosError> RimuoviProtetto(std::string_view percorso, Rimozione rim
     if (ImpostaAttributi(percorso, {}).Error() == DosError::Critical)
         return std::nullopt;
     const auto errore = Rimuovi(percorso, rimozione);
+    // The mark goes back as far as it can; the caller tells why the removal failed.
     if (errore != DosError::None)
         std::ignore = platform::SetAttributes(percorso, {.readOnly = true});
     return errore;
@@ -54,7 +55,7 @@ bool RimuoviChiedendo(std::string_view percorso, Rimozione rimozione)
         errore = RimuoviProtetto(percorso, rimozione);
     }
     if (errore && !Sparito(*errore))
-        MessaggioErrore("Non è stato possìbile cancellare il "_it + FileCitato(percorso) + '.');
+        MessaggioErrore(MotivoNonCancellato(percorso));
     return errore && Sparito(*errore);
 }
 

@@ -12,10 +12,12 @@ namespace {
 
 FunzioniLocali Funzioni(Genere genere, VistaLista vista)
 {
-    FunzioniLocali funzioni = {{vista.alfabetica ? "5: ordine cronologico" : "5: ordine alfabetico"}};
+    FunzioniLocali funzioni = {
+        {{CodiceTasto::F5, vista.alfabetica ? "ordine cronologico" : "ordine alfabetico"}}};
     if (genere == Genere::Testi) {
-        funzioni.voci.emplace_back(vista.soloScanner ? "8: elenca tutti i testi"
-                                                     : "8: elenca solo i testi prodotti da scanner");
+        funzioni.voci.emplace_back(CodiceTasto::F8, vista.soloScanner
+                                                        ? "elenca tutti i testi"
+                                                        : "elenca solo i testi prodotti da scanner");
     }
     return funzioni;
 }

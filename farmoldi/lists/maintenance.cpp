@@ -106,7 +106,7 @@ void ModificaVoce(Lista& lista)
     }
 
     if (operazione == Operazione::Titolo)
-        std::ignore = ImmettiTitolo(lista, numero);
+        std::ignore = ImmettiTitolo(lista, numero); // a failure has been told
     else if (operazione == Operazione::Associa)
         Associa(lista, numero);
     else if (operazione == Operazione::Sposta)
@@ -169,7 +169,8 @@ Menu MenuManutenzione(const Lista& lista, const TabellaMenu<Manutenzione>& voci)
     Menu menu = {
         .titolo = "manutenzione " + DellaLista(lista),
         .voci = voci.Voci(),
-        .funzioniLocali = {{"5: Ricostruzione indici␂Da usare in caso di malfunzionamento"_it}},
+        .funzioniLocali = {{{CodiceTasto::F5,
+                             "Ricostruzione indici␂Da usare in caso di malfunzionamento"_it}}},
     };
     if (lista.Vuota()) {
         for (const Manutenzione voce : {Manutenzione::Modifica, Manutenzione::Controllo})
@@ -205,7 +206,7 @@ void ManutenzioneLista(Genere genere)
         } else if (voce == Manutenzione::Ritorno) { // chosen by a macro, which does not turn it into Esc
             return;
         } else if (const auto percorso = SceltaFile({.genere = genere})) {
-            std::ignore = NuovaVoce(lista, *percorso);
+            std::ignore = NuovaVoce(lista, *percorso); // a failure has been told
         }
     }
 }

@@ -72,7 +72,7 @@ std::optional<FunzioniLocali> LeggiFunzioniLocali(LettoreRighe& righe)
     const int quante = righe.Numero();
     FunzioniLocali funzioni{.ogniTasto = quante == ogniTasto};
     for (int i = 0; i < quante && !righe.Incompleto(); ++i)
-        funzioni.voci.push_back(righe.Riga());
+        funzioni.voci.emplace_back(righe.Riga());
     return quante < ogniTasto || righe.Incompleto() ? std::nullopt : std::optional(funzioni);
 }
 

@@ -123,9 +123,16 @@ bool SostituisciFile(std::string_view sorgente, std::string_view destinazione)
     return true;
 }
 
+Status CancellaSeEsiste(std::string_view percorso)
+{
+    const Status cancellato = platform::DeleteFile(percorso);
+    return cancellato.Error() == DosError::FileNotFound ? Status() : cancellato;
+}
+
 void CancellaFileModello(std::string_view modello)
 {
     const auto [cartella, nome] = DividiPercorso(modello);
+    // As far as it can: each caller weighs a file that stays.
     for (const auto& voce : platform::Search(cartella + nome, {.hidden = true}).ValueOr({}))
         std::ignore = platform::DeleteFile(cartella + voce.name);
 }

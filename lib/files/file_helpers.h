@@ -32,6 +32,9 @@ struct TrattoFile {
 // SpostaFile onto a file that may exist, which is at every moment the old one or the new one.
 [[nodiscard]] bool SostituisciFile(std::string_view sorgente, std::string_view destinazione);
 
+// Gone, or never there.
+[[nodiscard]] Status CancellaSeEsiste(std::string_view percorso);
+
 // Every file that matches, as far as it can be deleted.
 void CancellaFileModello(std::string_view modello);
 

@@ -35,6 +35,11 @@ std::string MotivoCartellaAssente(std::string_view percorso)
     return "Il percorso: " + PercorsoParlato({}, DividiPercorso(percorso).cartella) + ", non esiste.";
 }
 
+std::string MotivoNonCancellato(std::string_view percorso)
+{
+    return "Non è stato possìbile cancellare il "_it + FileCitato(percorso) + '.';
+}
+
 std::string MotivoFileProtetto(std::string_view percorso)
 {
     return "Attenzione. Il " + FileCitato(percorso) + ", è protetto. Non può essere modificato."_it;

@@ -17,6 +17,9 @@ std::string MotivoDelDisco(platform::DosError errore, char unita);
 // That the folder of a file does not exist.
 std::string MotivoCartellaAssente(std::string_view percorso);
 
+// That a file could not be deleted.
+std::string MotivoNonCancellato(std::string_view percorso);
+
 // That a read-only file cannot be changed.
 std::string MotivoFileProtetto(std::string_view percorso);
 

@@ -44,6 +44,8 @@ public:
 
     // Whether a line read for numbers held a word that is not a whole number. It still reads as one.
     bool Danneggiato() const { return danneggiato_; }
+    // A reader that finds a number that its field cannot take counts the file as damaged too.
+    void SegnaDanneggiato() { danneggiato_ = true; }
 
 private:
     std::string contenuto_;

@@ -9,19 +9,20 @@
 
 namespace zelto {
 
-// One function, taken apart when it is made. Its text form, in which code and hand-overs write it, is
-// "5: Text" for the one reached with Shift+F5 and handed to its caller as F5, "215: Text" or "^B: Text"
-// for one reached with that key, or a menu item with a key field, which only the menu of functions offers.
+// One function, taken apart when it is made. Its text form, in which hand-overs write it, is "5: Text" for
+// the one reached with Shift+F5 and handed to its caller as F5, "215: Text" or "^B: Text" for one reached
+// with that key, or a menu item with a key field, which only the menu of functions offers. Code writes it
+// with its key, so that a mistyped one does not compile.
 struct FunzioneLocale {
     std::optional<Tasto> tasto; // as written before the colon; an item keeps its key in its own field
     VoceMenu voce;              // the text after the colon, or the whole item
 
     FunzioneLocale() = default;
-    FunzioneLocale(const char* testo) : FunzioneLocale(std::string_view(testo)) {}
-    FunzioneLocale(const std::string& testo) : FunzioneLocale(std::string_view(testo)) {}
-    FunzioneLocale(std::string_view testo);
+    // The text form, as a hand-over writes it.
+    explicit FunzioneLocale(std::string_view testo);
     // The function written with that key before its colon, and this text after it.
     FunzioneLocale(const Tasto& tasto, std::string_view testo);
+    FunzioneLocale(CodiceTasto codice, std::string_view testo) : FunzioneLocale(Tasto{codice}, testo) {}
 
     std::string Testo() const;
     bool operator==(const FunzioneLocale&) const = default;

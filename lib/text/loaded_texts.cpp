@@ -3,6 +3,7 @@
 #include "lib/files/file_helpers.h"
 #include "lib/files/lines.h"
 #include "lib/files/record.h"
+#include "lib/files/stored_values.h"
 #include "lib/frame/folders.h"
 #include "lib/frame/hand_over.h"
 #include "lib/screen/messages.h"
@@ -28,16 +29,29 @@ void ScriviVoce(ScrittoreRighe& file, const TestoCaricato& testo)
         .Riga(testo.testoOrigine);
 }
 
+// A number that is none of its field's values leaves the field as it is before the text is first read,
+// and makes the entry as damaged as a word that is no number does.
+template <class T>
+T Valore(LettoreRighe& file, std::optional<T> valore)
+{
+    if (!valore)
+        file.SegnaDanneggiato();
+    return valore.value_or(T{});
+}
+
 TestoCaricato LeggiVoceLista(LettoreRighe& file)
 {
     TestoCaricato testo{.nomeFile = file.Riga(), .titoloTesto = file.Riga(), .fileIndice = file.Riga()};
     const std::vector<int> numeri = file.Numeri(10);
     auto numero = numeri.begin();
-    testo.tipoTesto = static_cast<TipoTesto>(*numero++);
+    using enum TipoTesto;
+    testo.tipoTesto =
+        Valore(file, ValoreTra(*numero++, {std::pair{Sconosciuto, Html}, {NonLeggibile, Database}}));
     testo.recordLista = *numero++;
     testo.ultimoImpiego = ImpiegoDalNumero(*numero++);
     testo.posizioneLettura = *numero++;
-    testo.statoIndiceVoci = static_cast<StatoIndiceVoci>(*numero++);
+    testo.statoIndiceVoci =
+        Valore(file, ValoreTra(*numero++, StatoIndiceVoci::Nessuno, StatoIndiceVoci::InLavorazione));
     testo.modifichePendenti = *numero++;
     testo.larghezzaRiga = *numero++;
     testo.numeroRighe = *numero++;
@@ -45,6 +59,12 @@ TestoCaricato LeggiVoceLista(LettoreRighe& file)
     testo.numeroPagine = *numero;
     testo.testoOrigine = file.Riga();
     return testo;
+}
+
+// Any byte is a state: outside programs write states of their own, which the list keeps and hands on.
+StatoLista StatoDellaLista(LettoreRecord& testata)
+{
+    return static_cast<StatoLista>(testata.Intero<std::uint8_t>());
 }
 
 // A path begins with its drive.
@@ -146,7 +166,7 @@ std::optional<ListaTesti> DecodificaLista(std::string_view contenuto)
         return std::nullopt;
 
     LettoreRecord testata(contenuto);
-    ListaTesti lista{.statoListaTesti = static_cast<StatoLista>(testata.Intero<std::uint8_t>()),
+    ListaTesti lista{.statoListaTesti = StatoDellaLista(testata),
                      .testoCorrente = testata.Intero<std::int16_t>()};
     const int numeroTesti = testata.Intero<std::int16_t>();
 
@@ -166,7 +186,7 @@ ListaTesti RecuperaLista(std::string_view contenuto)
     ListaTesti lista;
     if (contenuto.size() >= lunghezzaTestata) {
         LettoreRecord testata(contenuto);
-        lista.statoListaTesti = static_cast<StatoLista>(testata.Intero<std::uint8_t>());
+        lista.statoListaTesti = StatoDellaLista(testata);
         lista.testoCorrente = testata.Intero<std::int16_t>();
     }
     LettoreRighe voci(RigheComplete(contenuto.substr(std::min(contenuto.size(), lunghezzaTestata))));

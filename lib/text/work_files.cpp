@@ -66,11 +66,13 @@ std::optional<TipoTesto> LeggiTipoPrecedente(int slot)
 
 void CancellaTipoPrecedente(int slot)
 {
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     std::ignore = platform::DeleteFile(FileTipoPrecedente(slot));
 }
 
 void CancellaCopiaTesto(int slot)
 {
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     std::ignore = platform::DeleteFile(FileCopiaTesto(slot));
     CancellaTipoPrecedente(slot);
 }

@@ -118,6 +118,7 @@ Esito Scorri(TestoCaricato& testo, Scansione& scansione, int inizio)
 Esito IndicizzaCorpo(TestoCaricato& testo, int inizio)
 {
     const auto scansione = NuovaScansione(testo, inizio);
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     if (testo.tipoTesto == TipoTesto::Html)
         std::ignore = platform::DeleteFile(FileAncore(testi.testoCorrente));
     else

@@ -90,6 +90,7 @@ void ConcludiUnione(int slot)
     AvvisaAltreCopie(slot);
     {
         const ValoreTemporaneo corrente(testi.testoCorrente, slot);
+        // The indexing tells its own failure.
         std::ignore = RifaiIndice();
     }
     if (originaleInAttesa)
@@ -107,6 +108,7 @@ bool UnioneInterrotta(int slot)
         ConcludiUnione(slot);
         RegistraControllo();
     }
+    // One that stays is checked again at the next start, against the mark that it holds.
     std::ignore = platform::DeleteFile(FileUnione(slot));
     return scritta;
 }

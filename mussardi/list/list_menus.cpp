@@ -129,10 +129,10 @@ FunzioniLocali FunzioniDellaLista()
     if (testi.NumeroTesti() == 1)
         return {{FunzioneAltroTesto()}};
     return {
-        {"5: Spostamento del testo␂La posizione del testo, nell'ordine di successione dei testi caricati, "
-         "viene spostata a scèlta"_it,
-         "9: Chiusura testo␂Il testo, o i testi selezionati, vèngono chiusi e tolti dalla lista dei testi "
-         "caricati. È possibile salvare le eventuali modifiche ai testi che si vògliono chiùdere"_it,
+        {{F5, "Spostamento del testo␂La posizione del testo, nell'ordine di successione dei testi caricati, "
+              "viene spostata a scèlta"_it},
+         {F9, "Chiusura testo␂Il testo, o i testi selezionati, vèngono chiusi e tolti dalla lista dei testi "
+              "caricati. È possibile salvare le eventuali modifiche ai testi che si vògliono chiùdere"_it},
          FunzioneAltroTesto()}};
 }
 
@@ -236,9 +236,11 @@ void InserimentoInLista()
 
 FunzioniLocali VociMenuTesti()
 {
-    std::vector<FunzioneLocale> voci{"4: Informazioni " + FormeArticolo("sul"), "5: Ricerca",
-                                     "6: Ripetizione ricerca", "7: Posizionamento",
-                                     "9: Informazioni sulla posizione " + FormeArticolo("nel")};
+    std::vector<FunzioneLocale> voci{{F4, "Informazioni " + FormeArticolo("sul")},
+                                     {F5, "Ricerca"},
+                                     {F6, "Ripetizione ricerca"},
+                                     {F7, "Posizionamento"},
+                                     {F9, "Informazioni sulla posizione " + FormeArticolo("nel")}};
     if (testi.NumeroTesti() > 1) {
         voci.emplace_back(Tasto{Tab}, "Successivo testo caricato");
         voci.emplace_back(Tasto{MaiuscTab}, "Precedente testo caricato");

@@ -60,6 +60,7 @@ bool SalvaTemp(std::string_view nome)
         return false;
     if (platform::MakeFolder(attiva))
         return true;
+    // Put back as far as it can before the failure goes back.
     std::ignore = platform::Rename(salvata, attiva);
     return false;
 }
@@ -87,6 +88,7 @@ bool IniziaEsecuzioneAnnidata()
     if (!RiprendiLavoroSospeso())
         return false;
     if (SpostaSeEsiste(FileModifiche(), FileModificheSospese()) && SalvaTemp(cartellaPrivata)) {
+        // Without it, the list's state still tells, until a link is followed.
         std::ignore = File::Open(FileDiAnnidamento(), OpenMode::Create);
         return true;
     }

@@ -136,12 +136,14 @@ void RiordinaTesto(int da, int a)
 
 void CancellaFileDiLavoro(int slot)
 {
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     for (const auto nomeDelFile : fileDiLavoro)
         std::ignore = platform::DeleteFile(nomeDelFile(slot));
 }
 
 void RinominaSeEsiste(std::string_view da, std::string_view a)
 {
+    // Only a file marked read-only from outside stays, since the system marks none of its own.
     if (DimensioneFile(da))
         std::ignore = platform::RenameOver(da, a);
 }

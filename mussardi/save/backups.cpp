@@ -15,6 +15,7 @@ void CancellaCopieScadute()
         if (testo.modifichePendenti != 0)
             continue;
         CancellaCopiaTesto(slot);
+        // Only a file marked read-only from outside stays, since the system marks none of its own.
         if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione)
             std::ignore = platform::DeleteFile(FileCopiaIndice(slot));
     }

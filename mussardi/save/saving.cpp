@@ -43,9 +43,11 @@ EsitoDomanda ChiediSeSalvare(int slot, bool conTitolo, bool conTutti)
                  (conTitolo || testi.NumeroTesti() > 1 ? ": " + testo.titoloTesto : ""),
         .conEsc = true,
         .conTutti = conTutti && altriInSospeso,
-        .funzioniLocali = {{"9: Salvàre con altro nome␂Il testo, con le modifiche che vi sono state fatte, "
-                            "sarà salvato su un altro ≡file, da scègliere. Il ≡file originàle: ≡≡"_it +
-                            testo.nomeFile + "≡, rimarrà come era prima di aver fatto le modifiche"_it}},
+        .funzioniLocali = {{{CodiceTasto::F9,
+                             "Salvàre con altro nome␂Il testo, con le modifiche che vi sono state fatte, "
+                             "sarà salvato su un altro ≡file, da scègliere. Il ≡file originàle: ≡≡"_it +
+                                 testo.nomeFile +
+                                 "≡, rimarrà come era prima di aver fatto le modifiche"_it}}},
     });
 }
 
@@ -55,6 +57,7 @@ bool SalvaVoci(int slot)
     TestoCaricato& testo = testi.Slot(slot);
     if (testo.statoIndiceVoci != StatoIndiceVoci::InLavorazione || testo.fileIndice.empty())
         return true;
+    // The entries were all removed; a file of them marked read-only keeps the last ones saved.
     if (!FileNonVuoto(FileIndicePrivato(slot)))
         std::ignore = platform::DeleteFile(testo.fileIndice);
     else if (!SostituisciFile(FileIndicePrivato(slot), testo.fileIndice))
@@ -148,6 +151,7 @@ bool TrasferisciTesto(int slot, const FileScelto& scelto, int lunghezzaPrecedent
     }
     if (daSostituire)
         return false;
+    // The save has failed and is told; what is left of the new file is the one part not taken back.
     if (lunghezzaPrecedente == 0)
         std::ignore = platform::DeleteFile(destinazione);
     else if (auto file = ApriFileDos(destinazione, OpenMode::Update))
@@ -238,6 +242,7 @@ EsitoSalvataggio SalvaTesto(int slot, ModoSalvataggio modo, bool conTutti)
 
     zelto::ChiudiTesto();
     const bool registrato = testi.Slot(slot) == prima || SalvaTesti();
+    // One that stays is checked again at the next start, against the mark that it holds.
     if (registrato && modo != Accantona)
         std::ignore = platform::DeleteFile(FileUnione(slot));
     if (Concluso(esito) && registrato && testi.NumeroTesti() == 1)
@@ -275,6 +280,7 @@ bool SalvaTestoCorrente()
     // When only the index entries failed, the text's edits are in its file all the same.
     if (salvato || (inSospeso && testo.modifichePendenti == 0)) {
         testo.modifichePendenti = testo.numeroParagrafi + 1;
+        // One that stays is checked again at the next start, against the mark that it holds.
         if (SalvaTesti())
             std::ignore = platform::DeleteFile(FileUnione(testi.testoCorrente));
     }

@@ -1,9 +1,11 @@
 #include "mussardi/use/file_jobs.h"
 
+#include "lib/files/file_helpers.h"
 #include "lib/files/file_messages.h"
 #include "lib/input/help_context.h"
 #include "lib/menu/menu_file.h"
 #include "lib/menu/table.h"
+#include "lib/screen/messages.h"
 #include "lib/speech/speak.h"
 #include "lib/text/paragraphs.h"
 #include "lib/text/work_files.h"
@@ -53,7 +55,7 @@ EsitoMenu MenuTipoFile(const TestoCaricato& testo)
     Parla("Tipo di ≡file:"_it);
     Menu menu{.titolo = "tipi di ≡file per: ≡≡"_it + testo.nomeFile,
               .scelta = VoceDelTipo(testo.tipoTesto, testo.larghezzaRiga),
-              .funzioniLocali = {{"5: Riconosciménto automàtico"_it}}};
+              .funzioniLocali = {{{CodiceTasto::F5, "Riconosciménto automàtico"_it}}}};
     for (;;) {
         EsitoMenu esito = MenuDaFile("TIPOFILE", menu);
         if (esito.tasto != CodiceTasto::F5)
@@ -131,8 +133,12 @@ void InviaTesto()
         return;
     }
 
+    // One left from before would pass for the converted text.
     const std::string convertito = FileAusilio();
-    CancellaFileModello(convertito);
+    if (!CancellaSeEsiste(convertito)) {
+        MessaggioErrore(MotivoNonCancellato(convertito));
+        return;
+    }
     if (EseguiERicarica(programma::zavaro, codice::zavaro::converti, testo.nomeFile).eseguito &&
         DimensioneFile(convertito))
         EseguiProgramma(programma::zuzezaro, codice::zuzezaro::inviaTesto, convertito);

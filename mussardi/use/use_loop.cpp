@@ -151,6 +151,7 @@ Seguito Esegui(Azione azione)
         break;
     case Salva:
     case SalvaConNome:
+        // A failed save has been told, and the loop goes on with the edits pending.
         std::ignore = SalvaTesto(testi.testoCorrente,
                                  azione == Salva ? ModoSalvataggio::Salva : ModoSalvataggio::ConAltroNome);
         break;

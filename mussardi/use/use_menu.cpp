@@ -116,9 +116,9 @@ FunzioniLocali FunzioniImpiego()
 {
     FunzioniLocali funzioni = VociMenuTesti();
     if (InAnteprima())
-        funzioni.voci.push_back("^F: Gènera un tèsto, dall'anteprìma di stàmpa"_it);
+        funzioni.voci.emplace_back(TastoCtrl('F'), "Gènera un tèsto, dall'anteprìma di stàmpa"_it);
     if (VoceAccesa())
-        funzioni.voci.push_back("^T: Lettùra contìnua, a tèmpo"_it);
+        funzioni.voci.emplace_back(TastoCtrl('T'), "Lettùra contìnua, a tèmpo"_it);
     return funzioni;
 }
 

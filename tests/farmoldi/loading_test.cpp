@@ -66,6 +66,21 @@ TEST_F(Farmoldi, TakesTheSelectionThatAnotherProgramLeft)
     EXPECT_FALSE(machine.Exists(R"(C:\TMP\FILESEL.PUN)"));
 }
 
+TEST_F(Farmoldi, ASelectionThatCannotBeDeletedIsToldAndNotTaken)
+{
+    const std::string positions = R"(C:\TMP\FILESEL.PUN)";
+    machine.Write(R"(C:\TMP\FILESEL.DAT)", two + "\r\n123456789");
+    machine.Write(positions, ScrittoreRecord().Intero<std::int32_t>(1).Contenuto());
+    std::filesystem::permissions(machine.HostPath(positions), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    Stub("PIRANDE");
+    machine.Write(R"(C:\FOUND.TXT)", " 0 \r\n");
+    const std::string said =
+        Run(scegliTesti, one, "key Enter Enter 1 1 Enter\nexpect Scèlta guidata\nkey Esc\n");
+    EXPECT_THAT(said, HasSubstr("Non è stato possìbile cancellare il fàil: C, TMP, FILESEL,PUN."));
+    EXPECT_THAT(LoadedPaths(), testing::Not(testing::Contains(two)));
+}
+
 TEST_F(Farmoldi, TheScannerGetsOnePlainTextAndItsBytesBack)
 {
     machine.Write(R"(C:\DOC\PAGINA.HTM)", "<html>");

@@ -56,6 +56,22 @@ TEST_F(Use, EachJobReachesItsProgram)
         EXPECT_THAT(Menu("key " + keys).Lines("run"), Contains(StartsWith(run))) << keys;
 }
 
+TEST_F(Use, AConvertedTextIsNotSentWhenAnOldConversionCouldPassForIt)
+{
+    for (const auto name : {"ZAVARO", "ZUZEZARO"})
+        StandIn(name);
+    ChangeList([](ListaTesti& list) { list.Corrente().tipoTesto = TipoTesto::WordDos; });
+    const std::string old = "C:\\TMP\\AUSILIO.TMP";
+    machine.Write(old, "Una conversione di prima.");
+    std::filesystem::permissions(machine.HostPath(old), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+
+    const Transcript transcript = Menu("key i Enter\nexpect Testo: A\nkey Esc");
+    EXPECT_THAT(transcript.Lines("run"), Not(Contains(StartsWith("ZUZEZARO")))) << transcript;
+    EXPECT_THAT(transcript.Said(),
+                HasSubstr("Non è stato possìbile cancellare il fàil: C, TMP, AUSILIO,TMP."));
+}
+
 TEST_F(Use, AnAbsentProgramIsAnnouncedOnceAndTheMenuFollows)
 {
     machine.Uninstall("VAZOV");

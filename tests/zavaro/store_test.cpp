@@ -1,3 +1,4 @@
+#include "lib/frame/folders.h"
 #include "tests/zavaro/loaded_text.h"
 #include "zavaro/jobs/format_zone.h"
 #include "zavaro/store/edits.h"
@@ -101,6 +102,28 @@ TEST(TextStore, APartialRewriteCarriesEditsMarksAndEntriesAlong)
     EXPECT_THAT(EntryPositions(), ElementsAre(at("Due"), at("qui"), at("fine")));
     EXPECT_EQ(machine.Read("C:\\TESTI\\PROVA.IND"), machine.Read("C:\\ZELTO\\TEMP\\INDIC1.TMP"));
     EXPECT_TRUE(machine.Exists("C:\\ZELTO\\TEMP\\INDIZELT.001"));
+}
+
+TEST(TextStore, ARewriteWithoutEntriesNeverTakesThoseThatAnEarlierOneLeftBehind)
+{
+    LoadedText machine(three);
+    machine.Open();
+    const Lavoro whole{.primo = 1, .ultimo = 3, .trasforma = [](Paragrafo&) {}};
+    const std::string stale = FileTemporaneo("INDICE.TMP");
+    const VoceIndice altrui{1, 7, "altrui"};
+    machine.Write(stale, CodificaVoci({&altrui, 1}));
+    ASSERT_TRUE(platform::SetAttributes(stale, {.readOnly = true}));
+
+    EXPECT_FALSE(RiscriviTesto(whole));
+    EXPECT_THAT(machine.TakeTranscript().Said(), HasSubstr("errore"));
+    EXPECT_EQ(testi.Corrente().statoIndiceVoci, StatoIndiceVoci::Nessuno);
+    EXPECT_FALSE(machine.Exists("C:\\ZELTO\\TEMP\\INDIC1.TMP"));
+    EXPECT_EQ(machine.Read(test::textPath), three.Bytes());
+
+    ASSERT_TRUE(platform::SetAttributes(stale, {}));
+    EXPECT_TRUE(RiscriviTesto(whole));
+    EXPECT_EQ(testi.Corrente().statoIndiceVoci, StatoIndiceVoci::Nessuno);
+    EXPECT_FALSE(machine.Exists(stale));
 }
 
 TEST(TextStore, EditsAndFormatsAParagraphBeingTyped)

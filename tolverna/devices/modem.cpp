@@ -88,6 +88,7 @@ EsitoChiamata ComponiNumero(std::string_view numero, std::string_view iniziaMode
 
     const EsitoChiamata esito = Chiama(*modem, numero, iniziaModem);
     Scambia(*modem, "+++", pausaRisposta);
+    // The call is over either way; a modem that does not hear it hangs up when the line drops.
     std::ignore = modem->Write("ATH0" + aCapo);
     return esito;
 }

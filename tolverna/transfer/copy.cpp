@@ -88,10 +88,11 @@ Soluzione ChiediSoluzione(const Nominativo& nuovo, const Nominativo& presente, c
             ", già presente"_it,
         .voci = soluzioni.Voci(),
         .scelta = soluzioni.Posto(superato ? Soluzione::NonModificare : Soluzione::Sovrascrivi),
-        .funzioniLocali = {{"5: Lettura dati origine␂Lettura dei dati che saranno sovrapposti agli altri, "
-                            "se si effettuerà la copia"_it,
-                            "6: Lettura dati destinazione␂Lettura dei dati che saranno sostituiti con gli "
-                            "altri, se si effettuerà la copia"_it}}};
+        .funzioniLocali = {
+            {{CodiceTasto::F5, "Lettura dati origine␂Lettura dei dati che saranno sovrapposti agli altri, "
+                               "se si effettuerà la copia"_it},
+             {CodiceTasto::F6, "Lettura dati destinazione␂Lettura dei dati che saranno sostituiti con gli "
+                               "altri, se si effettuerà la copia"_it}}}};
 
     // The book is half changed in memory: saving it would undo whatever the main menu did to it meanwhile.
     const ComandoInUso menuPrincipale(CodiceTasto::CtrlF11);

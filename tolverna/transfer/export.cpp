@@ -80,6 +80,7 @@ StatoCopia CopiaUnoAllaVolta(const Rubrica& rubrica, const Elenco& elenco, const
     if ((stato == StatoCopia::Fallita && sovrascrive) || !SalvaRubrica(*destinazione))
         return StatoCopia::Fallita;
     if (destinazione->nomi.Numero() == 0) {
+        // An empty book saved without its files reads as empty all the same.
         std::ignore = platform::DeleteFile(PercorsoDi(cartella, FileRubrica::Nomi));
         std::ignore = platform::DeleteFile(PercorsoDi(cartella, FileRubrica::Catene));
     }

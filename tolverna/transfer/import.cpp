@@ -58,7 +58,7 @@ std::optional<Elenco> ScegliNominativi(const Rubrica& origine)
 std::optional<Elenco> ScegliDati(const Rubrica& origine)
 {
     Menu menu = MenuQualiDati();
-    menu.funzioniLocali = {{"5: Informazioni sui dati da importare"}};
+    menu.funzioniLocali = {{{CodiceTasto::F5, "Informazioni sui dati da importare"}}};
     for (;;) {
         const EsitoMenu esito = ChiediQualiDati(menu);
         menu.scelta = esito.scelta;

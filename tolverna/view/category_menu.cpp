@@ -38,16 +38,18 @@ FunzioniLocali FunzioniDelMenu(const RichiestaCategorie& richiesta)
 {
     std::vector<FunzioneLocale> voci;
     if (ConNuova(richiesta.modo))
-        voci.push_back("5: Definizione nuova categorìa"_it);
+        voci.emplace_back(CodiceTasto::F5, "Definizione nuova categorìa"_it);
     if (ModoDelMenu(richiesta.modo) == ModoMenu::Multipla &&
         richiesta.condizione != Condizione::NonRichiesta) {
-        voci.push_back(
+        voci.emplace_back(
+            CodiceTasto::F8,
             richiesta.condizione == Condizione::Tutte
-                ? "8: Condizione: OR␂Condizione di appartenenza ad almèno una, delle categorìe selezionàte"_it
-                : "8: Condizione: AND␂Condizione di appartenenza, contemporànea, a tutte le categorìe "
+                ? "Condizione: OR␂Condizione di appartenenza ad almèno una, delle categorìe selezionàte"_it
+                : "Condizione: AND␂Condizione di appartenenza, contemporànea, a tutte le categorìe "
                   "selezionàte"_it);
-        voci.push_back(
-            "9: Condizione: NOT␂Condizione di non appartenenza, a nessuna delle categorìe selezionàte"_it);
+        voci.emplace_back(
+            CodiceTasto::F9,
+            "Condizione: NOT␂Condizione di non appartenenza, a nessuna delle categorìe selezionàte"_it);
     }
     return {voci};
 }

@@ -107,19 +107,22 @@ FunzioniLocali FunzioniDellaVista(const std::string& nome, bool conNascoste)
 {
     std::vector<FunzioneLocale> voci;
     if (TelefonoRichiesto())
-        voci.push_back("0: Ripòrta il nùmero di telèfono scèlto"_it);
+        voci.emplace_back(TastoCarattere('0'), "Ripòrta il nùmero di telèfono scèlto"_it);
     if (conNascoste) {
-        voci.push_back("4: Consultaziòne ulteriòri dati␂Consultazione dei dati, relativi a: "_it + nome +
-                       ", che non compàiono in questa lista"_it);
+        voci.emplace_back(CodiceTasto::F4,
+                          "Consultaziòne ulteriòri dati␂Consultazione dei dati, relativi a: "_it + nome +
+                              ", che non compàiono in questa lista"_it);
     }
     if (programmaCorrente == programmaRubrica && !TelefonoRichiesto()) {
-        voci.push_back("5: Chiamàta con mòdem␂Composiziòne automàtica del nùmero telefònico, mediànte un "
-                       "mòdem collegàto al ≡computer"_it);
+        voci.emplace_back(CodiceTasto::F5,
+                          "Chiamàta con mòdem␂Composiziòne automàtica del nùmero telefònico, mediànte un "
+                          "mòdem collegàto al ≡computer"_it);
     }
-    voci.push_back("6: Stàmpa␂Stampa su carta dei dati di rubrìca relatìvi a: "_it + nome);
-    voci.push_back("8: Rilettùra dopo 10 secòndi␂Dopo una pàusa di 10 secondi, rilegge il dato selezionàto. "
-                   "È ùtile quando ci si allontàna dal ≡computer per andare a telefonare"_it);
-    voci.push_back("10: Modìfica␁di questi dati"_it);
+    voci.emplace_back(CodiceTasto::F6, "Stàmpa␂Stampa su carta dei dati di rubrìca relatìvi a: "_it + nome);
+    voci.emplace_back(CodiceTasto::F8,
+                      "Rilettùra dopo 10 secòndi␂Dopo una pàusa di 10 secondi, rilegge il dato selezionàto. "
+                      "È ùtile quando ci si allontàna dal ≡computer per andare a telefonare"_it);
+    voci.emplace_back(CodiceTasto::F10, "Modìfica␁di questi dati"_it);
     return {voci};
 }
 

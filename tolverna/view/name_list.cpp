@@ -67,20 +67,23 @@ VoceMenu VoceInvertita(const VoceMenu& voce)
 FunzioniLocali FunzioniDellElenco(const ElencoAperto& aperto)
 {
     const bool conCategorie = aperto.rubrica.categorie.Numero() > 0;
-    std::vector<FunzioneLocale> voci{"5: telèfoni"_it, "6: indirizzi", "7: data nàscita"_it,
-                                     "8: annotazioni"};
+    std::vector<FunzioneLocale> voci{{CodiceTasto::F5, "telèfoni"_it},
+                                     {CodiceTasto::F6, "indirizzi"},
+                                     {CodiceTasto::F7, "data nàscita"_it},
+                                     {CodiceTasto::F8, "annotazioni"}};
     if (conCategorie)
-        voci.push_back("9: categorìe"_it);
+        voci.emplace_back(CodiceTasto::F9, "categorìe"_it);
     if (aperto.richiesta.modifiche != Modifiche::Nessuna)
-        voci.push_back("10: Modìfica dati"_it);
+        voci.emplace_back(CodiceTasto::F10, "Modìfica dati"_it);
     if (aperto.richiesta.modifiche == Modifiche::DatiECancellazione) {
         voci.emplace_back(Tasto{CodiceTasto::MaiuscCanc},
                           "Cancellazione nominatìvo␂Il nominatìvo puntàto, e tutti i dati che lo riguàrdano, "
                           "saranno definitivamente cancellati dalla rubrica"_it);
     }
     if (conCategorie && aperto.richiesta.modo != ModoMenu::Scelta) {
-        voci.push_back("^C: Selezione per categorìe␂Aggiùnta alla seleziòne, dei nominatìvi che appartèngono "
-                       "ad alcùne categorìe, da scègliere"_it);
+        voci.emplace_back(TastoCtrl('C'),
+                          "Selezione per categorìe␂Aggiùnta alla seleziòne, dei nominatìvi che appartèngono "
+                          "ad alcùne categorìe, da scègliere"_it);
     }
     if (aperto.elenco.Numero() > 1) {
         for (const TastoOrdine& tasto : tastiOrdine) {
@@ -121,7 +124,7 @@ void MostraTelefoni(const Nominativo& nominativo)
                                         .voci = {nominativo.telefoni.begin(), nominativo.telefoni.end()},
                                         .modo = ModoMenu::Lista,
                                         .tipo = TipoLista::Cifre,
-                                        .funzioniLocali = {{"5: Chiamàta con mòdem"_it}}});
+                                        .funzioniLocali = {{{CodiceTasto::F5, "Chiamàta con mòdem"_it}}}});
     if (esito.tasto == tastoModem)
         ChiamataModem(esito.voce.testo);
 }

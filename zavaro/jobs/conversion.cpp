@@ -116,6 +116,8 @@ void ChiediConversione()
 
 void ConvertiRitorna()
 {
+    // The caller has made sure that none was there before; one made here is not read-only, so only a failing
+    // disk keeps it, and the caller sends only a file that is not empty.
     if (!EsportaInAscii())
         std::ignore = platform::DeleteFile(FileAusilio());
 }

@@ -38,6 +38,7 @@ void RendiDocumento(int& larghezza)
         larghezza = larghezzaPredefinita;
 
     if (PoniDomanda({.testo = "Formattaziòne automatica"_it, .conEsc = true}).Si()) {
+        // Given up, the options keep the width as it was.
         std::ignore = OpzioniParagrafo(opzioneFormato::secondoLarghezza);
         opzioniEdit.formattazioneAutomatica = 1;
     }

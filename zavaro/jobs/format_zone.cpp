@@ -89,8 +89,9 @@ void ZonaFormattazione()
     Menu menu{.titolo = "formattaziòne testo"_it,
               .modo = ModoMenu::Multipla,
               .funzioniLocali = {
-                  {"5: Zona di formattaziòne␂Delimitaziòne della parte di testo su cui avrà effetto la "
-                   "formattaziòne"_it}}};
+                  {{CodiceTasto::F5,
+                    "Zona di formattaziòne␂Delimitaziòne della parte di testo su cui avrà effetto la "
+                    "formattaziòne"_it}}}};
     for (;;) {
         const EsitoMenu esito = MenuDaFile("FORMTXT", menu);
         if (esito.tasto.Annullato())

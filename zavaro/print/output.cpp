@@ -98,6 +98,7 @@ bool UscitaStampa::AnteprimaScritta(Status esito)
 {
     if (!esito) {
         ChiudiHandle(anteprima_.file);
+        // The failure is told just below.
         std::ignore = platform::DeleteFile(FileAnteprima());
         AvvisoNonScritto(FileAnteprima());
     }

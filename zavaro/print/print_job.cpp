@@ -52,11 +52,12 @@ Menu MenuStampa(TipoStampa tipo, const TabellaMenu<VoceStampa>& voci)
     const std::string stampa = (tipo == TipoStampa::Anteprima ? "anteprìma di "_it : ""_it) + "stàmpa"_it;
     if (tipo == TipoStampa::Blocco)
         return {.titolo = ConTitolo("Stampa di un blocco, dal testo: "), .voci = voci.Voci()};
-    return {.titolo = ConTitolo(stampa + " del testo: "),
-            .voci = voci.Voci(),
-            .funzioniLocali = {
-                {"5: Configuraziòne uso bollo␂Scèlta del modo di inserimento del foglio, uso bollo, "
-                 "nella stampante, per la stampa uso bollo"_it}}};
+    return {
+        .titolo = ConTitolo(stampa + " del testo: "),
+        .voci = voci.Voci(),
+        .funzioniLocali = {{{CodiceTasto::F5,
+                             "Configuraziòne uso bollo␂Scèlta del modo di inserimento del foglio, uso bollo, "
+                             "nella stampante, per la stampa uso bollo"_it}}}};
 }
 
 // Nothing after Esc.

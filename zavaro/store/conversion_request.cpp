@@ -65,6 +65,8 @@ void AnnullaConversione()
 {
     CancellaRiscrittura();
     for (const std::string& nome : FileDellaLista()) {
+        // A list that cannot be put back keeps what the conversion wrote, and its copy goes next: only a
+        // read-only list does that.
         if (FileNonVuoto(CopiaDi(nome)))
             std::ignore = SostituisciFile(CopiaDi(nome), nome);
     }
@@ -73,6 +75,7 @@ void AnnullaConversione()
 
 void ChiudiConversione()
 {
+    // A request that stays registers nothing: the files of a rewrite are gone by now.
     std::ignore = platform::DeleteFile(FileRichiesta());
     for (const std::string& nome : FileDellaLista())
         std::ignore = platform::DeleteFile(CopiaDi(nome));

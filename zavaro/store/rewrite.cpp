@@ -98,8 +98,10 @@ private:
             esito = ScaricaBlocco(uscita_);
         if (esito)
             esito = platform::ReplaceFile(FileNuoviParagrafi(), records_);
-        if (const std::vector<VoceIndice> voci = NuoveVoci(); esito && !voci.empty())
-            esito = platform::ReplaceFile(FileNuoveVoci(), CodificaVoci(voci));
+        // Without entries no file of them may be left, since the commit takes whatever it finds.
+        if (const std::vector<VoceIndice> voci = NuoveVoci(); esito)
+            esito = voci.empty() ? CancellaSeEsiste(FileNuoveVoci())
+                                 : platform::ReplaceFile(FileNuoveVoci(), CodificaVoci(voci));
         if (esito)
             AggiornaLista();
         return esito;
@@ -180,6 +182,7 @@ bool RiscriviTesto(const Lavoro& lavoro)
 
 void CancellaRiscrittura()
 {
+    // One that is left is written anew, or refused, by the next rewrite before its commit.
     for (const std::string& nome : {FileAusilio(), FileNuoviParagrafi(), FileNuoveVoci()})
         std::ignore = platform::DeleteFile(nome);
 }

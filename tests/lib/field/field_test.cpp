@@ -188,7 +188,7 @@ TEST_F(Field, EndsOnTheCallersKeys)
 {
     Campo campo{.descrittore = {9, tipoCampo::libero, "Nome"},
                 .valore = "ab",
-                .funzioniLocali = {{"5: Cinque", "?: Aiuto"}}};
+                .funzioniLocali = {{{CodiceTasto::F5, "Cinque"}, {TastoCarattere('?'), "Aiuto"}}}};
     EXPECT_EQ(Edit(campo, "key Tab Shift+F6 Shift+F5").tasto, CodiceTasto::F5);
     EXPECT_EQ(Edit(campo, "key ! ?").tasto, TastoCarattere('?'));
     EXPECT_EQ(Edit(campo, "key Shift+F2 Enter").tasto, CodiceTasto::F5);
@@ -272,7 +272,7 @@ TEST_F(Field, RecordsAndReplaysMacros)
 TEST_F(Field, ReplaysTheKeyThatEndedIt)
 {
     const Campo campo{.descrittore = {3, tipoCampo::libero, "Nome"},
-                      .funzioniLocali = {{"5: Cinque", "?: Aiuto"}},
+                      .funzioniLocali = {{{CodiceTasto::F5, "Cinque"}, {TastoCarattere('?'), "Aiuto"}}},
                       .opzione = OpzioneCampo::InModulo};
     consegna.registrazioneMacro = true;
     for (const char* script : {"key a Shift+F5", "key a b Right", "key c ?", "key d Enter"})
@@ -288,8 +288,9 @@ TEST_F(Field, ReplaysTheKeyThatEndedIt)
 
 TEST_F(Field, IsEditedByAnotherProgramOnRequest)
 {
-    const Campo campo{
-        .descrittore = {3, tipoCampo::numero, "Copie"}, .valore = "12", .funzioniLocali = {{"5: Cinque"}}};
+    const Campo campo{.descrittore = {3, tipoCampo::numero, "Copie"},
+                      .valore = "12",
+                      .funzioniLocali = {{{CodiceTasto::F5, "Cinque"}}}};
     machine.Script("expect Copie:\nkey 7 x Shift+F5");
     const EsitoCampo esito = ChiediCampoACorvant(campo);
     EXPECT_EQ(esito.tasto, CodiceTasto::F5);

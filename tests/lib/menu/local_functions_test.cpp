@@ -28,7 +28,7 @@ TEST(LocalFunctions, AreTakenApartOnceAndWrittenBack)
         {"Niente", std::nullopt, ""},
     };
     for (const Case& each : cases) {
-        const FunzioneLocale function = each.written;
+        const FunzioneLocale function(each.written);
         EXPECT_EQ(function.tasto, each.key) << each.written;
         EXPECT_EQ(function.voce.testo, each.text) << each.written;
         EXPECT_EQ(function.voce.tasto, each.itemKey) << each.written;
@@ -40,7 +40,11 @@ TEST(LocalFunctions, AreTakenApartOnceAndWrittenBack)
 
 TEST(LocalFunctions, AreReachedByTheKeyWrittenAndGiveItAsTheCallerExpects)
 {
-    const FunzioniLocali functions{{"5: Cinque", "15: Esci", "^B: Blocco", "A: Altro", "Copia␄^C"_it}};
+    const FunzioniLocali functions{{{F5, "Cinque"},
+                                    {Esc, "Esci"},
+                                    {TastoCtrl('B'), "Blocco"},
+                                    {TastoCarattere('A'), "Altro"},
+                                    FunzioneLocale("Copia␄^C"_it)}};
     const std::pair<Tasto, std::optional<Tasto>> cases[] = {
         {{MaiuscF5}, Tasto{F5}},
         {{F5}, std::nullopt},
@@ -63,7 +67,10 @@ TEST(LocalFunctions, AreReachedByTheKeyWrittenAndGiveItAsTheCallerExpects)
 
 TEST(LocalFunctions, BecomeItemsChosenByTheKeyThatReachesThem)
 {
-    const FunzioniLocali functions{{"5: Cinque␂spiega"_it, "Lungo: nessuno", "141: Cancella", "Copia␄^C"_it}};
+    const FunzioniLocali functions{{FunzioneLocale("5: Cinque␂spiega"_it),
+                                    FunzioneLocale("Lungo: nessuno"),
+                                    {MaiuscCanc, "Cancella"},
+                                    FunzioneLocale("Copia␄^C"_it)}};
     std::vector<std::tuple<std::string, std::string, std::optional<Tasto>>> items;
     for (const VoceMenu& item : VociDelleFunzioni(functions))
         items.emplace_back(item.testo, item.descrizione, item.tasto);

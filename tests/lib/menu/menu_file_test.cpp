@@ -64,11 +64,11 @@ TEST_F(MenuFile, ServesAsTheKeysOfADialog)
                         "105\r\nCopia\4^C\r\n");
     machine.Script("key Down Enter");
     EXPECT_EQ(MenuTasti("prova", {}, "ELENCO", MaiuscF2), TastoCtrl('C'));
-    EXPECT_EQ(MenuTasti("prova", {{"5: Cinque"}}, "", F2), std::nullopt);
+    EXPECT_EQ(MenuTasti("prova", {{{F5, "Cinque"}}}, "", F2), std::nullopt);
     EXPECT_THAT(Heard(), HasSubstr("Maiùscolo, F 5:| Cinque."));
 
     machine.Script("key Enter");
-    EXPECT_EQ(MenuTasti("prova", {{"2: Funzioni"}}, "", MaiuscF2), std::nullopt);
+    EXPECT_EQ(MenuTasti("prova", {{{F2, "Funzioni"}}}, "", MaiuscF2), std::nullopt);
 }
 
 TEST_F(MenuFile, OfTheFixedKeysIsNoAnswerOfAMacro)

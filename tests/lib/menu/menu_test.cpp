@@ -122,7 +122,9 @@ TEST_F(Menus, KeepTheirStringListAcrossTheKeyList)
 TEST_F(Menus, EndOnTheKeysOfTheirItemsAndOfTheirCaller)
 {
     Menu menu{.voci = {"Apri␃APRI"_it, "Salva␃SALVA␄s"_it, "Avanti␄233"_it, "Esci␄15"_it},
-              .funzioniLocali = {{"5: Cinque", "^K: Cappa", "141: Cancella"}},
+              .funzioniLocali = {{{CodiceTasto::F5, "Cinque"},
+                                  {TastoCtrl('K'), "Cappa"},
+                                  {CodiceTasto::MaiuscCanc, "Cancella"}}},
               .esceConTab = true};
     const std::tuple<const char*, Tasto, int> cases[] = {
         {"key Ctrl+Down", {Invio}, 3},
@@ -240,7 +242,7 @@ TEST_F(Menus, FetchOnlyWhatTheyNeedWhenTheMeasureIsGiven)
 TEST_F(Menus, AreRecordedAndReplayed)
 {
     Menu menu = Fruit();
-    menu.funzioniLocali = {{"5: Cinque"}};
+    menu.funzioniLocali = {{{CodiceTasto::F5, "Cinque"}}};
     consegna.registrazioneMacro = true;
     Show(menu, "key 4 Enter");
     Show(Fruit(ModoMenu::Multipla), "key Down Space Down Space Enter");
@@ -262,7 +264,7 @@ TEST_F(Menus, AreRecordedAndReplayed)
 TEST_F(Menus, RecordOnlyTheirOwnAnswers)
 {
     Menu menu = Fruit();
-    menu.funzioniLocali = {{"5: Cinque"}};
+    menu.funzioniLocali = {{{CodiceTasto::F5, "Cinque"}}};
     consegna.registrazioneMacro = true;
     Show(menu, "key Shift+F2 Enter");
     Show(Fruit(ModoMenu::Multipla), "key Space Alt+s Enter");

@@ -20,7 +20,7 @@ protected:
     const Domanda full{.testo = "Cancello il testo che hai scelto?",
                        .conEsc = true,
                        .conTutti = true,
-                       .funzioniLocali = {{"5: Mostra", "A: Altro"}}};
+                       .funzioniLocali = {{{CodiceTasto::F5, "Mostra"}, {TastoCarattere('A'), "Altro"}}}};
 };
 
 TEST_F(Question, IsAnsweredByLetterArrowsOrMouse)
@@ -91,7 +91,7 @@ TEST_F(Question, ReplaysItsKeysAsKeys)
     Ask(full, "key Shift+F5");
     consegna.registrazioneMacro = false;
     EXPECT_EQ(Ask(full, "").tasto, F5);
-    const Domanda other{.testo = "Altro", .funzioniLocali = {{"A: Altro"}}};
+    const Domanda other{.testo = "Altro", .funzioniLocali = {{{TastoCarattere('A'), "Altro"}}}};
     EXPECT_TRUE(Ask(other, "key s").Si()) << "a function of another question";
     EXPECT_EQ(consegna.bufferMacro, "");
 }

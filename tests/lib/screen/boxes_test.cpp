@@ -66,7 +66,11 @@ TEST_F(Boxes, WrapAtBlanksAndKeepEveryLetter)
 
 TEST_F(Boxes, ClosingOneBringsBackTheOneUnderIt)
 {
-    const std::vector<FunzioneLocale> keys = {"5: cinque", "", "^B: blocco", "215:  esci", "Copia␄^C"_it};
+    const std::vector<FunzioneLocale> keys = {{CodiceTasto::F5, "cinque"},
+                                              {},
+                                              {TastoCtrl('B'), "blocco"},
+                                              {CodiceTasto::CtrlEsc, "esci"},
+                                              FunzioneLocale("Copia␄^C"_it)};
     {
         const LivelloSchermo outer;
         RiquadroTasti(keys);

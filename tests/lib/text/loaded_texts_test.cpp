@@ -86,6 +86,41 @@ TEST_F(LoadedTexts, AHeaderMayLookLikeLineEndsButATruncatedListIsToldAndKeepsIts
     EXPECT_FALSE(LeggiTesti());
 }
 
+TEST_F(LoadedTexts, ANumberThatItsFieldCannotTakeDamagesTheEntryButAnOutsideProgramsStateIsKept)
+{
+    using enum TipoTesto;
+    using enum StatoIndiceVoci;
+    struct Case {
+        int tipo;
+        int indice;
+        bool intera;
+        TipoTesto tipoLetto;
+        StatoIndiceVoci indiceLetto;
+    };
+    const Case cases[] = {
+        {9, 2, true, Html, InLavorazione},     {101, 1, true, Database, Presente},
+        {0, 0, true, Sconosciuto, Nessuno},    {50, 1, false, Sconosciuto, Presente},
+        {102, 0, false, Sconosciuto, Nessuno}, {-1, 0, false, Sconosciuto, Nessuno},
+        {1, 3, false, Ascii, Nessuno},         {1, -1, false, Ascii, Nessuno},
+    };
+    testi.statoListaTesti = static_cast<StatoLista>(77); // an outside program's own
+    testi.Corrente().numeroRighe = 5;
+    for (const Case& each : cases) {
+        testi.Corrente().tipoTesto = static_cast<TipoTesto>(each.tipo);
+        testi.Corrente().statoIndiceVoci = static_cast<StatoIndiceVoci>(each.indice);
+        const std::string lista = CodificaLista(testi);
+        machine.Write("C:\\ZELTO\\TEMP\\LETFVAR.TMP", lista);
+
+        EXPECT_EQ(DecodificaLista(lista).has_value(), each.intera) << each.tipo << ' ' << each.indice;
+        const ListaTesti letta = LeggiCaricati("C:\\ZELTO\\TEMP\\LETFVAR.TMP");
+        ASSERT_EQ(letta.NumeroTesti(), 1);
+        EXPECT_EQ(letta.slot[1].tipoTesto, each.tipoLetto) << each.tipo;
+        EXPECT_EQ(letta.slot[1].statoIndiceVoci, each.indiceLetto) << each.indice;
+        EXPECT_EQ(letta.slot[1].numeroRighe, each.intera ? 5 : 0) << "a damaged entry is indexed again";
+        EXPECT_EQ(letta.statoListaTesti, static_cast<StatoLista>(77));
+    }
+}
+
 TEST_F(LoadedTexts, AReadOnlyTextOpensAndAFailedBlockIsKept)
 {
     ASSERT_TRUE(platform::SetAttributes("C:\\A.TXT", {.readOnly = true}));
