@@ -105,7 +105,7 @@ bool ChiedeDiRipetere(const std::optional<Tasto>& tasto)
     return tasto && (*tasto == F2 || *tasto == AltCarattere);
 }
 
-// Gives the key that was typed as soon as they had been said.
+// Gives Enter, F2 or a tap of Alt typed as soon as they had been said.
 std::optional<Tasto> DaiIstruzioni()
 {
     std::optional<Tasto> tasto;
@@ -126,8 +126,11 @@ std::optional<Tasto> DaiIstruzioni()
     } while (ChiedeDiRipetere(tasto));
     tasto = ParlaIstruzione("Se pénsi di non sapér fare quéllo che ti ho detto, férmati e non fare nulla per "
                             "quàlche secòndo."_it);
-    if (!tasto)
+    // Any other key does nothing there, and the signal still tells that the wait has begun.
+    if (!tasto || !(tasto->Confermato() || ChiedeDiRipetere(tasto))) {
+        tasto.reset();
         SegnaleErrore();
+    }
     return tasto;
 }
 

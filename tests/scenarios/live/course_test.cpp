@@ -3,6 +3,7 @@
 // its invitation has been heard to the end, as a person would.
 
 #include "tests/consoles/live_bench.h"
+#include "tests/support/eventually.h"
 
 namespace zelto::test {
 namespace {
@@ -48,13 +49,22 @@ TEST_P(TheCourse, TakesTheKeyTypedAsSoonAsTheWelcomeAndTheChoiceEnd)
     EXPECT_TRUE(bench.AnswersAtOnce("Space", "Prova a prémere il tasto: Alt."));
 }
 
+// There a key that is no answer does nothing, and the signal still tells that the wait has begun.
 TEST_P(TheCourse, TakesTheKeyTypedAsSoonAsTheVoiceInstructionsEnd)
 {
+    constexpr std::string_view endOfInstructions = "quéllo che ti ho detto, férmati";
     const LiveBench bench({.console = GetParam()});
     ASSERT_TRUE(bench.Hears(endOfWelcome, 0));
     ASSERT_TRUE(bench.Hears("ripètere le istruziòni, prèmi il tàsto: F 2, oppùre", bench.Now(), 90s, 14));
     ASSERT_TRUE(bench.AnswersAtOnce("F2", "Per diminuìre la velocità"));
-    ASSERT_TRUE(bench.Hears("quéllo che ti ho detto, férmati", bench.Now()));
+    ASSERT_TRUE(bench.Hears(endOfInstructions, bench.Now()));
+
+    const double space = bench.Now();
+    bench.Interrupt("Space");
+    ASSERT_TRUE(Eventually([&] { return bench.Now() > space + 2; }));
+    EXPECT_FALSE(bench.Record().Since(space).tones.empty()) << bench.Record().Account(bench.Now());
+
+    ASSERT_TRUE(bench.Answers("F2", endOfInstructions, 90s));
     EXPECT_TRUE(bench.AnswersAtOnce("Enter", "Di nuòvo, benvenùto."));
 }
 
