@@ -21,6 +21,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -30,9 +31,6 @@ using bench::Words;
 
 constexpr int slipCount = 300;       // of each class; hunspell takes its time over each suggestion
 constexpr double leadOnTheSeen = 10; // points
-// A suggestion of the search that took the first word that an edit made, on the machine of
-// docs/BENCHMARKS.md.
-constexpr double earlierMilliseconds = 0.083;
 
 // Plain text, and the text of HTML pages without their tags and entities.
 std::string Prose()
@@ -249,8 +247,21 @@ private:
     std::mt19937 random_{1};
 };
 
+// The search that took the first word that an edit made, and a split when there was none, as the checker
+// had it before it chose among the words that one slip makes.
+std::string EarlierProposal(const FileOrtografia& files, std::string_view word)
+{
+    if (const std::optional<char> plain = SenzaAccento(word.back())) {
+        const std::string withoutAccent = word.substr(0, word.size() - 1) + *plain;
+        if (ParolaNota(files.dizionario, withoutAccent))
+            return withoutAccent;
+    }
+    const std::string proposal = ProponiDaPosizione(files.dizionario, files.tabella, word);
+    return proposal.empty() ? DividiParole(files.dizionario, word) : proposal;
+}
+
 // The checker's proposal for the first word of the text that it does not know, empty when it knows them all.
-std::string Proposal(const FileOrtografia& files, std::string_view text)
+std::string Proposal(const FileOrtografia& files, std::string_view text, bool earlier = false)
 {
     for (int position = 1;
          const std::optional<Parola> word = RaccoltaParola(text, position).ProssimaParola();) {
@@ -258,9 +269,28 @@ std::string Proposal(const FileOrtografia& files, std::string_view text)
         const std::string& written = word->testo;
         if (ParolaScritta(files.dizionario, SenzaAccenti(written) + (word->conPunto ? "." : "")))
             continue;
-        return written.size() == 1 ? std::string() : ScegliProposta(files.PerProposte(), written, true);
+        if (written.size() == 1)
+            return {};
+        return earlier ? EarlierProposal(files, written) : ScegliProposta(files.PerProposte(), written, true);
     }
     return {};
+}
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// Of one suggestion, over every slip; the fastest of a few rounds, as the machine may be busy with others.
+double Mean(const FileOrtografia& files, const Words& slips, bool earlier)
+{
+    constexpr int rounds = 3;
+    Milliseconds fastest = Milliseconds::max();
+    for (int round = 0; round < rounds; ++round) {
+        const Clock::time_point start = Clock::now();
+        for (const std::string& slip : slips)
+            std::ignore = Proposal(files, slip, earlier); // only the time counts
+        fastest = std::min<Milliseconds>(fastest, Clock::now() - start);
+    }
+    return fastest.count() / static_cast<double>(std::max<std::size_t>(slips.size(), 1));
 }
 
 struct Shares {
@@ -328,11 +358,9 @@ void Compare(bool misses)
     Words typed;
     for (const Kind& kind : kinds)
         meant.push_back(typist.Meant(kind, typed));
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point referenceStart = Clock::now();
     const auto suggestions = reference.Suggest(typed);
-    const std::chrono::duration<double, std::milli> referenceTime = Clock::now() - referenceStart;
-    std::chrono::duration<double, std::milli> ourTime{};
+    const Milliseconds referenceTime = Clock::now() - referenceStart;
 
     std::cout << std::fixed << std::setprecision(1);
     std::vector<Slip> all;
@@ -347,10 +375,7 @@ void Compare(bool misses)
             const bool rejected = suggestions.contains(slip);
             if (!rejected && kinds[kind].joint != ". ")
                 continue;
-            const Clock::time_point start = Clock::now();
-            std::string ours = Proposal(files, slip);
-            ourTime += Clock::now() - start;
-            slips.push_back({word, slip, std::move(ours), rejected ? suggestions.at(slip) : ""});
+            slips.push_back({word, slip, Proposal(files, slip), rejected ? suggestions.at(slip) : ""});
             if (rejected)
                 seen.push_back(slips.back());
             if (misses && Minuscole(slips.back().ours) != Minuscole(word)) {
@@ -374,13 +399,19 @@ void Compare(bool misses)
     std::cout << "proposals with a piece that is no word: " << broken << Verdict(broken == 0) << std::endl;
 
     // hunspell's time is that of one run over every slip, its start included, as a user would meet it.
-    const double ourShare = ourTime.count() / static_cast<double>(std::max<std::size_t>(all.size(), 1));
+    Words timed;
+    for (const Slip& slip : all)
+        timed.push_back(slip.typed);
+    const double ourShare = Mean(files, timed, false);
+    const double earlierShare = Mean(files, timed, true);
     const double referenceShare =
         referenceTime.count() / static_cast<double>(std::max<std::size_t>(typed.size(), 1));
-    std::cout << "a suggestion: " << std::setprecision(3) << ourShare << " ms, reference " << referenceShare
-              << " ms; a tenth of the reference" << Verdict(ourShare <= referenceShare / 10)
-              << "; twice the earlier search's " << earlierMilliseconds << " ms"
-              << Verdict(ourShare <= 2 * earlierMilliseconds) << std::endl;
+    std::cout << "a suggestion: " << std::setprecision(3) << ourShare << " ms, the earlier search "
+              << earlierShare << " ms, reference " << referenceShare << " ms; " << std::setprecision(2)
+              << ourShare / earlierShare << " times the earlier search's, at most 2"
+              << Verdict(ourShare <= 2 * earlierShare) << "; " << std::setprecision(4)
+              << ourShare / referenceShare << " times the reference's, at most 0.1"
+              << Verdict(ourShare <= referenceShare / 10) << std::endl;
 }
 
 } // namespace

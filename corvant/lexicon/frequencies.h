@@ -3,12 +3,13 @@
 // question.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace zelto::corvant {
 
@@ -36,10 +37,17 @@ public:
     static std::string Codifica(const std::map<std::string, int>& conti);
 
 private:
+    std::string_view Forma(std::size_t record) const;
+    void Indicizza() const;
+
     std::string_view contenuto_;
     std::shared_ptr<const void> custode_;
-    mutable std::optional<int> massimo_;                       // read only when a suggestion is asked for
-    mutable std::unordered_map<std::string_view, int> indice_; // likewise
+    mutable std::optional<int> massimo_; // read only when a suggestion is asked for
+    // Likewise. Open addressing: each slot holds a form's hash above its record's number plus one, 0 when it
+    // is free. Most forms that are asked about are not there, and the bit of their hash in the small filter
+    // tells so before the table is read.
+    mutable std::vector<std::uint64_t> indice_;
+    mutable std::vector<std::uint64_t> filtro_;
 };
 
 } // namespace zelto::corvant

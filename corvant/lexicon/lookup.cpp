@@ -2,6 +2,7 @@
 
 #include "corvant/lexicon/endings.h"
 #include "corvant/lexicon/numerals.h"
+#include "lib/text/accents.h"
 #include "lib/text/strings.h"
 
 #include <algorithm>
@@ -70,6 +71,14 @@ std::optional<Classe> ProvaRadice(const Ricerca& ricerca, int record, int lunghe
     if (paradigma == Paradigma::MaiIntera && desinenza.empty())
         return Classe::Sconosciuta;
     if ((paradigma == Paradigma::Abbreviazione && !ricerca.conPunto) || lunghezza < ricerca.radiceMinima)
+        return std::nullopt;
+    // No paradigm's ending reaches this length, its pronouns included ("oniamoglielo" has 12 letters), nor
+    // holds anything but letters; only what follows the first word of an expression may. A word that is none,
+    // as most that a suggestion asks about, would else be tried against every stem that begins it.
+    constexpr std::size_t desinenzaMassima = 16;
+    const auto lettera = [](char carattere) { return LetteraAscii(carattere) || SenzaAccento(carattere); };
+    if (paradigma != Paradigma::InizioLocuzione &&
+        (desinenza.size() > desinenzaMassima || !std::ranges::all_of(desinenza, lettera)))
         return std::nullopt;
 
     const Classe classe = paradigma == Paradigma::InizioLocuzione && !desinenza.empty()

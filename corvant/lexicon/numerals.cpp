@@ -84,8 +84,12 @@ bool RadiceDiOrdinale(std::string_view radice)
 
 Classe RiconosciNumero(std::string_view parola, int posizione)
 {
+    // Every element begins with one of these, and most words that are asked about begin with none.
+    constexpr std::string_view iniziali = "cdmnoqstuv";
     std::size_t letti = std::min<std::size_t>(posizione - 1, parola.size());
     do {
+        if (letti == parola.size() || !Contiene(iniziali, parola[letti]))
+            return Classe::Sconosciuta;
         const std::size_t lunghezza = LunghezzaElemento(parola.substr(0, letti), parola.substr(letti));
         if (lunghezza == 0)
             return Classe::Sconosciuta;

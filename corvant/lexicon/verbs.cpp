@@ -156,13 +156,18 @@ std::optional<std::string_view> Resto(std::string_view desinenza, std::string_vi
     return desinenza;
 }
 
+// A suggestion asks about hundreds of words that are none, so a model that begins with a letter of its own
+// other than the ending's is passed over at once.
 bool Elencata(std::string_view desinenza, std::string_view elenco, const Variabili& variabili = {})
 {
+    const char iniziale = desinenza.empty() ? ' ' : desinenza.front();
     while (!elenco.empty()) {
-        const std::size_t spazio = elenco.find(' ');
-        if (Resto(desinenza, elenco.substr(0, spazio), variabili) == "")
+        const std::size_t spazio = std::ranges::find(elenco, ' ') - elenco.begin();
+        const std::string_view modello = elenco.substr(0, spazio);
+        const bool propria = !modello.empty() && modello.front() == Minuscola(modello.front());
+        if ((!propria || modello.front() == iniziale) && Resto(desinenza, modello, variabili) == "")
             return true;
-        elenco.remove_prefix(spazio + 1);
+        elenco.remove_prefix(std::min(spazio + 1, elenco.size()));
     }
     return false;
 }

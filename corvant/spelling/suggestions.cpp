@@ -8,6 +8,7 @@
 #include "lib/text/strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -40,7 +41,12 @@ void AggiungiCandidati(std::vector<std::string>& candidati, std::string_view par
                        std::string_view alternative)
 {
     const bool inFondo = tratto.fine == Lunghezza(parola);
-    for (const std::string& alternativa : Dividi(RiduciSpazi(alternative), ' ')) {
+    while (!alternative.empty()) {
+        const std::size_t spazio = std::min(alternative.find(' '), alternative.size());
+        const std::string_view alternativa = alternative.substr(0, spazio);
+        alternative.remove_prefix(std::min(spazio + 1, alternative.size()));
+        if (alternativa.empty())
+            continue;
         if (alternativa == ogniLettera) {
             const Limiti ultimo{tratto.fine, tratto.fine};
             for (const char lettera : alfabeto + (inFondo ? vocaliAccentate : ""))
@@ -220,6 +226,12 @@ private:
 // it is rare: a doubled or a lost accent little, a letter of no likeness to its neighbours more. One unit of
 // cost weighs as much as a word being that many times rarer.
 class Scelta {
+    struct Candidato {
+        std::size_t inizio = 0; // in testi_
+        std::size_t lunghezza = 0;
+        double costo = 0;
+    };
+
 public:
     Scelta(const Lessico& lessico, std::string_view parola)
         : lessico_(lessico), parola_(parola), premioMassimo_(std::log1p(lessico.frequenze.Massimo()))
@@ -234,6 +246,17 @@ public:
     // wins outright, and those of several must beat it.
     void ProvaTutte(bool conDivisione)
     {
+        // A split is weighed before them: it takes few lookups, and those candidates that could not beat it
+        // are never looked up. Its score and a word's cannot be equal, the cost of a blank being none of a
+        // slip's.
+        if (conDivisione) {
+            const std::string divisa = DividiParole(lessico_.dizionario, parola_);
+            Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
+            interrotta_ = interrotta_ || !tastiInAttesa.empty();
+        }
+        const std::size_t previsti = alfabeto.size() * (parola_.size() + 2) * 2;
+        candidati_.reserve(previsti);
+        testi_.reserve(previsti * (parola_.size() + 1));
         ProvaAccenti();
         ProvaMaiuscola();
         ProvaApostrofi();
@@ -245,7 +268,7 @@ public:
         std::vector<std::pair<double, std::size_t>> ordine;
         ordine.reserve(candidati_.size());
         for (std::size_t indice = 0; indice < candidati_.size(); ++indice)
-            ordine.emplace_back(Stima(candidati_[indice].parola, candidati_[indice].costo), indice);
+            ordine.emplace_back(Stima(Testo(candidati_[indice]), candidati_[indice].costo), indice);
         // Most are never reached, so they are taken off a heap rather than sorted.
         std::ranges::make_heap(ordine, std::ranges::greater{});
         for (auto fine = ordine.end(); fine != ordine.begin(); --fine) {
@@ -253,13 +276,9 @@ public:
             const auto [stima, indice] = *(fine - 1);
             if (interrotta_ || stima >= punteggio_)
                 break;
-            const Candidato& candidato = candidati_[indice];
-            if (provati_.insert(candidato.parola).second)
-                Valuta(candidato.parola, candidato.costo);
-        }
-        if (conDivisione && !interrotta_ && Stima(" ", costoSpazio) < punteggio_) {
-            const std::string divisa = DividiParole(lessico_.dizionario, parola_);
-            Valuta(divisa, costoSpazio * static_cast<double>(std::ranges::count(divisa, ' ')));
+            const std::string_view candidato = Testo(candidati_[indice]);
+            if (provati_.insert(candidato).second)
+                Valuta(candidato, candidati_[indice].costo);
         }
     }
 
@@ -281,6 +300,8 @@ private:
 
     int Ultima() const { return Lunghezza(parola_); }
 
+    static bool LetteraMaiuscola(char carattere) { return Minuscola(carattere) != carattere; }
+
     // The full stop of "casa.Bella" is no slip: a split puts it right.
     static bool Lettera(char carattere) { return LetteraAscii(carattere) || SenzaAccento(carattere); }
 
@@ -291,12 +312,12 @@ private:
         const std::optional<char> semplice = Contiene("aeiou", ultima) ? ultima : SenzaAccento(ultima);
         if (!semplice)
             return;
-        const std::string radice = parola_.substr(0, parola_.size() - 1);
+        const std::string_view radice = std::string_view(parola_).substr(0, parola_.size() - 1);
         const std::map<char, std::string_view> accentate{
             {'a', "à"_it}, {'e', "èé"_it}, {'i', "ì"_it}, {'o', "ò"_it}, {'u', "ù"_it}};
-        for (const char accentata : accentate.at(*semplice))
-            Prova(radice + accentata, costoAccento);
-        Prova(radice + *semplice, costoSenzaAccento);
+        for (const char& accentata : accentate.at(*semplice))
+            Prova(radice, {&accentata, 1}, {}, costoAccento);
+        Prova(radice, {&*semplice, 1}, {}, costoSenzaAccento);
     }
 
     // "roma" and "milano" are names written small, which the checker takes only with their capital.
@@ -318,27 +339,33 @@ private:
         }
         // Who wrote "dovè" wrote the verb, and an accent before all else.
         const bool verbo = parola_.ends_with("è"_it) && Ultima() > 1;
+        const std::string_view parola = parola_;
         for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo) {
-            Prova(Tratto(parola_, 1, dopo) + '\'' + Tratto(parola_, dopo + 1, Ultima()),
+            Prova(parola.substr(0, dopo), "'", parola.substr(dopo),
                   verbo && dopo + 1 == Ultima() ? costoAccento : costoApostrofo);
         }
-        if (const std::optional<char> semplice = SenzaAccento(parola_.back()))
-            Prova(Tratto(parola_, 1, Ultima() - 1) + *semplice + '\'', costoApostrofo);
+        if (const std::optional<char> semplice = SenzaAccento(parola_.back())) {
+            const std::array<char, 2> troncata{*semplice, '\''};
+            Prova(parola.substr(0, parola.size() - 1), {troncata.data(), troncata.size()}, {},
+                  costoApostrofo);
+        }
     }
 
     void ProvaScambi()
     {
-        for (std::size_t posto = 0; posto + 1 < parola_.size(); ++posto) {
-            std::string scambiata = parola_;
-            std::swap(scambiata[posto], scambiata[posto + 1]);
-            if (Lettera(parola_[posto]) && Lettera(parola_[posto + 1]))
-                Prova(scambiata, costoScambio);
+        const std::string_view parola = parola_;
+        for (std::size_t posto = 0; posto + 1 < parola.size(); ++posto) {
+            const std::array<char, 2> scambiate{parola[posto + 1], parola[posto]};
+            if (Lettera(parola[posto]) && Lettera(parola[posto + 1]))
+                Prova(parola.substr(0, posto), {scambiate.data(), scambiate.size()}, parola.substr(posto + 2),
+                      costoScambio);
         }
     }
 
     // A letter put back anywhere, or one too many taken out. Of a double, of an h, cheaply.
     void ProvaLettere()
     {
+        const std::string_view parola = parola_;
         const bool maiuscole = ClasseMaiuscole(parola_) == Capitali::Tutte;
         const std::string lettere = maiuscole ? Maiuscole(alfabeto) : std::string(alfabeto);
         for (std::size_t posto = 0; posto <= parola_.size() && !interrotta_; ++posto) {
@@ -348,18 +375,18 @@ private:
                 const double costo = lettera == prima || lettera == dopo ? costoDoppia
                                      : Minuscola(lettera) == 'h'         ? costoAcca
                                                                          : costoLettera;
-                Prova(Replaced(posto, 0, {&lettera, 1}), costo);
+                Prova(parola.substr(0, posto), {&lettera, 1}, parola.substr(posto), costo);
             }
             if (posto < parola_.size() && Lettera(dopo)) {
                 const double costo = dopo == prima || dopo == CarattereA(parola_, static_cast<int>(posto) + 2)
                                          ? costoDoppiaTolta
                                      : Minuscola(dopo) == 'h' ? costoAcca
                                                               : costoLettera;
-                Prova(Replaced(posto, 1, {}), costo);
+                Prova(parola.substr(0, posto), {}, parola.substr(posto + 1), costo);
             }
         }
-        for (const char accentata : vocaliAccentate)
-            Prova(parola_ + accentata, costoLettera);
+        for (const char& accentata : vocaliAccentate)
+            Prova(parola, {&accentata, 1}, {}, costoLettera);
     }
 
     // What the table says of each character and pair: the keys beside it, and the slips of the device.
@@ -385,24 +412,45 @@ private:
             Prova(candidato, qualsiasi ? costoQualsiasi : costo);
     }
 
-    std::string Replaced(std::size_t posto, std::size_t quanti, std::string_view con) const
-    {
-        return std::string(parola_).replace(posto, quanti, con);
-    }
-
     // The score of a word of one piece; the best that one of several could have, were they the commonest.
     double Stima(std::string_view candidato, double costo) const
     {
-        const bool unaParola = candidato.find_first_of(" '") == std::string_view::npos;
-        return pesoUnita * costo -
-               (unaParola ? std::log1p(lessico_.frequenze.Conto(FormaNormale(candidato))) : premioMassimo_);
+        const bool unaParola = std::ranges::none_of(
+            candidato, [](char carattere) { return carattere == ' ' || carattere == '\''; });
+        return pesoUnita * costo - (unaParola ? std::log1p(Frequenza(candidato)) : premioMassimo_);
     }
 
-    // One letter is too common a word to be taken for what a longer one meant.
-    void Prova(std::string candidato, double costo)
+    // Most candidates are already written as the dictionary spells them, and need no copy.
+    int Frequenza(std::string_view parola) const
     {
-        if ((candidato.size() > 1 || parola_.size() == 1) && candidato != parola_)
-            candidati_.push_back({std::move(candidato), costo});
+        const bool normale = !parola.empty() && parola.back() != '\'' &&
+                             !Contiene("ÀÈÉÌÒÙ"_it, parola.back()) &&
+                             std::ranges::none_of(parola, LetteraMaiuscola);
+        if (normale)
+            return lessico_.frequenze.Conto(parola);
+        return lessico_.frequenze.Conto(FormaNormale(parola));
+    }
+
+    // The candidate made of these pieces. One letter is too common a word to be taken for what a longer one
+    // meant.
+    void Prova(std::string_view prima, std::string_view nuovo, std::string_view dopo, double costo)
+    {
+        const std::size_t lunghezza = prima.size() + nuovo.size() + dopo.size();
+        if (lunghezza <= 1 && parola_.size() != 1)
+            return;
+        const std::size_t inizio = testi_.size();
+        testi_.append(prima).append(nuovo).append(dopo);
+        if (std::string_view(testi_).substr(inizio) == parola_)
+            testi_.resize(inizio);
+        else
+            candidati_.push_back({inizio, lunghezza, costo});
+    }
+
+    void Prova(std::string_view candidato, double costo) { Prova(candidato, {}, {}, costo); }
+
+    std::string_view Testo(const Candidato& candidato) const
+    {
+        return std::string_view(testi_).substr(candidato.inizio, candidato.lunghezza);
     }
 
     void Valuta(std::string_view candidato, double costo)
@@ -440,7 +488,7 @@ private:
             // Looks are no judge here: "installato" and "password" would fail them.
             if (!ParolaScritta(lessico_.dizionario, parola))
                 return std::nullopt;
-            const int questo = lessico_.frequenze.Conto(FormaNormale(parola));
+            const int questo = Frequenza(parola);
             conto = std::min(conto.value_or(questo), questo);
         }
         return conto;
@@ -456,15 +504,12 @@ private:
                (Contiene("aeiouh", iniziale) || SenzaAccento(iniziale));
     }
 
-    struct Candidato {
-        std::string parola;
-        double costo = 0;
-    };
-
     const Lessico& lessico_;
     std::string parola_;
     std::vector<Candidato> candidati_;
-    std::unordered_set<std::string_view> provati_; // of candidati_, which no longer grows
+    std::string
+        testi_; // the candidates' letters, one after the other, so that none needs a string of its own
+    std::unordered_set<std::string_view> provati_; // of testi_, which no longer grows
     int valutati_ = 0;
     double premioMassimo_;
     std::string migliore_;

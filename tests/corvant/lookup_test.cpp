@@ -1,5 +1,8 @@
+#include "corvant/lexicon/frequencies.h"
 #include "corvant/lexicon/lookup.h"
 #include "tests/corvant/fixture.h"
+
+#include <map>
 
 namespace zelto::corvant {
 namespace {
@@ -58,8 +61,8 @@ TEST(Lookup, ConjugatesVerbs)
 TEST(Lookup, AttachesPronounsAndDerivesWordsFromVerbs)
 {
     ExpectClasses(
-        Dictionary("cant 21,tem 22,cond 29"),
-        "cantandolo 21,cantarglielo 21,cantarsi 21,cantarmelo 21,cantarmexxlo 0,cantarme 0,cantatelo 21,cantatevene 21,"
+        Dictionary("cant 21,tem 22,cond 29,mang 26,opp 28"),
+        "mangiandoglielo 26,opponiamoglielo 28,conduciamoglielo 29,cantandolo 21,cantarglielo 21,cantarsi 21,cantarmelo 21,cantarmexxlo 0,cantarme 0,cantatelo 21,cantatevene 21,"
         "cantiamolo 21,cantiamomi 0,cantiamocelo 21,cantati 21,cantateti 0,cantatelo 21,cantasi 0,"
         "temertene 22,temertezne 0,conducetevi 29,cantabile 17,cantabilmente 80,temibilità 4,cantatrice 5,conduttori 3,temore 0");
 }
@@ -94,10 +97,28 @@ TEST(Lookup, KnowsNumbersWithoutADictionary)
 {
     ExpectClasses(
         FileParole(),
-        "1 11,1. 70,-3.5% 70,1/2 70,5%5 0,ventuno 70,ventotto 70,trentadue 70,centottanta 70,centotto 70,"
+        "1 11,1. 70,-3.5% 70,1/2 70,5%5 0,ventuno 70,sessantotto 70,ottantasei 70,ventotto 70,trentadue 70,centottanta 70,centotto 70,"
         "duemila 70,unmilione 70,millenovecentonovantanove 70,ventiuno 0,trentauno 0,trentdue 0,unomila 0,"
         "mila 0,duemille 0,duemilione 0,ventitré 0,ventitreesimo 12,centesime 16,millesima 15,"
         "duemillesimo 12,quarantesimi 13,ventiquattresimo 12,cinquesimo 0,ventitresimo 0,centesimu 0");
+}
+
+TEST(Frequencies, CountEveryFormAndNoOther)
+{
+    std::map<std::string, int> counts{
+        {"casa", 12}, {Bytes("città"), 7}, {"l'", 40}, {std::string(21, 'a'), 3}};
+    for (int form = 1; form <= 5000; ++form)
+        counts.emplace("f" + std::to_string(form), form);
+    const FrequenzeParole frequencies(FrequenzeParole::Codifica(counts));
+    EXPECT_EQ(frequencies.Conto("casa"), 12);
+    EXPECT_EQ(frequencies.Conto(Bytes("città")), 7);
+    EXPECT_EQ(frequencies.Conto("l'"), 40);
+    for (int form = 1; form <= 5000; ++form)
+        ASSERT_EQ(frequencies.Conto("f" + std::to_string(form)), form);
+    for (const std::string_view absent : {"cas", "casa ", "", "f0", "f5001", "aaaaaaaaaaaaaaaaaaaaa"})
+        EXPECT_EQ(frequencies.Conto(absent), 0) << absent;
+    EXPECT_EQ(frequencies.Massimo(), 5000);
+    EXPECT_EQ(FrequenzeParole().Conto("casa"), 0);
 }
 
 TEST(ShippedDictionary, IsSortedAndKnowsEverydayItalian)
