@@ -124,7 +124,8 @@ TestoCaricato LeggiRecordLista(const RecordLista& record, int numero)
                            .ultimoImpiego = record.ultimoImpiego,
                            .posizioneLettura = record.posizioneLettura,
                            .larghezzaRiga = record.larghezzaRiga};
-    if (record.tipo == tipoGruppo && !record.Gruppo())
+    // A kind that is no type, as a damaged list may hold, would make the list of loaded texts look damaged.
+    if ((record.tipo == tipoGruppo && !record.Gruppo()) || !TipoDelNumero(static_cast<int>(record.tipo)))
         testo.tipoTesto = RiconosciTipoFile(record.percorso);
     if (testo.tipoTesto == TipoTesto::Database)
         return testo;

@@ -2,6 +2,7 @@
 
 #include "lib/files/blocks.h"
 #include "lib/files/paths.h"
+#include "lib/files/stored_values.h"
 #include "lib/text/strings.h"
 
 namespace zelto {
@@ -82,6 +83,12 @@ TipoTesto RiconosciTipoFile(std::string_view nome)
 
     const int campione = DimensioneBlocco(SpazioDisco(nome.front()).clusterSize, Memoria::Stringa);
     return DalleStatistiche(CaricaBloccoFile(*file, 1, campione).ValueOr({}));
+}
+
+std::optional<TipoTesto> TipoDelNumero(int numero)
+{
+    using enum TipoTesto;
+    return ValoreTra(numero, {std::pair{Sconosciuto, Html}, {NonLeggibile, Database}});
 }
 
 } // namespace zelto

@@ -1,6 +1,7 @@
 // Telling what kind of document a file is, by its name, its first bytes and its statistics.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace zelto {
@@ -21,5 +22,8 @@ enum class TipoTesto {
 };
 
 TipoTesto RiconosciTipoFile(std::string_view nome);
+
+// The type that a list keeps as this number, if it is one of them.
+std::optional<TipoTesto> TipoDelNumero(int numero);
 
 } // namespace zelto

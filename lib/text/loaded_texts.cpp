@@ -44,9 +44,7 @@ TestoCaricato LeggiVoceLista(LettoreRighe& file)
     TestoCaricato testo{.nomeFile = file.Riga(), .titoloTesto = file.Riga(), .fileIndice = file.Riga()};
     const std::vector<int> numeri = file.Numeri(10);
     auto numero = numeri.begin();
-    using enum TipoTesto;
-    testo.tipoTesto =
-        Valore(file, ValoreTra(*numero++, {std::pair{Sconosciuto, Html}, {NonLeggibile, Database}}));
+    testo.tipoTesto = Valore(file, TipoDelNumero(*numero++));
     testo.recordLista = *numero++;
     testo.ultimoImpiego = ImpiegoDalNumero(*numero++);
     testo.posizioneLettura = *numero++;

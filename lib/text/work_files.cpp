@@ -1,6 +1,7 @@
 #include "lib/text/work_files.h"
 
 #include "lib/files/lines.h"
+#include "lib/files/stored_values.h"
 #include "lib/frame/folders.h"
 #include "lib/text/loaded_texts.h"
 #include "platform/folder.h"
@@ -58,10 +59,8 @@ platform::Status SalvaTipoPrecedente(int slot, TipoTesto tipo)
 
 std::optional<TipoTesto> LeggiTipoPrecedente(int slot)
 {
-    const auto tipo = static_cast<TipoTesto>(LettoreRighe::DaFile(FileTipoPrecedente(slot)).Numero());
-    if (tipo < TipoTesto::Ascii || tipo > TipoTesto::Html)
-        return std::nullopt;
-    return tipo;
+    return ValoreTra(LettoreRighe::DaFile(FileTipoPrecedente(slot)).Numero(), TipoTesto::Ascii,
+                     TipoTesto::Html);
 }
 
 void CancellaTipoPrecedente(int slot)

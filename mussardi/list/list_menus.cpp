@@ -21,7 +21,7 @@ using enum CodiceTasto;
 
 FunzioneLocale FunzioneAltroTesto()
 {
-    return {{CtrlTab}, "Caricamento di un altro testo"};
+    return {CtrlTab, "Caricamento di un altro testo"};
 }
 
 const std::string& Titolo(int slot)

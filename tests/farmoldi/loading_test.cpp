@@ -52,6 +52,17 @@ TEST_F(Farmoldi, AListedTextIsKnownInAnySpellingOfItsAccents)
     EXPECT_EQ(ReadLoaded().Slot(1).recordLista, 1);
 }
 
+TEST_F(Farmoldi, AKindThatIsNoFileTypeIsTakenFromTheFile)
+{
+    // As a damaged list may hold it: the reader of the loaded texts would take the whole list for damaged.
+    machine.Write(textList, CodificaRecord({Listed("Uno", one, static_cast<TipoTesto>(50))}));
+    Run(testiIndicati, one, "");
+    std::optional<ListaTesti> loaded = DecodificaLista(machine.Read(loadedList));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Slot(1).tipoTesto, TipoTesto::Ascii);
+    EXPECT_EQ(loaded->Slot(1).recordLista, 1);
+}
+
 TEST_F(Farmoldi, TakesTheSelectionThatAnotherProgramLeft)
 {
     const std::string first = one + "\r\n\r\r\r\r\r\n\n\n\n";
