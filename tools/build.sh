@@ -15,7 +15,7 @@ preset=release folder=build target=all
 tests=OFF
 packages=(build-essential cmake ninja-build ccache pkg-config libespeak-ng-dev espeak-ng-data libsdl2-dev
     libncurses-dev console-setup-linux libfluidsynth-dev timgm6mb-soundfont libadplug-dev hunspell-it witalian
-    fortunes-it)
+    fortunes-it manpages-it)
 if [[ $purpose != run ]]; then
     tests=ON
     packages+=(libgtest-dev libgmock-dev xvfb xdotool tmux sox espeak-ng hunspell festlex-ifd

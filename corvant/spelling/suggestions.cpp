@@ -286,6 +286,7 @@ private:
     static constexpr double pesoUnita = 3;
     static constexpr double costoAccento = 0.5; // put or turned: who wrote one, or none, meant one
     static constexpr double costoSenzaAccento = 1.75;
+    static constexpr double costoSenzaAccentoLunga = 2.5; // from a word of several syllables
     static constexpr double costoApostrofo = 1;
     static constexpr double costoScambio = 1;
     static constexpr double costoDoppia = 1;
@@ -305,7 +306,14 @@ private:
     // The full stop of "casa.Bella" is no slip: a split puts it right.
     static bool Lettera(char carattere) { return LetteraAscii(carattere) || SenzaAccento(carattere); }
 
-    // Put, turned and taken at the end, where Italian writes them.
+    static bool Vocale(char carattere)
+    {
+        return Contiene("aeiouAEIOU", carattere) || SenzaAccento(carattere);
+    }
+
+    // Put, turned and taken at the end, where Italian writes them. It writes one at the end of a longer word
+    // only where the voice falls there, so who wrote "comè" meant it, and left out an apostrophe: an accent
+    // too many is the slip of "quì" and "fà".
     void ProvaAccenti()
     {
         const char ultima = parola_.back();
@@ -317,7 +325,9 @@ private:
             {'a', "à"_it}, {'e', "èé"_it}, {'i', "ì"_it}, {'o', "ò"_it}, {'u', "ù"_it}};
         for (const char& accentata : accentate.at(*semplice))
             Prova(radice, {&accentata, 1}, {}, costoAccento);
-        Prova(radice, {&*semplice, 1}, {}, costoSenzaAccento);
+        const std::string_view primeSillabe = radice.substr(0, radice.find_last_not_of("aeiouAEIOU") + 1);
+        Prova(radice, {&*semplice, 1}, {},
+              std::ranges::any_of(primeSillabe, Vocale) ? costoSenzaAccentoLunga : costoSenzaAccento);
     }
 
     // "roma" and "milano" are names written small, which the checker takes only with their capital.

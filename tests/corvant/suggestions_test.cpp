@@ -214,6 +214,9 @@ TEST_F(Suggestions, ShippedFilesPutRightTheSlipsOfItalianWriters)
         {"dovè", "dov'è"},
         {"comè", "com'è"},
         {"pò", "po'"},
+        {"quì", "qui"}, // an accent too many
+        {"fà", "fa"},
+        {"sù", "su"},
         {"daccordo", "d'accordo"},
         {"lerrore", "l'errore"},
         {"laltra", "l'altra"},

@@ -2,11 +2,14 @@
 // FREQUENZ.DAT, how often Italian prose uses each of its words.
 //
 //     make_dictionary it_IT.dic it_IT.aff italian own_words.txt TARGET FREQUENCIES PROSE...
+//
+// A PROSE whose name ends in ".roff" is read as manual pages.
 
 #include "corvant/lexicon/frequencies.h"
 #include "corvant/lexicon/lookup.h"
 #include "lib/text/accents.h"
 #include "lib/text/strings.h"
+#include "tools/dictionary/manual_pages.h"
 #include "tools/dictionary/stems.h"
 
 #include <fstream>
@@ -59,9 +62,10 @@ std::map<std::string, int> CountWords(const std::vector<const char*>& prose,
         word.clear();
     };
     for (const char* path : prose) {
+        const bool manualPages = std::string_view(path).ends_with(".roff");
         std::string word;
         for (const std::string& line : ReadLines(path)) {
-            for (const char character : line + ' ') {
+            for (const char character : (manualPages ? ManualPageText(line) : line) + ' ') {
                 if (LetteraAscii(character) || SenzaAccento(character)) {
                     word += character;
                 } else if (character == '\'' && !word.empty()) {
