@@ -146,6 +146,16 @@ Classe AnalizzaScritta(const FileParole& dizionario, std::string_view parola)
     return Analizza(dizionario, parola, Minuscole(parola) == parola ? Lettura::Comune : Lettura::Qualsiasi);
 }
 
+bool ElisioneScorretta(const FileParole& dizionario, std::string_view elisa, std::string_view seguente)
+{
+    // Of the nouns in -e, -a and -i the dictionary often has the wrong gender, such as that of "automobile",
+    // "abitudine" and "analisi": only a word in -o tells. "amico" reads first as a verb.
+    const std::string minuscola = Minuscole(elisa);
+    return minuscola == "qual'" ||
+           (minuscola == "un'" && Minuscole(seguente).ends_with('o') &&
+            GenereClasse(Analizza(dizionario, seguente, Lettura::NonVerbale)) == Genere::Maschile);
+}
+
 std::string FormaNormale(std::string_view parola)
 {
     std::string normale = Minuscole(parola);

@@ -93,21 +93,18 @@ private:
     // are offered apart.
     std::optional<Sospetto> ElisioneErrata(const Parola& parola) const
     {
-        const std::string elisa = Minuscole(parola.testo);
-        if (elisa != "un'" && elisa != "qual'")
+        if (!parola.testo.ends_with('\''))
             return std::nullopt;
         const std::optional<Parola> seguente = RaccoltaParola(testo_, parola.dopo).ProssimaParola();
-        if (!seguente || seguente->inizio != parola.dopo)
-            return std::nullopt;
-        if (elisa == "un'" &&
-            GenereClasse(AnalizzaScritta(file_.dizionario, seguente->testo)) != Genere::Maschile)
+        if (!seguente || seguente->inizio != parola.dopo ||
+            !ElisioneScorretta(file_.dizionario, parola.testo, seguente->testo))
             return std::nullopt;
 
         Parola insieme = *seguente;
         insieme.inizio = parola.inizio;
         insieme.testo = parola.testo + seguente->testo;
         return Sospetto{.parola = insieme,
-                        .proposta = parola.testo.substr(0, elisa.size() - 1) + ' ' + seguente->testo};
+                        .proposta = parola.testo.substr(0, parola.testo.size() - 1) + ' ' + seguente->testo};
     }
 
     // False for a word that is attached to more text and has no correction: it may be only part of one.

@@ -351,7 +351,10 @@ private:
         const bool verbo = parola_.ends_with("è"_it) && Ultima() > 1;
         const std::string_view parola = parola_;
         for (int dopo = 1; dopo < std::min(Ultima(), elisioneMassima + 1); ++dopo) {
-            Prova(parola.substr(0, dopo), "'", parola.substr(dopo),
+            const std::string_view prima = parola.substr(0, dopo);
+            const std::string_view resto = parola.substr(dopo);
+            // Of "qualè" and "unaltro", Italian writes the two words apart.
+            Prova(prima, ElisioneScorretta(lessico_.dizionario, prima + '\'', resto) ? " " : "'", resto,
                   verbo && dopo + 1 == Ultima() ? costoAccento : costoApostrofo);
         }
         if (const std::optional<char> semplice = SenzaAccento(parola_.back())) {
@@ -505,13 +508,14 @@ private:
     }
 
     // An elided word before a vowel or an h, as in "l'altra"; not a truncation such as "po'", nor a stressed
-    // vowel written with an apostrophe.
-    static bool Elisione(std::string_view elisa, std::string_view seguito)
+    // vowel written with an apostrophe, nor an elision that Italian does not write, as in "un'altro".
+    bool Elisione(std::string_view elisa, std::string_view seguito) const
     {
         const char iniziale = Minuscola(seguito.front());
         const std::string forma = FormaNormale(elisa);
         return forma.ends_with('\'') && forma != "po'" && forma != "mo'" &&
-               (Contiene("aeiouh", iniziale) || SenzaAccento(iniziale));
+               (Contiene("aeiouh", iniziale) || SenzaAccento(iniziale)) &&
+               !ElisioneScorretta(lessico_.dizionario, elisa, seguito.substr(0, seguito.find_first_of(" '")));
     }
 
     const Lessico& lessico_;

@@ -213,10 +213,17 @@ TEST_F(Suggestions, ShippedFilesPutRightTheSlipsOfItalianWriters)
         {"cè", "c'è"},
         {"dovè", "dov'è"},
         {"comè", "com'è"},
+        {"cosè", "cos'è"},
         {"pò", "po'"},
         {"quì", "qui"}, // an accent too many
+        {"quà", "qua"},
         {"fà", "fa"},
         {"sù", "su"},
+        {"cioe", "cioè"},
+        {"unaltro", "un altro"}, // an elision that is itself a misspelling is written apart
+        {"unamico", "un amico"},
+        {"qualè", "qual è"},
+        {"unaltra", "un'altra"},
         {"daccordo", "d'accordo"},
         {"lerrore", "l'errore"},
         {"laltra", "l'altra"},
