@@ -6,6 +6,7 @@
 #include "lib/text/strings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zelto::corvant {
 namespace {
@@ -150,9 +151,11 @@ bool ElisioneScorretta(const FileParole& dizionario, std::string_view elisa, std
 {
     // Of the nouns in -e, -a and -i the dictionary often has the wrong gender, such as that of "automobile",
     // "abitudine" and "analisi": only a word in -o tells. "amico" reads first as a verb.
+    constexpr std::array<std::string_view, 5> unoTroncato{"un'", "nessun'", "alcun'", "ciascun'", "qualcun'"};
     const std::string minuscola = Minuscole(elisa);
     return minuscola == "qual'" ||
-           (minuscola == "un'" && Minuscole(seguente).ends_with('o') &&
+           (std::ranges::find(unoTroncato, minuscola) != unoTroncato.end() &&
+            Minuscole(seguente).ends_with('o') &&
             GenereClasse(Analizza(dizionario, seguente, Lettura::NonVerbale)) == Genere::Maschile);
 }
 

@@ -24,8 +24,8 @@ inline bool ParolaScritta(const FileParole& dizionario, std::string_view parola)
     return AnalizzaScritta(dizionario, parola) != Classe::Sconosciuta;
 }
 
-// "qual'" before any word, and "un'" before a masculine one, as in "un'altro": each piece is a word, but
-// together they are a misspelling.
+// "qual'" before any word, and "un'", "nessun'" and their kin before a masculine one, as in "un'altro": each
+// piece is a word, but together they are a misspelling.
 bool ElisioneScorretta(const FileParole& dizionario, std::string_view elisa, std::string_view seguente);
 
 // As the dictionary spells it: in lower case, and with an accent for an apostrophe that stands for one.

@@ -222,6 +222,7 @@ TEST_F(Suggestions, ShippedFilesPutRightTheSlipsOfItalianWriters)
         {"cioe", "cioè"},
         {"unaltro", "un altro"}, // an elision that is itself a misspelling is written apart
         {"unamico", "un amico"},
+        {"nessunaltro", "nessun altro"},
         {"qualè", "qual è"},
         {"unaltra", "un'altra"},
         {"daccordo", "d'accordo"},
