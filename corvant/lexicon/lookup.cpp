@@ -150,13 +150,16 @@ Classe AnalizzaScritta(const FileParole& dizionario, std::string_view parola)
 bool ElisioneScorretta(const FileParole& dizionario, std::string_view elisa, std::string_view seguente)
 {
     // Of the nouns in -e, -a and -i the dictionary often has the wrong gender, such as that of "automobile",
-    // "abitudine" and "analisi": only a word in -o tells. "amico" reads first as a verb.
+    // "abitudine" and "analisi": only a word in -o or -ore tells, since Italian has next to no feminine one.
+    // "amico" reads first as a verb.
     constexpr std::array<std::string_view, 5> unoTroncato{"un'", "nessun'", "alcun'", "ciascun'", "qualcun'"};
     const std::string minuscola = Minuscole(elisa);
-    return minuscola == "qual'" ||
-           (std::ranges::find(unoTroncato, minuscola) != unoTroncato.end() &&
-            Minuscole(seguente).ends_with('o') &&
-            GenereClasse(Analizza(dizionario, seguente, Lettura::NonVerbale)) == Genere::Maschile);
+    if (minuscola == "qual'")
+        return true;
+    const std::string parola = Minuscole(seguente);
+    return std::ranges::find(unoTroncato, minuscola) != unoTroncato.end() &&
+           (parola.ends_with('o') || parola.ends_with("ore")) &&
+           GenereClasse(Analizza(dizionario, parola, Lettura::NonVerbale)) == Genere::Maschile;
 }
 
 std::string FormaNormale(std::string_view parola)

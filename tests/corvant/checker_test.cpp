@@ -51,16 +51,19 @@ TEST_F(Checker, FlagsTheElisionsAndAccentsThatAdultsGetWrong)
 {
     machine.Write(dictionaryPath,
                   Dictionary("e 80,è 80,perché 80,un 82,un' 85,nessun 82,nessun' 85,altr 10,amic 10,amic 21,"
-                             "automobil 3,qual 80,qual' 80,l' 84,documentazion 7,ambient 3")
+                             "automobil 3,error 3,qual 80,qual' 80,l' 84,documentazion 7,ambient 3")
                       .Contenuto());
     // "amico" reads first as a verb, and the dictionary takes "automobile" for a masculine noun in -e.
-    EXPECT_EQ(Check("e un'altro, un'amica, un'amico, un'automobile, Un'altro, nessun'altro, qual'è perchè",
-                    "expect Corrèggere con: un, Spazio, altro\nkey Enter\n"
-                    "expect Corrèggere con: un, Spazio, amico\nkey Enter Enter\n"
+    const std::string text =
+        "e un'altro, un'amica, un'amico, un'automobile, un'errore, Un'altro, nessun'altro, qual'è perchè";
+    EXPECT_EQ(
+        Check(text, "expect Corrèggere con: un, Spazio, altro\nkey Enter\n"
+                    "expect Corrèggere con: un, Spazio, amico\nkey Enter\n"
+                    "expect Corrèggere con: un, Spazio, errore\nkey Enter Enter\n"
                     "expect Corrèggere con: nessun, Spazio, altro\nkey Enter\n"
                     "expect Corrèggere con: qual, Spazio, è\nkey Enter\n"
                     "expect sospètta: perchè Corrèggere con: perché\nkey Enter"),
-              "e un altro, un'amica, un amico, un'automobile, Un altro, nessun altro, qual è perché");
+        "e un altro, un'amica, un amico, un'automobile, un errore, Un altro, nessun altro, qual è perché");
     EXPECT_EQ(Check("e documentazione.L'ambiente", "key Enter"), "e documentazione. L'ambiente");
 }
 

@@ -223,6 +223,7 @@ TEST_F(Suggestions, ShippedFilesPutRightTheSlipsOfItalianWriters)
         {"unaltro", "un altro"}, // an elision that is itself a misspelling is written apart
         {"unamico", "un amico"},
         {"nessunaltro", "nessun altro"},
+        {"unerrore", "un errore"},
         {"qualè", "qual è"},
         {"unaltra", "un'altra"},
         {"daccordo", "d'accordo"},
