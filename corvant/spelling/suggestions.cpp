@@ -354,7 +354,9 @@ private:
             const std::string_view prima = parola.substr(0, dopo);
             const std::string_view resto = parola.substr(dopo);
             // Of "qualè" and "unaltro", Italian writes the two words apart.
-            Prova(prima, ElisioneScorretta(lessico_.dizionario, prima + '\'', resto) ? " " : "'", resto,
+            const bool aParte =
+                DavantiAVocale(resto) && ElisioneScorretta(lessico_.dizionario, prima + '\'', resto);
+            Prova(prima, aParte ? " " : "'", resto,
                   verbo && dopo + 1 == Ultima() ? costoAccento : costoApostrofo);
         }
         if (const std::optional<char> semplice = SenzaAccento(parola_.back())) {
@@ -511,11 +513,15 @@ private:
     // vowel written with an apostrophe, nor an elision that Italian does not write, as in "un'altro".
     bool Elisione(std::string_view elisa, std::string_view seguito) const
     {
-        const char iniziale = Minuscola(seguito.front());
         const std::string forma = FormaNormale(elisa);
-        return forma.ends_with('\'') && forma != "po'" && forma != "mo'" &&
-               (Contiene("aeiouh", iniziale) || SenzaAccento(iniziale)) &&
+        return forma.ends_with('\'') && forma != "po'" && forma != "mo'" && DavantiAVocale(seguito) &&
                !ElisioneScorretta(lessico_.dizionario, elisa, seguito.substr(0, seguito.find_first_of(" '")));
+    }
+
+    static bool DavantiAVocale(std::string_view seguito)
+    {
+        const char iniziale = Minuscola(seguito.front());
+        return Contiene("aeiouh", iniziale) || SenzaAccento(iniziale);
     }
 
     const Lessico& lessico_;

@@ -224,6 +224,7 @@ TEST_F(Suggestions, ShippedFilesPutRightTheSlipsOfItalianWriters)
         {"unamico", "un amico"},
         {"nessunaltro", "nessun altro"},
         {"unerrore", "un errore"},
+        {"qualce", "qualche"}, // but not before a consonant
         {"qualè", "qual è"},
         {"unaltra", "un'altra"},
         {"daccordo", "d'accordo"},
